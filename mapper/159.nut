@@ -1,4 +1,6 @@
 // Mapper 159: Bandai LZ93D50 with a 24C01 EEPROM (BANDAI-LZ93D50+24C01).
+// Generated from tools/mappers/src/bandai-fcg.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registers are written in the FCG range $6000 too, where the LZ93D50
 // ignores them, so that a cartridge catalogued under the wrong one of the
 // Bandai numbers is still dumped whole.
@@ -21,6 +23,7 @@ const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_SLOTS = 8;
+
 const MAX_PAIRS = 8; // one cpu_write call
 
 // Sends address/value pairs, eight to a call.

@@ -1,4 +1,6 @@
 // Mapper 16: Bandai FCG-1, FCG-2 and LZ93D50 with a 24C02 EEPROM.
+// Generated from tools/mappers/src/bandai-fcg.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FCG-1/FCG-2 chips answer at $6000-$7FFF, the LZ93D50 at $8000-$FFFF:
 // every register is written in both ranges, in one batch.
 // Registers: $x000-$x007 switch 1 KiB of CHR each, $x008 16 KiB of PRG at
@@ -20,6 +22,7 @@ const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_SLOTS = 8;
+
 const MAX_PAIRS = 8; // one cpu_write call
 
 // Sends address/value pairs, eight to a call.

@@ -1,5 +1,7 @@
-// Mapper 206: Namco 108 boards (NES-DEROM, NES-DE1ROM, NES-DRROM, Namcot
-// 3401-3417 and 3451, Tengen 800002, 800004, 800030).
+// Mapper 206: Namco 108 boards (NES-DEROM, NES-DE1ROM, NES-DRROM, Namcot 3401-3417, 3451).
+// Generated from tools/mappers/src/namco108.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tengen 800002, 800004 and 800030 carry the chip too.
 // $8000 selects a bank register (bits 0-2), $8001 loads it: R6/R7 switch
 // 8 KiB at $8000/$A000 and $C000-$FFFF hold the last two banks; R0/R1 switch
 // 2 KiB at PPU $0000/$0800, R2-R5 1 KiB each at $1000-$1C00. The chip has
@@ -14,10 +16,22 @@ const R6 = 6; const R7 = 7;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const FIXED_BANKS = 2;
 const CHR_WINDOW = 0x0000;
 const CHR_READ = 0x2000;
 const CHR_1K = 0x0400;
+
+// Two switched banks per read; the last read takes two switched banks
+// together with the two fixed ones behind them.
+function dumpSwitchedPairs(job, size, select) {
+    local banks = size / PRG_BANK;
+    local bank = 0;
+    for (; banks - bank > 4; bank += 2) {
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
+    }
+    select(job, bank);
+    cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
+}
 
 function selectPrg(job, bank) {
     cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
@@ -30,14 +44,7 @@ function selectChr(job, first) {
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    local banks = size / PRG_BANK;
-    local bank = 0;
-    for (; banks - bank > 2 + FIXED_BANKS; bank += 2) {
-        selectPrg(job, bank);
-        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
-    }
-    selectPrg(job, bank);
-    cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
+    dumpSwitchedPairs(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -1,10 +1,13 @@
-// Mapper 207: Taito X1-005 boards (TAITO-X1-005, Fudou Myouou Den) wired so
-// that bit 7 of the CHR registers pages the nametables instead of reaching
-// the CHR ROM (up to 128 KiB). The chip keeps 128 bytes of RAM, without a
-// battery on this board. Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB
-// CHR banks at PPU $0000/$0800 in 1 KiB units (bit 0 unused), $7EF2-$7EF5
-// 1 KiB banks at $1000-$1C00, $7EFA/$7EFC/$7EFE 8 KiB PRG banks at
-// $8000/$A000/$C000; $E000-$FFFF holds the last bank.
+// Mapper 207: Taito X1-005 boards (TAITO-X1-005, Fudou Myouou Den).
+// Generated from tools/mappers/src/x1005.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board is wired so that bit 7 of the CHR registers pages the nametables
+// instead of reaching the CHR ROM (up to 128 KiB). The chip keeps 128 bytes
+// of RAM, without a battery on this board.
+// Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB CHR banks at PPU
+// $0000/$0800 in 1 KiB units (bit 0 unused), $7EF2-$7EF5 1 KiB banks at
+// $1000-$1C00, $7EFA/$7EFC/$7EFE 8 KiB PRG banks at $8000/$A000/$C000;
+// $E000-$FFFF holds the last bank.
 //
 // The RAM sits at $7F00-$7F7F (repeated at $7F80) and answers only while
 // $7EF8 holds $A3. A save file has the save-RAM size chosen for the job: its

@@ -1,7 +1,10 @@
-// Mapper 225: 52-in-1, 58-in-1, 64-in-1 multicarts. A write to $8000-$FFFF
-// takes its address as the banks: A~[.HMO PPPP PPCC CCCC], P a 16 KiB PRG
-// bank, C an 8 KiB CHR bank, H bit 6 of both, O one 16 KiB bank at both
-// halves (clear: 32 KiB with P's low bit ignored), M the mirroring.
+// Mapper 225: 52-in-1, 58-in-1, 64-in-1 multicarts.
+// Generated from tools/mappers/src/latch225.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A write to $8000-$FFFF takes its address as the banks: A~[.HMO PPPP PPCC
+// CCCC], P a 16 KiB PRG bank, C an 8 KiB CHR bank, H bit 6 of both, O one
+// 16 KiB bank at both halves (clear: 32 KiB with P's low bit ignored), M the
+// mirroring.
 
 const LATCH = 0x8000;
 const HIGH = 0x4000;

@@ -1,5 +1,7 @@
-// Mapper 227: 1200-in-1 style multicarts (810449-C-A1) and the Chinese RPG
-// boards with 8 KiB of battery RAM (FW-01). A write to $8000-$FFFF takes its
+// Mapper 227: 1200-in-1 style multicarts (810449-C-A1) and Chinese RPG boards (FW-01).
+// Generated from tools/mappers/src/latch227.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The RPG boards carry 8 KiB of battery RAM. A write to $8000-$FFFF takes its
 // address as the banks: A~[1... .mLQ OQQP PpMS]. With O and S set (NROM-256)
 // PP are PRG A16-A15 and QQQ (A8, A6, A5) PRG A19-A17; m, the solder pad
 // read-back, stays clear. CHR is RAM.

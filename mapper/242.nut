@@ -1,8 +1,10 @@
-// Mapper 242: the 512 KiB boards of the mapper 227 latch, among them Chinese
-// RPG boards with 8 KiB of battery RAM. A write to $8000-$FFFF takes its
-// address as the banks: A~[1... ...Q OQQP PpMS] with Q at A8 the solder pad
-// read-back here. With O and S set (NROM-256) PP are PRG A16-A15 and QQ (A6,
-// A5) PRG A18-A17; 512 KiB never needs A8. CHR is RAM.
+// Mapper 242: the 512 KiB boards of the mapper 227 latch, Chinese RPG boards among them.
+// Generated from tools/mappers/src/latch227.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Some carry 8 KiB of battery RAM. A write to $8000-$FFFF takes its address as
+// the banks: A~[1... ...Q OQQP PpMS] with Q at A8 the solder pad read-back
+// here. With O and S set (NROM-256) PP are PRG A16-A15 and QQ (A6, A5) PRG
+// A18-A17; 512 KiB never needs A8. CHR is RAM.
 
 const LATCH = 0x8000;
 const NROM256 = 0x0081;   // O and S

@@ -1,0 +1,72 @@
+//! Taito X1-005. The boards differ in what CHR bank bit 7 reaches (the CHR
+//! ROM, or the nametables on mapper 207), which a dump of up to 128 KiB of
+//! CHR never sets, and in the battery.
+// Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB CHR banks at PPU
+// $0000/$0800 in 1 KiB units (bit 0 unused), $7EF2-$7EF5 1 KiB banks at
+// $1000-$1C00, $7EFA/$7EFC/$7EFE 8 KiB PRG banks at $8000/$A000/$C000;
+// $E000-$FFFF holds the last bank.
+//
+// The RAM sits at $7F00-$7F7F (repeated at $7F80) and answers only while
+// $7EF8 holds $A3. A save file has the save-RAM size chosen for the job: its
+// first 128 bytes are the RAM, the rest is what the locked RAM reads (open
+// bus) and is ignored when written back.
+
+const CHR_2K0 = 0x7EF0;
+const CHR_2K1 = 0x7EF1;
+const CHR_1K0 = 0x7EF2;
+const CHR_1K1 = 0x7EF3;
+const CHR_1K2 = 0x7EF4;
+const CHR_1K3 = 0x7EF5;
+const RAM_ENABLE = 0x7EF8;
+const PRG_BANK0 = 0x7EFA;
+const PRG_BANK1 = 0x7EFC;
+const PRG_BANK2 = 0x7EFE;
+const RAM_KEY = 0xA3;
+const RAM_LOCK = 0x00;
+
+const PRG_WINDOW = 0x8000;
+const PRG_BANK = 0x2000;
+const SWITCHED_WINDOWS = 3;
+const CHR_WINDOW = 0x0000;
+const CHR_SET = 0x2000;
+const CHR_1K = 0x0400;
+const SECOND_2K_IN_1K = 2;
+const UPPER_TABLE_IN_1K = 4;
+const RAM_WINDOW = 0x7F00;
+const RAM_BYTES = 128;
+const RAM_MIRROR_SPAN = 0x100; // $7F00-$7FFF: nothing but the RAM and its repeat
+
+function cpu_dump(job, size, lastBankCrc) {
+    local banks = size / PRG_BANK;
+    // Three switched banks per read; the last read may end in the fixed one.
+    for (local bank = 0; bank < banks; bank += SWITCHED_WINDOWS) {
+        cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1, PRG_BANK2, bank + 2);
+        local rest = banks - bank;
+        local count = rest > SWITCHED_WINDOWS + 1 ? SWITCHED_WINDOWS : rest;
+        cpu_read(job, PRG_WINDOW, count * PRG_BANK);
+        if (count > SWITCHED_WINDOWS) break;
+    }
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    for (local offset = 0; offset < size; offset += CHR_SET) {
+        local first = offset / CHR_1K;
+        cpu_write(job, CHR_2K0, first, CHR_2K1, first + SECOND_2K_IN_1K,
+                  CHR_1K0, first + UPPER_TABLE_IN_1K, CHR_1K1, first + UPPER_TABLE_IN_1K + 1,
+                  CHR_1K2, first + UPPER_TABLE_IN_1K + 2, CHR_1K3, first + UPPER_TABLE_IN_1K + 3);
+        ppu_read(job, CHR_WINDOW, CHR_SET);
+    }
+}
+
+function ram_dump(job, size, unused) {
+    local ram = size < RAM_BYTES ? size : RAM_BYTES;
+    cpu_write(job, RAM_ENABLE, RAM_KEY);
+    ram_read_write(job, RAM_WINDOW, ram);
+    cpu_write(job, RAM_ENABLE, RAM_LOCK);
+    // The rest of the file goes through the locked RAM's window, where a
+    // write changes nothing.
+    for (local done = ram; done < size; done += RAM_MIRROR_SPAN) {
+        local rest = size - done;
+        ram_read_write(job, RAM_WINDOW, rest < RAM_MIRROR_SPAN ? rest : RAM_MIRROR_SPAN);
+    }
+}

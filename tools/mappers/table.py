@@ -1,0 +1,250 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The wiring table: one row per generated mapper script.
+
+A row names the mapper number, the family source in src/ (without .nut), the
+comment that opens the script (its first line names the number and the
+boards), the wiring (Squirrel constants the family source asks for with
+//@needs) and the flags its //@if blocks test.
+"""
+
+
+class Script:
+    def __init__(self, number, family, header, wiring="", **flags):
+        self.number = number
+        self.family = family
+        self.header = header
+        self.wiring = wiring
+        self.flags = flags
+
+
+SCRIPTS = [
+    # ---- Konami VRC2 / VRC4 ------------------------------------------------
+    Script(21, "vrc24", """
+Mapper 21: Konami VRC4a and VRC4c (KONAMI-VRC-4 boards).
+VRC4a selects its registers with A1/A2, VRC4c with A6/A7.
+""", """
+const SELECT1 = 0x42; // A1 on VRC4a, A6 on VRC4c
+const SELECT2 = 0x84; // A2 on VRC4a, A7 on VRC4c
+const SELECT3 = 0xC6;
+const CONTROL = 0x9084; // $9002: PRG swap mode (bit 1), save RAM (bit 0)
+const RAM_ENABLE = 0x01;
+const CHR_VALUE_SHIFT = 0; // the chip's CHR A10 drives the ROM's A10
+""", ram=True, multiwired=True),
+    Script(22, "vrc24", """
+Mapper 22: Konami VRC2a (KONAMI-VRC-2 boards).
+VRC2a selects its registers with A1/A0 and leaves the chip's CHR A10
+unconnected: its CHR A11 drives the ROM's A10. No save RAM.
+""", """
+const SELECT1 = 0x02; // A1
+const SELECT2 = 0x01; // A0
+const SELECT3 = 0x03;
+const CHR_VALUE_SHIFT = 1; // register value = ROM bank number times two
+"""),
+    Script(23, "vrc24", """
+Mapper 23: Konami VRC2b, VRC4e and VRC4f (KONAMI-VRC-2, KONAMI-VRC-4 boards).
+VRC2b and VRC4f select their registers with A0/A1, VRC4e with A2/A3.
+""", """
+const SELECT1 = 0x05; // A0 on VRC2b and VRC4f, A2 on VRC4e
+const SELECT2 = 0x0A; // A1 on VRC2b and VRC4f, A3 on VRC4e
+const SELECT3 = 0x0F;
+const CONTROL = 0x900A; // VRC4 $9002: swap mode, save RAM; VRC2: mirroring
+const RAM_ENABLE = 0x01; // VRC2 boards keep their RAM on at all times
+const CHR_VALUE_SHIFT = 0; // the chip's CHR A10 drives the ROM's A10
+""", ram=True, multiwired=True),
+    Script(25, "vrc24", """
+Mapper 25: Konami VRC4b, VRC4d and VRC2c (KONAMI-VRC-4, KONAMI-VRC-2 boards).
+VRC4b and VRC2c select their registers with A1/A0, VRC4d with A3/A2.
+""", """
+const SELECT1 = 0x0A; // A1 on VRC4b and VRC2c, A3 on VRC4d
+const SELECT2 = 0x05; // A0 on VRC4b and VRC2c, A2 on VRC4d
+const SELECT3 = 0x0F;
+const CONTROL = 0x9005; // VRC4 $9002: swap mode, save RAM; VRC2: mirroring
+const RAM_ENABLE = 0x01; // VRC2 boards keep their RAM on at all times
+const CHR_VALUE_SHIFT = 0; // the chip's CHR A10 drives the ROM's A10
+""", ram=True, multiwired=True),
+    # ---- Konami VRC6 -------------------------------------------------------
+    Script(24, "vrc6", """
+Mapper 24: Konami VRC6a (KONAMI-VRC-6 board 351951).
+The register select takes CPU A0 and A1 as they are.
+""", """
+// R0-R7 at the register addresses of this board.
+CHR_SELECTS <- [0xD000, 0xD001, 0xD002, 0xD003, 0xE000, 0xE001, 0xE002, 0xE003];
+"""),
+    Script(26, "vrc6", """
+Mapper 26: Konami VRC6b (KONAMI-VRC-6 board 351949A).
+The board swaps CPU A0 and A1 on the register select: $x001 and $x002
+trade places.
+""", """
+// R0-R7 at the register addresses of this board.
+CHR_SELECTS <- [0xD000, 0xD002, 0xD001, 0xD003, 0xE000, 0xE002, 0xE001, 0xE003];
+"""),
+    # ---- Konami VRC1, VRC7 -------------------------------------------------
+    Script(75, "vrc1", """
+Mapper 75: Konami VRC1 (KONAMI-VRC-1, JALECO-JF-20, JALECO-JF-22).
+$8000, $A000 and $C000 switch 8 KiB of PRG; the last bank is fixed at
+$E000. $E000 and $F000 hold CHR A12-A15 of the 4 KiB banks at PPU $0000 and
+$1000; their CHR A16 are bits 1 and 2 of $9000, whose bit 0 is the
+mirroring.
+"""),
+    Script(85, "vrc7", """
+Mapper 85: Konami VRC7 (KONAMI-VRC-7 boards).
+$8000, $8010 and $9000 switch 8 KiB of PRG at $8000, $A000 and $C000; the
+last bank is fixed at $E000. $A000-$D010 switch 1 KiB of CHR each, two
+registers per 4 KiB group. $E000 bit 7 enables the save RAM at $6000.
+VRC7a boards (CHR RAM) put the second register of each group on A4 ($x010),
+VRC7b boards (CHR ROM) on A3 ($x008): every second register is written at
+$x018, which both read as their own.
+"""),
+    # ---- Bandai FCG / LZ93D50 ----------------------------------------------
+    Script(16, "bandai-fcg", """
+Mapper 16: Bandai FCG-1, FCG-2 and LZ93D50 with a 24C02 EEPROM.
+The FCG-1/FCG-2 chips answer at $6000-$7FFF, the LZ93D50 at $8000-$FFFF:
+every register is written in both ranges, in one batch.
+"""),
+    Script(153, "bandai-fcg", """
+Mapper 153: Bandai LZ93D50 with 8 KiB of battery RAM (BANDAI-JUMP2).
+Catalogues also file FCG-1/FCG-2 cartridges under this number.
+""", jump2=True),
+    Script(159, "bandai-fcg", """
+Mapper 159: Bandai LZ93D50 with a 24C01 EEPROM (BANDAI-LZ93D50+24C01).
+The registers are written in the FCG range $6000 too, where the LZ93D50
+ignores them, so that a cartridge catalogued under the wrong one of the
+Bandai numbers is still dumped whole.
+"""),
+    # ---- Jaleco SS88006, Sunsoft FME-7 -------------------------------------
+    Script(18, "ss88006", """
+Mapper 18: Jaleco SS88006 (JALECO-JF-23 to JF-40).
+Every bank number is written a nibble at a time, the low nibble at the even
+address and the high one at the odd address of its register pair:
+$8000/$8001, $8002/$8003 and $9000/$9001 switch 8 KiB of PRG at $8000, $A000
+and $C000 (the last bank is fixed at $E000); $A000-$D003 switch 1 KiB of CHR
+each, two banks per 4 KiB group. $9002 bit 0 enables the save RAM at $6000,
+bit 1 writes.
+"""),
+    Script(69, "fme7", """
+Mapper 69: Sunsoft FME-7, 5A and 5B (NES-JLROM, NES-JSROM, NES-BTR, SUNSOFT-FME-7, SUNSOFT-5B).
+A command written to $8000 chooses what the next write to $A000 sets:
+commands 0-7 switch 1 KiB of CHR each, 9-B 8 KiB of PRG at $8000, $A000 and
+$C000 (the last bank is fixed at $E000), and 8 the $6000 window: bit 6 puts
+the save RAM there, bit 7 enables it.
+PRG is read through $8000-$DFFF only: on boards with save RAM the ROM is
+not wired to the $6000 window.
+"""),
+    # ---- Namco 129/163, 175/340 --------------------------------------------
+    Script(19, "namco163", """
+Mapper 19: Namco 129 and Namco 163 (NAMCOT-163 boards).
+""", n163=True),
+    Script(210, "namco163", """
+Mapper 210: Namco 175 and Namco 340 (NAMCOT-175, NAMCOT-340 boards).
+"""),
+    # ---- Namco 108 ---------------------------------------------------------
+    Script(206, "namco108", """
+Mapper 206: Namco 108 boards (NES-DEROM, NES-DE1ROM, NES-DRROM, Namcot 3401-3417, 3451).
+Tengen 800002, 800004 and 800030 carry the chip too.
+$8000 selects a bank register (bits 0-2), $8001 loads it: R6/R7 switch
+8 KiB at $8000/$A000 and $C000-$FFFF hold the last two banks; R0/R1 switch
+2 KiB at PPU $0000/$0800, R2-R5 1 KiB each at $1000-$1C00. The chip has
+no mode bits. 32 KiB boards other than 3401 wire the PRG straight; R6 = 0
+and R7 = 1 show the same bytes on both kinds.
+""", chr="straight"),
+    Script(76, "namco108", """
+Mapper 76: Namco 108 on NAMCOT-3446 (Megami Tensei).
+PRG as on mapper 206: $8000 selects a bank register, $8001 loads it; R6/R7
+switch 8 KiB at $8000/$A000, $C000-$FFFF hold the last two banks. The board
+makes R2-R5 select 2 KiB CHR banks at PPU $0000, $0800, $1000 and $1800 (up
+to 128 KiB); R0 and R1 are not used.
+""", chr="2k"),
+    Script(88, "namco108", """
+Mapper 88: Namco 108 on NAMCOT-3433 and NAMCOT-3443.
+PRG as on mapper 206: $8000 selects a bank register, $8001 loads it; R6/R7
+switch 8 KiB at $8000/$A000, $C000-$FFFF hold the last two banks. PPU A12
+drives CHR A16: R0/R1 (2 KiB at $0000/$0800) reach the first 64 KiB of CHR
+only, R2-R5 (1 KiB each at $1000-$1C00) the second 64 KiB only. Each half is
+read through its own pattern table, 4 KiB at a time, to keep image order.
+""", chr="split"),
+    Script(95, "namco108", """
+Mapper 95: Namco 108 on NAMCOT-3425 (Dragon Buster).
+Banking as on mapper 206, but CHR A15 of R0/R1 selects the nametable
+instead of CHR, so CHR is 32 KiB; the bank values written here stay below
+32. $8000 selects a bank register (bits 0-2), $8001 loads it: R6/R7 switch
+8 KiB at $8000/$A000, $C000-$FFFF hold the last two banks; R0/R1 switch
+2 KiB at PPU $0000/$0800, R2-R5 1 KiB each at $1000-$1C00.
+""", chr="32k"),
+    Script(154, "namco108", """
+Mapper 154: Namco 108 on NAMCOT-3453 (Devil Man).
+Banking as on mapper 88: $8000 selects a bank register, $8001 loads it;
+R6/R7 switch 8 KiB at $8000/$A000, $C000-$FFFF hold the last two banks. PPU
+A12 drives CHR A16: R0/R1 (2 KiB at $0000/$0800) reach the first 64 KiB of
+CHR only, R2-R5 (1 KiB each at $1000-$1C00) the second 64 KiB only. Each
+half is read through its own pattern table, 4 KiB at a time, to keep image
+order. Bit 6 of every write picks the one-screen nametable; the values
+written here keep it clear.
+""", chr="split"),
+    # ---- Tengen RAMBO-1 ----------------------------------------------------
+    Script(64, "rambo1", """
+Mapper 64: Tengen 800032 (RAMBO-1: Klax, Shinobi, Skull & Crossbones, Rolling Thunder).
+"""),
+    Script(158, "rambo1", """
+Mapper 158: Tengen 800037 (RAMBO-1: Alien Syndrome).
+CHR bank bit 7 pages the nametables instead of reaching the CHR ROM (up to
+128 KiB).
+"""),
+    # ---- Taito X1-005, TC0190 ----------------------------------------------
+    Script(80, "x1005", """
+Mapper 80: Taito X1-005 boards (TAITO-X1-005) with 128 bytes of battery RAM in the chip.
+"""),
+    Script(207, "x1005", """
+Mapper 207: Taito X1-005 boards (TAITO-X1-005, Fudou Myouou Den).
+The board is wired so that bit 7 of the CHR registers pages the nametables
+instead of reaching the CHR ROM (up to 128 KiB). The chip keeps 128 bytes
+of RAM, without a battery on this board.
+"""),
+    Script(33, "tc0190", """
+Mapper 33: Taito TC0190FMC and TC0350FMR boards (TAITO-TC0190FMC, TAITO-TC0350FMR).
+$8000 bits 0-5 and $8001 switch 8 KiB at $8000 and $A000 ($8000 bit 6 is
+the mirroring); $C000-$FFFF always hold the last two banks. $8002/$8003
+select 2 KiB CHR banks at PPU $0000/$0800, counted in 2 KiB units;
+$A000-$A003 select 1 KiB banks at $1000-$1C00.
+"""),
+    Script(48, "tc0190", """
+Mapper 48: Taito TC0690 and TC0190FMC+PAL16R4 boards (TAITO-TC0190FMC+PAL16R4, TC0690).
+$8000 and $8001 switch 8 KiB at $8000 and $A000 (mirroring is $E000 bit 6,
+the IRQ $C000-$C003); $C000-$FFFF always hold the last two banks.
+$8002/$8003 select 2 KiB CHR banks at PPU $0000/$0800, counted in 2 KiB
+units; $A000-$A003 select 1 KiB banks at $1000-$1C00.
+"""),
+    # ---- Irem G-101, H-3001 ------------------------------------------------
+    Script(32, "irem-g101", """
+Mapper 32: Irem G-101 boards (IREM-G101, IREM-G101-B).
+$8000-$8FFF and $A000-$AFFF switch 8 KiB at $8000 and $A000 while $9000
+bit 1 is clear ($9000 bit 0 is the mirroring); $C000-$FFFF then hold the
+last two banks. $B000-$B007 select 1 KiB CHR banks at $0000-$1C00.
+"""),
+    Script(65, "irem-g101", """
+Mapper 65: Irem H-3001 boards (IREM-H3001, IREM-H-3001).
+$8000 and $A000 switch 8 KiB at $8000 and $A000 while $9000 bit 7 is clear
+($9001 is the mirroring, $9003-$9006 the IRQ); $C000-$FFFF then hold the
+last two banks. $B000-$B007 select 1 KiB CHR banks at $0000-$1C00.
+"""),
+    # ---- Multicart address latches -----------------------------------------
+    Script(225, "latch225", """
+Mapper 225: 52-in-1, 58-in-1, 64-in-1 multicarts.
+"""),
+    Script(255, "latch225", """
+Mapper 255: 110-in-1 multicarts, the same latch as mapper 225.
+"""),
+    Script(227, "latch227", """
+Mapper 227: 1200-in-1 style multicarts (810449-C-A1) and Chinese RPG boards (FW-01).
+The RPG boards carry 8 KiB of battery RAM. A write to $8000-$FFFF takes its
+address as the banks: A~[1... .mLQ OQQP PpMS]. With O and S set (NROM-256)
+PP are PRG A16-A15 and QQQ (A8, A6, A5) PRG A19-A17; m, the solder pad
+read-back, stays clear. CHR is RAM.
+"""),
+    Script(242, "latch227", """
+Mapper 242: the 512 KiB boards of the mapper 227 latch, Chinese RPG boards among them.
+Some carry 8 KiB of battery RAM. A write to $8000-$FFFF takes its address as
+the banks: A~[1... ...Q OQQP PpMS] with Q at A8 the solder pad read-back
+here. With O and S set (NROM-256) PP are PRG A16-A15 and QQ (A6, A5) PRG
+A18-A17; 512 KiB never needs A8. CHR is RAM.
+"""),
+]

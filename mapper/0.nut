@@ -1,6 +1,7 @@
 // Mapper 0: NROM-128 and NROM-256 (HVC-NROM, NES-NROM), CHR ROM or CHR RAM;
 // the rewritable flash-nrom board with the same layout.
 // No bank switching: PRG is visible at $8000-$FFFF, CHR at PPU $0000-$1FFF.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_WINDOW = 0x8000;
 const NROM128_WINDOW = 0xC000; // 16 KiB PRG appears at $8000 and again at $C000

@@ -3,6 +3,7 @@
 // registers work as on the MMC2: two per 4 KiB pattern table, picked by a
 // latch the PPU flips; both are loaded with the same bank. The 8 KiB save
 // RAM at $6000 is always enabled: the MMC4 has no control for it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_SELECT = 0xA000;
 const CHR0_FD = 0xB000;

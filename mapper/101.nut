@@ -3,6 +3,7 @@
 // selects the 8 KiB CHR bank. The board crosses the two low bits of the
 // register; the images of this number were made by writing the bank number
 // as it is, so writing it as it is reproduces them.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x6000;
 const PRG_WINDOW = 0x8000;

@@ -8,6 +8,7 @@
 // bank. The dump leaves the board showing it again.
 // The MMC1 takes its registers serially: five writes of bit 0, least
 // significant bit first; a write with bit 7 set resets the shift register.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const REG_CONTROL = 0x8000;
 const REG_CHR0 = 0xA000;

@@ -1,6 +1,7 @@
 // Mapper 11: Color Dreams 74*377 boards (COLORDREAMS-74*377, AVE-NINA-07,
 // AGCI-47516). Any write to $8000-$FFFF: bits 0-1 select a 32 KiB PRG bank,
 // bits 4-7 an 8 KiB CHR bank (bits 2-3 drive the lockout defeat).
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const CHR_SHIFT = 4;

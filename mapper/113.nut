@@ -2,6 +2,7 @@
 // Blower Pak, Total Funpak). The register answers at $4100-$41FF (and every
 // other $100 page up to $5FFF): bits 3-5 select a 32 KiB PRG bank, bits 0-2
 // and 6 an 8 KiB CHR bank, bit 7 the mirroring.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x4100;
 const PRG_SHIFT = 3;

@@ -6,6 +6,7 @@
 // clear), $8001 loads it: R6/R7 switch 8 KiB at $8000/$A000, $C000-$FFFF hold
 // the last two banks; R0/R1 switch 2 KiB at PPU $0000/$0800, R2-R5 1 KiB each
 // at $1000-$1C00.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;

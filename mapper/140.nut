@@ -1,6 +1,7 @@
 // Mapper 140: Jaleco JF-11 and JF-14 (Mississippi Satsujin Jiken, Youkai
 // Club, Bio Senshi Dan). A write to $6000-$7FFF selects a 32 KiB PRG bank
 // with bits 4-5 and an 8 KiB CHR bank with bits 0-3.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x6000;
 const PRG_SHIFT = 4;

@@ -3,6 +3,7 @@
 // the banking mode and bits 0-5 as the 16 KiB bank; in mode 0 (NROM-256)
 // the bank's low bit is replaced by CPU A14, so 32 KiB show at $8000. CHR is
 // RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const MODE_NROM256 = 0x8000; // A1-A0 = 0
 const PRG_WINDOW = 0x8000;

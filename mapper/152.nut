@@ -2,6 +2,7 @@
 // mirroring. Any write to $8000-$FFFF: bits 4-6 switch 16 KiB of PRG at
 // $8000 (the last 16 KiB are fixed at $C000), bits 0-3 the 8 KiB CHR bank,
 // bit 7 the one-screen nametable.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_SHIFT = 4;

@@ -6,6 +6,7 @@
 // some cartridges), which can only be read by clocking data out bit by bit
 // and reading it back; this reader returns no data to a script, so it cannot
 // read or write those saves.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_SELECT = 0x8008;
 const PRG_WINDOW = 0x8000;

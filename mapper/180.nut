@@ -1,6 +1,7 @@
 // Mapper 180: HVC-UNROM+74HC08 (Crazy Climber). The first 16 KiB is fixed at
 // $8000; bits 0-2 of any write to $8000-$FFFF switch 16 KiB at $C000. CHR is
 // RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_WINDOW = 0x8000;

@@ -2,6 +2,7 @@
 // $6000-$7FFF selects two 4 KiB CHR banks: bits 0-2 for PPU $0000, bits 4-6
 // for PPU $1000, where the chip forces the top bit on. CHR is read through
 // the lower pattern table, which reaches every bank.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_WINDOW = 0x8000;
 const CHR_SELECT = 0x6000;

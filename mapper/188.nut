@@ -4,6 +4,7 @@
 // is the mirroring. The internal ROM's last bank is fixed at $C000.
 // Karaoke Studio's internal ROM is 128 KiB; a larger PRG size dumps the
 // expansion cartridge's ROM behind it, the layout of the 256 KiB images.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const INTERNAL = 0x10;

@@ -3,6 +3,7 @@
 // Boards decode the register with A8 high and take either nibble of the
 // value, so the bank goes into both nibbles and to both $4120 and $6120.
 // CHR banks as on the MMC3 (see mapper 4).
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_REGISTER_LOW = 0x4120;
 const PRG_REGISTER_HIGH = 0x6120;

@@ -1,5 +1,6 @@
 // Mapper 2: UxROM (UNROM, UOROM; HVC-UNROM, NES-UNROM, NES-UOROM).
 // A 16 KiB bank switches at $8000-$BFFF; the last bank is fixed at $C000-$FFFF.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const SWITCH_WINDOW = 0x8000;

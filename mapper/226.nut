@@ -2,6 +2,7 @@
 // bits 0-4 and 7 the low six bits of a 16 KiB PRG bank, bit 5 one 16 KiB
 // bank at both halves (clear: 32 KiB with the bank's low bit ignored), bit
 // 6 the mirroring; $8001 (A0 set) bit 0 the bank's bit 6. CHR is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const LOW = 0x8000;
 const HIGH = 0x8001;

@@ -2,6 +2,7 @@
 // Sports). A write to $8000-$BFFF selects a 64 KiB block with bits 3-4; a
 // write to $C000-$FFFF selects one of the block's four 16 KiB banks at $8000
 // with bits 0-1, and the block's last bank is fixed at $C000. CHR is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BLOCK_SELECT = 0x8000;
 const BANK_SELECT = 0xC000;

@@ -1,6 +1,7 @@
 // Mapper 241: BxROM-like boards with 8 KiB of RAM at $6000-$7FFF, battery-
 // backed on some (Hengge Dianzi games, educational cartridges). Any write to
 // $8000-$FFFF selects the 32 KiB PRG bank. CHR is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_WINDOW = 0x8000;

@@ -2,6 +2,7 @@
 // to $4100 selects one, a write to $4101 loads it. R2 bit 0 is CHR A13, R4
 // bit 0 CHR A14, R5 bits 0-1 PRG A16-A15 (a 32 KiB bank), R6 bits 0-1 CHR
 // A16-A15, R7 bits 1-2 the mirroring.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const INDEX = 0x4100;
 const DATA = 0x4101;

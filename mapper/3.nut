@@ -1,5 +1,6 @@
 // Mapper 3: CNROM (HVC-CNROM, NES-CNROM). PRG is fixed (16 or 32 KiB); an
 // 8 KiB CHR bank is selected by any write to $8000-$FFFF.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_WINDOW = 0x8000;
 const BANK_SELECT = 0x8000;

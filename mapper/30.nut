@@ -3,6 +3,7 @@
 // bank, bit 7 the one-screen page where wired); the last bank is fixed at
 // $C000. On the self-flashable boards $8000-$BFFF writes go to the flash
 // chip, so the register is written at $C000, where every variant has it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0xC000;
 const SWITCH_WINDOW = 0x8000;

@@ -5,6 +5,7 @@
 // of PRG, 4 the PRG's and CHR's second 128 KiB, 7 the last 64 KiB of PRG.
 // Inside each window the MMC3 banks as usual (see mapper 4): R6/R7 switch
 // 8 KiB at $8000/$A000, the window's last two banks are fixed at $C000.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;

@@ -1,5 +1,6 @@
 // Mapper 38: Bit Corp. 74*161/138 (Crime Busters). A write to $7000-$7FFF
 // selects a 32 KiB PRG bank with bits 0-1 and an 8 KiB CHR bank with bits 2-3.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x7000;
 const CHR_SHIFT = 2;

@@ -4,6 +4,7 @@
 // $8001 loads it. R6 and R7 switch 8 KiB at $8000 and $A000 in PRG mode 0;
 // $C000 and $E000 hold the second-last and last banks. R0/R1 switch 2 KiB at
 // PPU $0000/$0800, R2-R5 1 KiB each at $1000-$1FFF in CHR mode 0.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;

@@ -2,6 +2,7 @@
 // address of a write to $6000-$67FF: A0-A2 select a 32 KiB PRG bank, A3-A4 a
 // 32 KiB CHR block, A5 the mirroring. While the PRG bank is 4-7 (A2 set), a
 // write to $8000-$FFFF selects the 8 KiB CHR bank in the block with bits 0-1.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const OUTER = 0x6000;
 const INNER = 0x8000;

@@ -7,6 +7,7 @@
 // ($00: all six MMC3 PRG bits) and the lock (bit 6, left clear).
 // Inside a 512 KiB PRG block and a 256 KiB CHR block the MMC3 banks as
 // usual (see mapper 4).
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;

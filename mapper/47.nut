@@ -2,6 +2,7 @@
 // RAM enable output clocks a latch: a write to $6000-$7FFF while $A001 is
 // $80 selects with bit 0 which 128 KiB block of PRG and of CHR the MMC3
 // reaches. Inside a block the MMC3 banks as usual (see mapper 4).
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;

@@ -3,6 +3,7 @@
 // 32 KiB mode (bank bit 0 ignored), bit 3 mirroring, bit 2 CHR A15, bits
 // 0-1 CHR A13-A14 in NROM CHR mode. $8000: bit 7 NROM CHR mode, bit 6 CHR
 // A16, bits 0-1 CHR A13-A14 in CNROM CHR mode.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const LOW = 0x8000;
 const HIGH = 0x8800;

@@ -2,6 +2,7 @@
 // $8000-$FFFF takes its address as the banks: A~[1... .... MSCC CPPP], PPP a
 // 16 KiB PRG bank, CCC an 8 KiB CHR bank, S set for one 16 KiB bank at both
 // halves (clear: 32 KiB, the bank's low bit from CPU A14), M the mirroring.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const LATCH = 0x8000;
 const CHR_SHIFT = 3;

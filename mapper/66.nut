@@ -1,6 +1,7 @@
 // Mapper 66: GxROM and MxROM (GNROM, MHROM; NES-GNROM, NES-MHROM).
 // Any write to $8000-$FFFF: bits 4-5 select a 32 KiB PRG bank, bits 0-1 an
 // 8 KiB CHR bank.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_WINDOW = 0x8000;

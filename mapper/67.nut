@@ -2,6 +2,7 @@
 // $8800, $9800, $A800 and $B800 switch 2 KiB of CHR at PPU $0000, $0800,
 // $1000 and $1800; $F800 switches 16 KiB of PRG at $8000; the last 16 KiB
 // are fixed at $C000.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_SELECT = 0xF800;
 const CHR_SELECT0 = 0x8800;

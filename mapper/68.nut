@@ -2,6 +2,7 @@
 // $B000 switch 2 KiB of CHR at PPU $0000, $0800, $1000 and $1800. $F000
 // bits 0-3 switch 16 KiB of PRG at $8000 (the last 16 KiB are fixed at
 // $C000); its bit 4 enables the save RAM at $6000.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_SELECT = 0xF000;
 const RAM_ENABLE = 0x10;

@@ -1,6 +1,7 @@
 // Mapper 7: AxROM (ANROM, AMROM, AOROM; NES-ANROM, NES-AOROM). One 32 KiB PRG
 // bank at $8000-$FFFF selected by bits 0-2 of any write to $8000-$FFFF
 // (bit 4 picks the one-screen nametable). CHR is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_WINDOW = 0x8000;

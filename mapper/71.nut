@@ -3,6 +3,7 @@
 // 16 KiB PRG bank at $8000; the last bank is fixed at $C000. The BF9097
 // takes writes to $8000-$9FFF as its one-screen page, so none go there. CHR
 // is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0xC000;
 const SWITCH_WINDOW = 0x8000;

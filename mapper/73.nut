@@ -1,6 +1,7 @@
 // Mapper 73: Konami VRC3 (KONAMI-VRC-3). $F000 switches 16 KiB of PRG at
 // $8000; the last 16 KiB are fixed at $C000. CHR is RAM. The 8 KiB work RAM
 // at $6000 has no enable: it is always there.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_SELECT = 0xF000;
 const PRG_WINDOW = 0x8000;

@@ -1,6 +1,7 @@
 // Mapper 77: Irem 74*161/161/21/138 (Napoleon Senki). Any write to
 // $8000-$FFFF: bits 0-3 select a 32 KiB PRG bank, bits 4-7 a 2 KiB CHR ROM
 // bank at PPU $0000. PPU $0800-$1FFF is RAM on the board and is not dumped.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_WINDOW = 0x8000;

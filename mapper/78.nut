@@ -3,6 +3,7 @@
 // bank at $8000 (the last bank is fixed at $C000), bits 4-7 an 8 KiB CHR
 // bank, bit 3 the nametables (the two boards wire it differently, which a
 // dump does not see).
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const SWITCH_WINDOW = 0x8000;

@@ -2,6 +2,7 @@
 // answers at $4100-$41FF (and every other $100 page up to $5FFF): bit 3
 // selects a 32 KiB PRG bank, bits 0-2 an 8 KiB CHR bank. The reader reaches
 // $4000-$5FFF like the rest of the CPU bus.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x4100;
 const PRG_SHIFT = 3;

@@ -10,6 +10,7 @@
 // file has the save-RAM size chosen for the job: its first 5 KiB are the RAM
 // at file offset = address - $6000, the rest is what the locked RAM reads (0)
 // and is ignored when written back, so that no write reaches the registers.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const CHR_2K0 = 0x7EF0;
 const CHR_2K1 = 0x7EF1;

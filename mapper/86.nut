@@ -1,6 +1,7 @@
 // Mapper 86: Jaleco JF-13 (Moero!! Pro Yakyuu). A write to $6000-$6FFF
 // selects a 32 KiB PRG bank with bits 4-5 and an 8 KiB CHR bank with bits
 // 0-1 and 6. $7000-$7FFF drives the speech chip and is left alone.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x6000;
 const PRG_SHIFT = 4;

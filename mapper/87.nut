@@ -2,6 +2,7 @@
 // PRG is fixed (16 or 32 KiB). A latch at $6000-$7FFF selects the 8 KiB CHR
 // bank with its two data lines crossed: bit 0 is the bank's high bit, bit 1
 // its low bit.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_WINDOW = 0x8000;
 const CHR_SELECT = 0x6000;

@@ -4,6 +4,7 @@
 // for $0000, $D000/$E000 for $1000), one chosen by a latch that the PPU flips
 // by reading tiles $FD/$FE. Loading both registers of a table with the same
 // bank makes the latches irrelevant.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_SELECT = 0xA000;
 const CHR0_FD = 0xB000;

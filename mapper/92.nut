@@ -3,6 +3,7 @@
 // latches its low four bits as the 16 KiB PRG bank at $C000 when bit 7 rises
 // from 0 to 1, or as the 8 KiB CHR bank when bit 6 rises. Bits 4-5 drive the
 // speech chip: both clear hold it in reset, so bank writes stay silent.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_STROBE = 0x80;

@@ -2,6 +2,7 @@
 // selects a 32 KiB PRG bank with bits 0-1 and the 16 KiB half of the CHR RAM
 // with bit 2; the PPU's own nametable fetches pick the 4 KiB CHR bank. CHR is
 // RAM and is not dumped.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_WINDOW = 0x8000;

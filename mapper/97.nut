@@ -1,6 +1,7 @@
 // Mapper 97: Irem TAM-S1 (Kaiketsu Yanchamaru). The last 16 KiB bank is fixed
 // at $8000; a write to $8000-$BFFF selects the 16 KiB bank at $C000 with
 // bits 0-4 and the nametables with bits 6-7. CHR is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const SWITCH_WINDOW = 0xC000;

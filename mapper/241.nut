@@ -1,13 +1,22 @@
-// Mapper 241: BxROM-like boards with 8 KiB of RAM at $6000-$7FFF, battery-
-// backed on some (Hengge Dianzi games, educational cartridges). Any write to
-// $8000-$FFFF selects the 32 KiB PRG bank. CHR is RAM.
+// Mapper 241: BxROM-like boards with 8 KiB of RAM at $6000-$7FFF.
+// Generated from tools/mappers/src/latch32k.nut by `python3 tools/mappers/generate.py`.
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The RAM is battery-backed on some (Hengge Dianzi games, educational
+// cartridges). Any write to $8000-$FFFF selects the 32 KiB PRG bank. CHR is
+// RAM.
 
 const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 const SRAM_WINDOW = 0x6000;
 const SRAM_BYTES = 0x2000;
+
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
 
 function cpu_dump(job, size, lastBankCrc) {
     if (size < PRG_BANK) {
@@ -16,7 +25,7 @@ function cpu_dump(job, size, lastBankCrc) {
     }
     // The last bank read stays selected, as at power-on.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, bank);
+        cpu_write(job, BANK_SELECT, prgValue(bank));
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
 }

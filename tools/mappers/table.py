@@ -247,4 +247,240 @@ the banks: A~[1... ...Q OQQP PpMS] with Q at A8 the solder pad read-back
 here. With O and S set (NROM-256) PP are PRG A16-A15 and QQ (A6, A5) PRG
 A18-A17; 512 KiB never needs A8. CHR is RAM.
 """),
+    Script(157, "bandai-fcg", """
+Mapper 157: Bandai Datach Joint ROM System game cartridges (BANDAI-DATACH).
+An LZ93D50 at $8000-$FFFF whose $x008 switches 16 KiB of PRG at $8000; the
+last 16 KiB are fixed at $C000. CHR is 8 KiB of RAM in the base unit. The
+barcode reader is not used.
+The saves sit in the 24C02 serial EEPROM of the base unit (and a 24C01 in
+some cartridges), which can only be read by clocking data out bit by bit
+and reading it back; this reader returns no data to a script, so it cannot
+read or write those saves.
+""", datach=True),
+    # ---- Discrete latches: 16 KiB at $8000, the last 16 KiB fixed ----------
+    Script(2, "latch16k", """
+Mapper 2: UxROM (UNROM, UOROM; HVC-UNROM, NES-UNROM, NES-UOROM).
+A 16 KiB bank switches at $8000-$BFFF; the last bank is fixed at $C000-$FFFF.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+"""),
+    Script(30, "latch16k", """
+Mapper 30: UNROM 512 (RetroUSB, InfiniteNESLives, Broke Studio).
+A write selects the 16 KiB PRG bank at $8000 with bits 0-4 (bits 5-6 the CHR
+RAM bank, bit 7 the one-screen page where wired); the last bank is fixed at
+$C000. On the self-flashable boards $8000-$BFFF writes go to the flash
+chip, so the register is written at $C000, where every variant has it.
+""", """
+const BANK_SELECT = 0xC000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+"""),
+    Script(71, "latch16k", """
+Mapper 71: Camerica/Codemasters BF9093 and BF9097 boards (CAMERICA-BF9093, CAMERICA-BF9097).
+Also CODEMASTERS-NR8N. A write to $C000-$FFFF selects the 16 KiB PRG bank at
+$8000; the last bank is fixed at $C000. The BF9097 takes writes to
+$8000-$9FFF as its one-screen page, so none go there. CHR is RAM.
+""", """
+const BANK_SELECT = 0xC000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+"""),
+    Script(73, "latch16k", """
+Mapper 73: Konami VRC3 (KONAMI-VRC-3).
+$F000 switches 16 KiB of PRG at $8000; the last 16 KiB are fixed at $C000.
+CHR is RAM. The 8 KiB work RAM at $6000 has no enable: it is always there.
+""", """
+const BANK_SELECT = 0xF000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+""", ram=True),
+    Script(78, "latch16k", """
+Mapper 78: Irem IREM-HOLYDIVER (Holy Diver) and Jaleco JF-16 (Uchuusen - Cosmo Carrier).
+Any write to $8000-$FFFF: bits 0-2 select a 16 KiB PRG bank at $8000 (the
+last bank is fixed at $C000), bits 4-7 an 8 KiB CHR bank, bit 3 the
+nametables (the two boards wire it differently, which a dump does not see).
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 4;
+const CHR_FIXED = 0x07; // the last 16 KiB of the largest ROM, repeated at $8000
+""", chr=True),
+    Script(93, "latch16k", """
+Mapper 93: Sunsoft-2 on the Sunsoft-3R board, and the Sunsoft-1 board of the same layout.
+Any write to $8000-$FFFF: bits 4-6 switch 16 KiB of PRG at $8000 (the last
+16 KiB are fixed at $C000), bit 0 enables the CHR RAM, which stays on after
+the dump.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 4;
+const PRG_FIXED = 0x01; // CHR RAM on
+"""),
+    Script(70, "latch16k", """
+Mapper 70: BANDAI-74*161/161/32 and TAITO-74*161/161/32.
+Any write to $8000-$FFFF: bits 4-7 switch 16 KiB of PRG at $8000 (the last
+16 KiB are fixed at $C000), bits 0-3 the 8 KiB CHR bank.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 4;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 0;
+const CHR_FIXED = 0x00;
+""", chr=True),
+    Script(89, "latch16k", """
+Mapper 89: Sunsoft-2 on the Sunsoft-3 board (SUNSOFT-2).
+Any write to $8000-$FFFF: bits 4-6 switch 16 KiB of PRG at $8000 (the last
+16 KiB are fixed at $C000), bits 0-2 and 7 select the 8 KiB CHR bank (bit 7
+is its top bit), bit 3 the one-screen nametable.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 4;
+const PRG_FIXED = 0x00;
+const CHR_LOW_BITS = 0x07;
+const CHR_HIGH_BIT = 0x08;
+const CHR_HIGH_SHIFT = 4; // CHR bank bit 3 goes to bit 7
+const CHR_FIXED = 0x00;
+""", chr=True, chr_high=True),
+    Script(152, "latch16k", """
+Mapper 152: BANDAI-74*161/161/32 and TAITO-74*161/161/32 with one-screen mirroring.
+Any write to $8000-$FFFF: bits 4-6 switch 16 KiB of PRG at $8000 (the last
+16 KiB are fixed at $C000), bits 0-3 the 8 KiB CHR bank, bit 7 the
+one-screen nametable.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 4;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 0;
+const CHR_FIXED = 0x00;
+""", chr=True),
+    # ---- Discrete latches: 32 KiB PRG banks -------------------------------
+    Script(7, "latch32k", """
+Mapper 7: AxROM (ANROM, AMROM, AOROM; NES-ANROM, NES-AOROM).
+One 32 KiB PRG bank at $8000-$FFFF selected by bits 0-2 of any write to
+$8000-$FFFF (bit 4 picks the one-screen nametable). CHR is RAM.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+"""),
+    Script(96, "latch32k", """
+Mapper 96: Bandai Oeka Kids (BANDAI-OEKAKIDS).
+A write to $8000-$FFFF selects a 32 KiB PRG bank with bits 0-1 and the
+16 KiB half of the CHR RAM with bit 2; the PPU's own nametable fetches pick
+the 4 KiB CHR bank. CHR is RAM and is not dumped.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+"""),
+    Script(241, "latch32k", """
+Mapper 241: BxROM-like boards with 8 KiB of RAM at $6000-$7FFF.
+The RAM is battery-backed on some (Hengge Dianzi games, educational
+cartridges). Any write to $8000-$FFFF selects the 32 KiB PRG bank. CHR is
+RAM.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+""", ram=True),
+    Script(11, "latch32k", """
+Mapper 11: Color Dreams 74*377 boards (COLORDREAMS-74*377, AVE-NINA-07, AGCI-47516).
+Any write to $8000-$FFFF: bits 0-1 select a 32 KiB PRG bank, bits 4-7 an
+8 KiB CHR bank (bits 2-3 drive the lockout defeat).
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 4;
+const CHR_FIXED = 0x03; // both PRG bits: the last 32 KiB, as at power-on
+""", chr="8k", restore=True),
+    Script(38, "latch32k", """
+Mapper 38: Bit Corp. 74*161/138 (Crime Busters).
+A write to $7000-$7FFF selects a 32 KiB PRG bank with bits 0-1 and an 8 KiB
+CHR bank with bits 2-3.
+""", """
+const BANK_SELECT = 0x7000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 2;
+const CHR_FIXED = 0x03; // both PRG bits: the last 32 KiB, as at power-on
+""", chr="8k", restore=True),
+    Script(66, "latch32k", """
+Mapper 66: GxROM and MxROM (GNROM, MHROM; NES-GNROM, NES-MHROM).
+Any write to $8000-$FFFF: bits 4-5 select a 32 KiB PRG bank, bits 0-1 an
+8 KiB CHR bank.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 4;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 0;
+const CHR_FIXED = 0x30; // both PRG bits: the last 32 KiB, as at power-on
+""", chr="8k"),
+    Script(77, "latch32k", """
+Mapper 77: Irem 74*161/161/21/138 (Napoleon Senki).
+Any write to $8000-$FFFF: bits 0-3 select a 32 KiB PRG bank, bits 4-7 a
+2 KiB CHR ROM bank at PPU $0000. PPU $0800-$1FFF is RAM on the board and is
+not dumped.
+""", """
+const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 4;
+// All PRG bits set: the last 32 KiB of any ROM this board takes, where the
+// vectors are, as the reader shows it at power-on.
+const CHR_FIXED = 0x0F;
+""", chr="2k", restore=True),
+    Script(79, "latch32k", """
+Mapper 79: AVE NINA-03, NINA-06 and MB-91, Sachen SA-016-1M.
+The register answers at $4100-$41FF (and every other $100 page up to
+$5FFF): bit 3 selects a 32 KiB PRG bank, bits 0-2 an 8 KiB CHR bank. The
+reader reaches $4000-$5FFF like the rest of the CPU bus.
+""", """
+const BANK_SELECT = 0x4100;
+const PRG_SHIFT = 3;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 0;
+const CHR_FIXED = 0x08; // the PRG bit: the last 32 KiB, as at power-on
+""", chr="8k", restore=True),
+    Script(86, "latch32k", """
+Mapper 86: Jaleco JF-13 (Moero!! Pro Yakyuu).
+A write to $6000-$6FFF selects a 32 KiB PRG bank with bits 4-5 and an
+8 KiB CHR bank with bits 0-1 and 6. $7000-$7FFF drives the speech chip and
+is left alone.
+""", """
+const BANK_SELECT = 0x6000;
+const PRG_SHIFT = 4;
+const PRG_FIXED = 0x00;
+const CHR_LOW_BITS = 0x03;
+const CHR_HIGH_BIT = 0x04; // CHR bank bit 2 goes to register bit 6
+const CHR_HIGH_SHIFT = 4;
+const CHR_FIXED = 0x30; // both PRG bits: the last 32 KiB
+""", chr="8k", chr_high=True),
+    Script(113, "latch32k", """
+Mapper 113: HES NTD-8 multicarts of NINA-03/06 games (HES 6-in-1, Mind Blower Pak, Total Funpak).
+The register answers at $4100-$41FF (and every other $100 page up to
+$5FFF): bits 3-5 select a 32 KiB PRG bank, bits 0-2 and 6 an 8 KiB CHR
+bank, bit 7 the mirroring.
+""", """
+const BANK_SELECT = 0x4100;
+const PRG_SHIFT = 3;
+const PRG_FIXED = 0x00;
+const CHR_LOW_BITS = 0x07;
+const CHR_HIGH_BIT = 0x08; // CHR bank bit 3 goes to register bit 6
+const CHR_HIGH_SHIFT = 3;
+const CHR_FIXED = 0x38; // all PRG bits: the last 32 KiB, as at power-on
+""", chr="8k", chr_high=True, restore=True),
+    Script(140, "latch32k", """
+Mapper 140: Jaleco JF-11 and JF-14 (Mississippi Satsujin Jiken, Youkai Club, Bio Senshi Dan).
+A write to $6000-$7FFF selects a 32 KiB PRG bank with bits 4-5 and an 8 KiB
+CHR bank with bits 0-3.
+""", """
+const BANK_SELECT = 0x6000;
+const PRG_SHIFT = 4;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 0;
+const CHR_FIXED = 0x30; // both PRG bits: the last 32 KiB
+""", chr="8k"),
 ]

@@ -10,9 +10,12 @@
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;
-
 const R0 = 0; const R1 = 1; const R2 = 2; const R3 = 3; const R4 = 4; const R5 = 5;
 const R6 = 6; const R7 = 7;
+
+function selectPrgPair(job, bank) {
+    cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
+}
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
@@ -33,23 +36,20 @@ function dumpSwitchedPairs(job, size, select) {
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
 }
 
-function selectPrg(job, bank) {
-    cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
-}
-
-function selectChr(job, first) {
+// Maps the 8 KiB of CHR starting at 1 KiB bank `first` onto PPU $0000-$1FFF.
+function selectChrSet(job, first) {
     cpu_write(job, BANK_SELECT, R0, BANK_DATA, first, BANK_SELECT, R1, BANK_DATA, first + 2);
     cpu_write(job, BANK_SELECT, R2, BANK_DATA, first + 4, BANK_SELECT, R3, BANK_DATA, first + 5,
               BANK_SELECT, R4, BANK_DATA, first + 6, BANK_SELECT, R5, BANK_DATA, first + 7);
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    dumpSwitchedPairs(job, size, selectPrg);
+    dumpSwitchedPairs(job, size, selectPrgPair);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += CHR_READ) {
-        selectChr(job, offset / CHR_1K);
+        selectChrSet(job, offset / CHR_1K);
         ppu_read(job, CHR_WINDOW, CHR_READ);
     }
 }

@@ -8,9 +8,12 @@
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;
-
-const R2 = 2; const R3 = 3; const R4 = 4; const R5 = 5;
+const R0 = 0; const R1 = 1; const R2 = 2; const R3 = 3; const R4 = 4; const R5 = 5;
 const R6 = 6; const R7 = 7;
+
+function selectPrgPair(job, bank) {
+    cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
+}
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
@@ -31,12 +34,8 @@ function dumpSwitchedPairs(job, size, select) {
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
 }
 
-function selectPrg(job, bank) {
-    cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
-}
-
 function cpu_dump(job, size, lastBankCrc) {
-    dumpSwitchedPairs(job, size, selectPrg);
+    dumpSwitchedPairs(job, size, selectPrgPair);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -483,4 +483,75 @@ const PRG_FIXED = 0x00;
 const CHR_SHIFT = 0;
 const CHR_FIXED = 0x30; // both PRG bits: the last 32 KiB
 """, chr="8k"),
+    # ---- NROM and the MMC3 -------------------------------------------------
+    Script(0, "nrom", """
+Mapper 0: NROM-128 and NROM-256 (HVC-NROM, NES-NROM) and the rewritable flash-nrom board.
+CHR ROM or CHR RAM; the flash-nrom board has the same layout.
+No bank switching: PRG is visible at $8000-$FFFF, CHR at PPU $0000-$1FFF.
+"""),
+    Script(4, "mmc3", """
+Mapper 4: MMC3 boards (TxROM; HVC-, NES-) and the rewritable flash-mmc3 board.
+TxROM: TBROM, TEROM, TFROM, TGROM, TKROM, TLROM, TL1ROM, TSROM, TNROM.
+$8000 selects a bank register (bits 0-2) and the PRG/CHR modes (bits 6-7),
+$8001 loads it. R6 and R7 switch 8 KiB at $8000 and $A000 in PRG mode 0;
+$C000 and $E000 hold the second-last and last banks. R0/R1 switch 2 KiB at
+PPU $0000/$0800, R2-R5 1 KiB each at $1000-$1FFF in CHR mode 0.
+""", """
+const SRAM_TOO_LARGE = "MMC3 boards carry at most 8 KiB of save RAM: choose the 8 K size";
+""", ram=True, flash=True),
+    Script(118, "mmc3", """
+Mapper 118: MMC3 on TxSROM (TKSROM with 8 KiB battery RAM, TLSROM; HVC-, NES-).
+Banking as on other MMC3 boards, but bit 7 of the CHR bank values drives
+the nametable select instead of CHR A17, so CHR stops at 128 KiB; the
+values written here stay below 128.
+$8000 selects a bank register (bits 0-2) with PRG/CHR modes 0 (bits 6-7
+clear), $8001 loads it: R6/R7 switch 8 KiB at $8000/$A000, $C000-$FFFF hold
+the last two banks; R0/R1 switch 2 KiB at PPU $0000/$0800, R2-R5 1 KiB each
+at $1000-$1C00. Only TKSROM has save RAM.
+""", """
+const SRAM_TOO_LARGE = "TKSROM boards have 8 KiB of save RAM";
+""", ram=True),
+    Script(119, "mmc3", """
+Mapper 119: MMC3 on NES-TQROM.
+64 KiB CHR ROM and 8 KiB CHR RAM sit behind the same CHR registers, bit 6
+of a bank value picking the RAM. The dump reads the CHR ROM (values with
+bit 6 clear); the CHR RAM holds nothing to keep.
+$8000 selects a bank register (bits 0-2) with PRG/CHR modes 0, $8001 loads
+it: R6/R7 switch 8 KiB at $8000/$A000, $C000-$FFFF hold the last two banks;
+R0/R1 switch 2 KiB at PPU $0000/$0800, R2-R5 1 KiB each at $1000-$1C00.
+""", chr64k=True),
+    Script(37, "pal-zz", """
+Mapper 37: PAL-ZZ (Super Mario Bros. + Tetris + Nintendo World Cup).
+An MMC3 with a 3-bit outer register at $6000-$7FFF, written only while the
+MMC3's RAM enable ($A001 = $80) is on. Outer values and what they show:
+0 the PRG's first 64 KiB and the CHR's first 128 KiB, 3 the second 64 KiB
+of PRG, 4 the PRG's and CHR's second 128 KiB, 7 the last 64 KiB of PRG.
+Inside each window the MMC3 banks as usual (see mapper 4): R6/R7 switch
+8 KiB at $8000/$A000, the window's last two banks are fixed at $C000.
+"""),
+    Script(45, "ga23c", """
+Mapper 45: GA23C multicarts.
+An MMC3 with four outer registers at $6000 that take successive writes in
+turn; a write to $6001 resets them and points the next write at the first.
+Register 0 is ORed into CHR A10-A17, register 1 into PRG A13-A18 (bits 6-7:
+PRG A19-A20), register 2 holds the CHR-AND (bits 0-3, $F: all eight MMC3
+CHR bits), CHR A18-A19 (bits 4-5) and CHR A20-A21/PRG A21-A22 (bits 6-7),
+register 3 the inverted PRG-AND ($00: all six MMC3 PRG bits) and the lock
+(bit 6, left clear).
+Inside a 512 KiB PRG block and a 256 KiB CHR block the MMC3 banks as
+usual (see mapper 4).
+"""),
+    Script(47, "nes-qj", """
+Mapper 47: NES-QJ (Super Spike V'Ball + Nintendo World Cup).
+An MMC3 whose RAM enable output clocks a latch: a write to $6000-$7FFF
+while $A001 is $80 selects with bit 0 which 128 KiB block of PRG and of CHR
+the MMC3 reaches. Inside a block the MMC3 banks as usual (see mapper 4).
+"""),
+    Script(189, "mmc3-prg32k", """
+Mapper 189: MMC3 clones with a 32 KiB PRG register (Thunder Warrior, Master Fighter II and 3).
+The register at $4120-$7FFF takes the place of the MMC3's PRG banks.
+Boards decode it with A8 high and take either nibble of the value, so the
+bank goes into both nibbles and to both $4120 and $6120. CHR banks as on
+the MMC3 (see mapper 4).
+"""),
 ]

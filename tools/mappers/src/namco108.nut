@@ -5,15 +5,7 @@
 //! drives CHR A16, so each pattern table reaches its own 64 KiB), 2k (R2-R5
 //! select 2 KiB banks over the whole pattern space).
 
-const BANK_SELECT = 0x8000;
-const BANK_DATA = 0x8001;
-
-//@if chr=2k
-const R2 = 2; const R3 = 3; const R4 = 4; const R5 = 5;
-//@else
-const R0 = 0; const R1 = 1; const R2 = 2; const R3 = 3; const R4 = 4; const R5 = 5;
-//@end
-const R6 = 6; const R7 = 7;
+//@use bank-select
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
@@ -38,21 +30,12 @@ const CHR_MAX = 0x8000;
 //@end
 
 //@use switched-pairs
-
-function selectPrg(job, bank) {
-    cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
-}
 //@if chr=straight|chr=32k
-
-function selectChr(job, first) {
-    cpu_write(job, BANK_SELECT, R0, BANK_DATA, first, BANK_SELECT, R1, BANK_DATA, first + 2);
-    cpu_write(job, BANK_SELECT, R2, BANK_DATA, first + 4, BANK_SELECT, R3, BANK_DATA, first + 5,
-              BANK_SELECT, R4, BANK_DATA, first + 6, BANK_SELECT, R5, BANK_DATA, first + 7);
-}
+//@use chr-set
 //@end
 
 function cpu_dump(job, size, lastBankCrc) {
-    dumpSwitchedPairs(job, size, selectPrg);
+    dumpSwitchedPairs(job, size, selectPrgPair);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
@@ -79,7 +62,7 @@ function ppu_dump(job, size, lastBankCrc) {
         cpu_write(job, BANK_SELECT, R2, BANK_DATA, first, BANK_SELECT, R3, BANK_DATA, first + 1,
                   BANK_SELECT, R4, BANK_DATA, first + 2, BANK_SELECT, R5, BANK_DATA, first + 3);
 //@else
-        selectChr(job, offset / CHR_1K);
+        selectChrSet(job, offset / CHR_1K);
 //@end
         ppu_read(job, CHR_WINDOW, CHR_READ);
     }

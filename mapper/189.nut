@@ -37,15 +37,21 @@ function selectPrg(job, bank) {
     cpu_write(job, PRG_REGISTER_LOW, value, PRG_REGISTER_HIGH, value);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        selectPrg(job, bank);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -26,16 +26,25 @@ function latch(bank) {
            ((outer & OUTER_HIGH_BIT) ? 1 << OUTER_HIGH_SHIFT : 0);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    // The last bank read stays selected, as the reader shows at power-on.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, latch(bank), 0);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, latch(bank), 0);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 // The RPG boards' RAM has no enable; a larger save size is refused rather

@@ -24,16 +24,26 @@ function latch(prg, chr, high) {
     return LATCH | (high ? HIGH : 0) | ((prg & BANK_LOW_BITS) << PRG_SHIFT) | (chr & BANK_LOW_BITS);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        local prg = bank * BANKS_16K_PER_32K;
-        cpu_write(job, latch(prg, 0, prg & BANK_HIGH_BIT), 0);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    local prg = bank * BANKS_16K_PER_32K;
+    cpu_write(job, latch(prg, 0, prg & BANK_HIGH_BIT), 0);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

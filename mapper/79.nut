@@ -24,16 +24,25 @@ function chrValue(bank) {
     return (bank << CHR_SHIFT) | CHR_FIXED;
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    // The last bank read stays selected, as at power-on.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, prgValue(bank));
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

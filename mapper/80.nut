@@ -23,6 +23,7 @@ const PRG_BANK1 = 0x7EFC;
 const PRG_BANK2 = 0x7EFE;
 const RAM_KEY = 0xA3;
 const RAM_LOCK = 0x00;
+const PRG_SHIFT = 0;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
@@ -40,7 +41,8 @@ function cpu_dump(job, size, lastBankCrc) {
     local banks = size / PRG_BANK;
     // Three switched banks per read; the last read may end in the fixed one.
     for (local bank = 0; bank < banks; bank += SWITCHED_WINDOWS) {
-        cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1, PRG_BANK2, bank + 2);
+        cpu_write(job, PRG_BANK0, bank << PRG_SHIFT, PRG_BANK1, (bank + 1) << PRG_SHIFT,
+                  PRG_BANK2, (bank + 2) << PRG_SHIFT);
         local rest = banks - bank;
         local count = rest > SWITCHED_WINDOWS + 1 ? SWITCHED_WINDOWS : rest;
         cpu_read(job, PRG_WINDOW, count * PRG_BANK);

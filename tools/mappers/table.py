@@ -554,4 +554,196 @@ Boards decode it with A8 high and take either nibble of the value, so the
 bank goes into both nibbles and to both $4120 and $6120. CHR banks as on
 the MMC3 (see mapper 4).
 """),
+    # ---- Multicarts and other boards with 32 KiB PRG banks ------------------
+    Script(15, "k1029", """
+Mapper 15: K-1029 and K-1030P multicarts (100-in-1 Contra Function 16, and others).
+Among them 168-in-1 New Contra Function 16. A write to $8000-$FFFF takes
+A1-A0 as the banking mode and bits 0-5 as the 16 KiB bank; in mode 0
+(NROM-256) the bank's low bit is replaced by CPU A14, so 32 KiB show at
+$8000. CHR is RAM.
+"""),
+    Script(41, "caltron", """
+Mapper 41: Caltron 6-in-1 (MLT-CALTRON6IN1).
+The outer register takes the address of a write to $6000-$67FF: A0-A2
+select a 32 KiB PRG bank, A3-A4 a 32 KiB CHR block, A5 the mirroring. While
+the PRG bank is 4-7 (A2 set), a write to $8000-$FFFF selects the 8 KiB CHR
+bank in the block with bits 0-1.
+"""),
+    Script(57, "gk", """
+Mapper 57: GK multicarts (GK 47-in-1, SuperGK 6-in-1).
+A11 of a write to $8000-$FFFF picks the register. $8800: bits 5-7 a 16 KiB
+PRG bank, bit 4 32 KiB mode (bank bit 0 ignored), bit 3 mirroring, bit 2
+CHR A15, bits 0-1 CHR A13-A14 in NROM CHR mode. $8000: bit 7 NROM CHR mode,
+bit 6 CHR A16, bits 0-1 CHR A13-A14 in CNROM CHR mode.
+"""),
+    Script(58, "latch58", """
+Mapper 58: NROM/CNROM multicarts (68-in-1, 21-in-1 and others).
+A write to $8000-$FFFF takes its address as the banks: A~[1... .... MSCC
+CPPP], PPP a 16 KiB PRG bank, CCC an 8 KiB CHR bank, S set for one 16 KiB
+bank at both halves (clear: 32 KiB, the bank's low bit from CPU A14), M the
+mirroring.
+"""),
+    Script(226, "latch226", """
+Mapper 226: 76-in-1 and Super 42-in-1 multicarts.
+$8000 (A0 clear): bits 0-4 and 7 the low six bits of a 16 KiB PRG bank,
+bit 5 one 16 KiB bank at both halves (clear: 32 KiB with the bank's low bit
+ignored), bit 6 the mirroring; $8001 (A0 set) bit 0 the bank's bit 6. CHR
+is RAM.
+"""),
+    Script(243, "sa020a", """
+Mapper 243: Sachen SA-020A (Honey Peach).
+Eight 3-bit registers: a write to $4100 selects one, a write to $4101 loads
+it. R2 bit 0 is CHR A13, R4 bit 0 CHR A14, R5 bits 0-1 PRG A16-A15 (a
+32 KiB bank), R6 bits 0-1 CHR A16-A15, R7 bits 1-2 the mirroring.
+"""),
+    # ---- CHR latches with fixed PRG -----------------------------------------
+    Script(3, "chr-latch", """
+Mapper 3: CNROM (HVC-CNROM, NES-CNROM).
+PRG is fixed (16 or 32 KiB); an 8 KiB CHR bank is selected by any write to
+$8000-$FFFF.
+""", """
+const CHR_SELECT = 0x8000;
+const CHR_BANK = 0x2000;
+
+function chrValue(bank) {
+    return bank;
+}
+""", restore=True),
+    Script(87, "chr-latch", """
+Mapper 87: Jaleco JF-05 to JF-10, KONAMI-74*139/74, TAITO-74*139/74.
+PRG is fixed (16 or 32 KiB). A latch at $6000-$7FFF selects the 8 KiB CHR
+bank with its two data lines crossed: bit 0 is the bank's high bit, bit 1
+its low bit.
+""", """
+const CHR_SELECT = 0x6000;
+const CHR_BANK = 0x2000;
+
+function chrValue(bank) {
+    return ((bank & 1) << 1) | ((bank >> 1) & 1);
+}
+""", restore=True),
+    Script(101, "chr-latch", """
+Mapper 101: Jaleco JF-10 (Urusei Yatsura - Lum no Wedding Bell) in its mapper 101 bank order.
+PRG is fixed; a write to $6000-$7FFF selects the 8 KiB CHR bank. The board
+crosses the two low bits of the register; the images of this number were
+made by writing the bank number as it is, so writing it as it is
+reproduces them.
+""", """
+const CHR_SELECT = 0x6000;
+const CHR_BANK = 0x2000;
+
+function chrValue(bank) {
+    return bank;
+}
+""", restore=True),
+    Script(184, "chr-latch", """
+Mapper 184: Sunsoft-1 (SUNSOFT-1).
+PRG is fixed (16 or 32 KiB). A write to $6000-$7FFF selects two 4 KiB CHR
+banks: bits 0-2 for PPU $0000, bits 4-6 for PPU $1000, where the chip
+forces the top bit on. CHR is read through the lower pattern table, which
+reaches every bank.
+""", """
+const CHR_SELECT = 0x6000;
+const CHR_BANK = 0x1000;
+
+function chrValue(bank) {
+    return bank;
+}
+"""),
+    # ---- MMC1 ----------------------------------------------------------------
+    Script(1, "mmc1", """
+Mapper 1: MMC1 boards (SxROM; HVC-, NES-).
+SxROM: SAROM, SBROM, SCROM, SEROM, SGROM, SKROM, SLROM, SNROM, SOROM, SUROM,
+SXROM. The MMC1 takes its registers serially: five writes of bit 0, least
+significant bit first; a write with bit 7 set resets the shift register and
+sets PRG mode 3. The fifth write's address picks the register.
+"""),
+    Script(105, "nes-event", """
+Mapper 105: MMC1 on NES-EVENT (Nintendo World Championships 1990).
+Two 128 KiB PRG EPROMs and 8 KiB CHR RAM. MMC1 CHR register 0 ($A000)
+steers the board: bit 4 holds the game timer cleared, bit 3 picks the chip,
+bits 1-2 a 32 KiB bank of the first chip; in the second chip the MMC1 PRG
+register banks as usual. Until bit 4 has been written 0 and then 1, the
+first 32 KiB is wired in whatever the registers say, and that is also the
+view the reader has at power-on: the first chip's bank 0, not the last
+bank. The dump leaves the board showing it again.
+The MMC1 takes its registers serially: five writes of bit 0, least
+significant bit first; a write with bit 7 set resets the shift register.
+"""),
+    Script(155, "mmc1a", """
+Mapper 155: MMC1A on SxROM boards with CHR ROM (up to 256 KiB PRG).
+The MMC1A has no PRG RAM disable bit: the save RAM at $6000 stays enabled.
+The MMC1 takes its registers serially: five writes of bit 0, least
+significant bit first; a write with bit 7 set resets the shift register.
+The fifth write's address picks the register.
+"""),
+    # ---- MMC2, MMC4 ----------------------------------------------------------
+    Script(9, "mmc24", """
+Mapper 9: MMC2 boards (PxROM: NES-PNROM, NES-PEEOROM).
+$A000 switches 8 KiB at $8000; the last three 8 KiB banks are fixed at
+$A000-$FFFF. Each 4 KiB pattern table has two CHR registers ($B000/$C000
+for $0000, $D000/$E000 for $1000), one chosen by a latch that the PPU flips
+by reading tiles $FD/$FE. Loading both registers of a table with the same
+bank makes the latches irrelevant.
+"""),
+    Script(10, "mmc24", """
+Mapper 10: MMC4 boards (FxROM: HVC-FJROM, HVC-FKROM).
+$A000 switches 16 KiB at $8000; the last 16 KiB is fixed at $C000. The CHR
+registers work as on the MMC2: two per 4 KiB pattern table, picked by a
+latch the PPU flips; both are loaded with the same bank. The 8 KiB save
+RAM at $6000 is always enabled: the MMC4 has no control for it.
+""", mmc4=True),
+    # ---- Jaleco JF-17/JF-19, UNROM+74HC08 ------------------------------------
+    Script(72, "jf17", """
+Mapper 72: Jaleco JF-17 (Moero!! Juudou Warriors, Pinball Quest, Moero!! Pro Tennis).
+A write to $8000-$FFFF latches its low four bits as the 16 KiB PRG bank at
+$8000 when bit 7 rises from 0 to 1, or as the 8 KiB CHR bank when bit 6
+rises; $C000-$FFFF holds the last bank. Bits 4-5 drive the speech chip:
+both clear hold it in reset, so bank writes stay silent.
+"""),
+    Script(92, "jf17", """
+Mapper 92: Jaleco JF-19 and JF-21 (Moero!! Pro Yakyuu '88, Moero!! Pro Soccer).
+The first 16 KiB bank is fixed at $8000. A write to $8000-$FFFF latches its
+low four bits as the 16 KiB PRG bank at $C000 when bit 7 rises from 0 to 1,
+or as the 8 KiB CHR bank when bit 6 rises. Bits 4-5 drive the speech chip:
+both clear hold it in reset, so bank writes stay silent.
+""", fixed_first=True),
+    Script(180, "unrom-74hc08", """
+Mapper 180: HVC-UNROM+74HC08 (Crazy Climber).
+The first 16 KiB is fixed at $8000; bits 0-2 of any write to $8000-$FFFF
+switch 16 KiB at $C000. CHR is RAM.
+"""),
+    # ---- Sunsoft-3, Sunsoft-4 ------------------------------------------------
+    Script(67, "sunsoft34", """
+Mapper 67: Sunsoft-3 (SUNSOFT-3).
+Registers answer at $x800-$xFFF only: $8800, $9800, $A800 and $B800 switch
+2 KiB of CHR at PPU $0000, $0800, $1000 and $1800; $F800 switches 16 KiB of
+PRG at $8000; the last 16 KiB are fixed at $C000.
+""", """
+const PRG_SELECT = 0xF800;
+const CHR_SELECT0 = 0x8800;
+"""),
+    Script(68, "sunsoft34", """
+Mapper 68: Sunsoft-4 (SUNSOFT-4, TENGEN-800042).
+$8000, $9000, $A000 and $B000 switch 2 KiB of CHR at PPU $0000, $0800,
+$1000 and $1800. $F000 bits 0-3 switch 16 KiB of PRG at $8000 (the last
+16 KiB are fixed at $C000); its bit 4 enables the save RAM at $6000.
+""", """
+const PRG_SELECT = 0xF000;
+const CHR_SELECT0 = 0x8000;
+""", ram=True),
+    Script(82, "x1005", """
+Mapper 82: Taito X1-017 boards (TAITO-X1-017) with 5 KiB of battery RAM in the chip.
+Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB CHR banks in 1 KiB units
+(bit 0 unused) and $7EF2-$7EF5 1 KiB banks; $7EF6 bit 1 puts the 2 KiB
+banks at $1000 instead of $0000, bit 0 is the mirroring. $7EFA-$7EFC select
+8 KiB PRG banks at $8000/$A000/$C000 with the bank number in bits 2-7;
+$E000-$FFFF holds the last bank.
+
+The RAM is three regions, each unlocked by its own key: $6000-$67FF by $CA
+in $7EF7, $6800-$6FFF by $69 in $7EF8, $7000-$73FF by $84 in $7EF9. A save
+file has the save-RAM size chosen for the job: its first 5 KiB are the RAM
+at file offset = address - $6000, the rest is what the locked RAM reads (0)
+and is ignored when written back, so that no write reaches the registers.
+""", x1017=True),
 ]

@@ -21,16 +21,14 @@ function latch(bank) {
            ((outer & OUTER_HIGH_BIT) ? 1 << OUTER_HIGH_SHIFT : 0);
 }
 
+//@use prg32k
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, latch(bank), 0);
+}
+
 function cpu_dump(job, size, lastBankCrc) {
-    if (size < PRG_BANK) {
-        cpu_read(job, PRG_WINDOW, size);
-        return;
-    }
-    // The last bank read stays selected, as the reader shows at power-on.
-    for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, latch(bank), 0);
-        cpu_read(job, PRG_WINDOW, PRG_BANK);
-    }
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 // The RPG boards' RAM has no enable; a larger save size is refused rather

@@ -24,16 +24,14 @@ const SRAM_BYTES = 0x2000;
 
 //@use latch-values
 
+//@use prg32k
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
 function cpu_dump(job, size, lastBankCrc) {
-    if (size < PRG_BANK) {
-        cpu_read(job, PRG_WINDOW, size);
-        return;
-    }
-    // The last bank read stays selected, as at power-on.
-    for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, prgValue(bank));
-        cpu_read(job, PRG_WINDOW, PRG_BANK);
-    }
+    dumpPrg32k(job, size, selectPrg32k);
 }
 //@if chr
 

@@ -15,15 +15,10 @@ function selectPrg(job, bank) {
     cpu_write(job, PRG_REGISTER_LOW, value, PRG_REGISTER_HIGH, value);
 }
 
+//@use prg32k
+
 function cpu_dump(job, size, lastBankCrc) {
-    if (size < PRG_BANK) {
-        cpu_read(job, PRG_WINDOW, size);
-        return;
-    }
-    for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        selectPrg(job, bank);
-        cpu_read(job, PRG_WINDOW, PRG_BANK);
-    }
+    dumpPrg32k(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -54,10 +54,7 @@ function prgPair(window, bank) {
 }
 //@else
 PRG_SELECTS <- [PRG_SELECT0, PRG_SELECT1, PRG_SELECT2];
-
-function prgPair(window, bank) {
-    return [PRG_SELECTS[window], bank];
-}
+//@use prg-selects
 //@end
 
 function cpu_dump(job, size, lastBankCrc) {

@@ -19,10 +19,7 @@ const CHR_4K = 0x1000;
 PRG_SELECTS <- [PRG_SELECT0, PRG_SELECT1, PRG_SELECT2];
 
 //@use below-fixed
-
-function prgPair(window, bank) {
-    return [PRG_SELECTS[window], bank];
-}
+//@use prg-selects
 
 function cpu_dump(job, size, lastBankCrc) {
     dumpBelowFixed(job, size, prgPair);

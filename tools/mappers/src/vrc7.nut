@@ -20,10 +20,7 @@ PRG_SELECTS <- [PRG_SELECT0, PRG_SELECT1, PRG_SELECT2];
 
 //@use below-fixed
 //@use save-ram
-
-function prgPair(window, bank) {
-    return [PRG_SELECTS[window], bank];
-}
+//@use prg-selects
 
 function cpu_dump(job, size, lastBankCrc) {
     dumpBelowFixed(job, size, prgPair);

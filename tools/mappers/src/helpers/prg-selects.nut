@@ -1,0 +1,7 @@
+//! The PRG pair for dumpBelowFixed on chips with one register per window,
+//! listed in PRG_SELECTS.
+//@needs PRG_SELECTS
+
+function prgPair(window, bank) {
+    return [PRG_SELECTS[window], bank];
+}

@@ -1,0 +1,19 @@
+
+const BANK_SELECT = 0x8000;
+const PRG_WINDOW = 0x8000;
+const SWITCH_WINDOW = 0xC000;
+const PRG_BANK = 0x4000;
+
+//@use fixed-first
+
+function selectPrg(job, bank) {
+    cpu_write(job, BANK_SELECT, bank);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpFixedFirst(job, size, selectPrg);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "UNROM+74HC08 carries CHR RAM only: dump with CHR size 0";
+}

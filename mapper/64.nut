@@ -15,7 +15,6 @@ const R6 = 6; const R7 = 7; const R8 = 8; const R9 = 9; const RF = 15;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const SWITCHED_WINDOWS = 3;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
@@ -37,18 +36,29 @@ function writePairs(job, pairs) {
     }
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+const SWITCHED_WINDOWS = 3;
+
+// Three switched banks per read; the last read may end in the fixed one.
+function dumpThreeSwitched(job, size, select) {
     local banks = size / PRG_BANK;
     for (local bank = 0; bank < banks; bank += SWITCHED_WINDOWS) {
-        local pairs = load(R6, bank);
-        pairs.extend(load(R7, bank + 1));
-        pairs.extend(load(RF, bank + 2));
-        writePairs(job, pairs);
+        select(job, bank);
         local rest = banks - bank;
         local count = rest > SWITCHED_WINDOWS + 1 ? SWITCHED_WINDOWS : rest;
         cpu_read(job, PRG_WINDOW, count * PRG_BANK);
         if (count > SWITCHED_WINDOWS) break;
     }
+}
+
+function selectPrg(job, bank) {
+    local pairs = load(R6, bank);
+    pairs.extend(load(R7, bank + 1));
+    pairs.extend(load(RF, bank + 2));
+    writePairs(job, pairs);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpThreeSwitched(job, size, selectPrg);
 }
 
 // The eight 1 KiB windows in PPU order, each with its register.

@@ -35,7 +35,6 @@ const PRG_SHIFT = 2;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const SWITCHED_WINDOWS = 3;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
@@ -44,17 +43,27 @@ const UPPER_TABLE_IN_1K = 4;
 const RAM_WINDOW = 0x6000;
 const RAM_BYTES = 0x1400;
 
-function cpu_dump(job, size, lastBankCrc) {
+const SWITCHED_WINDOWS = 3;
+
+// Three switched banks per read; the last read may end in the fixed one.
+function dumpThreeSwitched(job, size, select) {
     local banks = size / PRG_BANK;
-    // Three switched banks per read; the last read may end in the fixed one.
     for (local bank = 0; bank < banks; bank += SWITCHED_WINDOWS) {
-        cpu_write(job, PRG_BANK0, bank << PRG_SHIFT, PRG_BANK1, (bank + 1) << PRG_SHIFT,
-                  PRG_BANK2, (bank + 2) << PRG_SHIFT);
+        select(job, bank);
         local rest = banks - bank;
         local count = rest > SWITCHED_WINDOWS + 1 ? SWITCHED_WINDOWS : rest;
         cpu_read(job, PRG_WINDOW, count * PRG_BANK);
         if (count > SWITCHED_WINDOWS) break;
     }
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, PRG_BANK0, bank << PRG_SHIFT, PRG_BANK1, (bank + 1) << PRG_SHIFT,
+              PRG_BANK2, (bank + 2) << PRG_SHIFT);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpThreeSwitched(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -45,7 +45,7 @@ struct KnownGap {
 };
 const KnownGap kKnownGaps[] = {
     {0, "ram_dump",
-     "Family BASIC (NROM with 2-4 KiB of battery RAM at $6000): no board model has that RAM"},
+     "NROM with battery RAM at $6000 (Family BASIC): no script reads it, no board model has it"},
 };
 
 bool knownGap(int mapper, const std::string& entry) {

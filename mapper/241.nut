@@ -42,6 +42,7 @@ function cpu_dump(job, size, lastBankCrc) {
 // The RAM has no enable and nothing behind it to park the rest of a larger
 // file in: a larger save size is refused rather than written over the RAM.
 function ram_dump(job, size, unused) {
-    if (size > SRAM_BYTES) throw "mapper 241 boards keep 8 KiB of save RAM: choose the 8 K size";
+    if (size > SRAM_BYTES)
+        throw "mapper 241 boards keep 8 KiB of save RAM: choose the 8 K size";
     ram_read_write(job, SRAM_WINDOW, size);
 }

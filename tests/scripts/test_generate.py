@@ -64,8 +64,9 @@ class GeneratorTest(unittest.TestCase):
     def test_directives_pick_the_lines_of_the_row(self):
         cases = [
             # flags, lines that must be there, lines that must not
-            ({"ram": True, "chip": "a"}, ["const AB = 1;", "const AB_RAM = 1;",
-                                          "function dumpSaveRam(job) {}"], ["const AB_NO_RAM = 1;"]),
+            ({"ram": True, "chip": "a"},
+             ["const AB = 1;", "const AB_RAM = 1;", "function dumpSaveRam(job) {}"],
+             ["const AB_NO_RAM = 1;"]),
             ({"chip": "b"}, ["const AB = 1;", "const AB_NO_RAM = 1;"],
              ["const AB_RAM = 1;", "function dumpSaveRam(job) {}"]),
             ({"chip": "c"}, [], ["const AB = 1;", "const AB_NO_RAM = 1;", "const AB_RAM = 1;"]),

@@ -47,7 +47,8 @@ function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += TABLE_SIZE) {
         local first = (offset % CHR_HALF_REACH) / CHR_1K;
         if (offset < half) {
-            cpu_write(job, BANK_SELECT, R0, BANK_DATA, first, BANK_SELECT, R1, BANK_DATA, first + 2);
+            cpu_write(job, BANK_SELECT, R0, BANK_DATA, first,
+                      BANK_SELECT, R1, BANK_DATA, first + 2);
             ppu_read(job, LOWER_TABLE, TABLE_SIZE);
         } else {
             cpu_write(job, BANK_SELECT, R2, BANK_DATA, first, BANK_SELECT, R3, BANK_DATA, first + 1,

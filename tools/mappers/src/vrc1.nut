@@ -28,7 +28,8 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += CHR_SET) {
         local low = offset / CHR_4K, high = low + 1;
-        local control = ((low >> CHR_HIGH_SHIFT) << CHR0_HIGH) | ((high >> CHR_HIGH_SHIFT) << CHR1_HIGH);
+        local control =
+            ((low >> CHR_HIGH_SHIFT) << CHR0_HIGH) | ((high >> CHR_HIGH_SHIFT) << CHR1_HIGH);
         cpu_write(job, CONTROL, control, CHR_SELECT0, low & CHR_LOW_BITS,
                   CHR_SELECT1, high & CHR_LOW_BITS);
         ppu_read(job, CHR_WINDOW, CHR_SET);

@@ -43,3 +43,7 @@ function ram_dump(job, size, unused) {
     throw "Mapper 157 boards keep their saves in a serial EEPROM, "
         + "which the DE Zuvuzu cannot read or write.";
 }
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 157 boards carry CHR RAM only: dump with CHR size 0";
+}

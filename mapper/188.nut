@@ -33,3 +33,8 @@ function cpu_dump(job, size, lastBankCrc) {
     // The internal ROM's last bank at $8000 too, as at power-on.
     cpu_write(job, BANK_SELECT, INTERNAL | (banks - 1));
 }
+
+// The board has CHR RAM only; the program calls this whenever a job has a CHR size.
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 188 boards carry CHR RAM only: dump with CHR size 0";
+}

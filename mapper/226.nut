@@ -38,3 +38,7 @@ function selectPrg32k(job, bank) {
 function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
 }
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 226 boards carry CHR RAM only: dump with CHR size 0";
+}

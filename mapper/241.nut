@@ -46,3 +46,7 @@ function ram_dump(job, size, unused) {
         throw "mapper 241 boards keep 8 KiB of save RAM: choose the 8 K size";
     ram_read_write(job, SRAM_WINDOW, size);
 }
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 241 boards carry CHR RAM only: dump with CHR size 0";
+}

@@ -53,3 +53,7 @@ function ram_dump(job, size, unused) {
     if (size > SRAM_BYTES) throw "these boards keep 8 KiB of save RAM: choose the 8 K size";
     ram_read_write(job, SRAM_WINDOW, size);
 }
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 242 boards carry CHR RAM only: dump with CHR size 0";
+}

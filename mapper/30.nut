@@ -41,3 +41,7 @@ function selectPrg(job, bank) {
 function cpu_dump(job, size, lastBankCrc) {
     dumpFixedLast(job, size, selectPrg);
 }
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 30 boards carry CHR RAM only: dump with CHR size 0";
+}

@@ -35,3 +35,7 @@ function selectPrg32k(job, bank) {
 function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
 }
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 7 boards carry CHR RAM only: dump with CHR size 0";
+}

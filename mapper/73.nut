@@ -47,3 +47,7 @@ function ram_dump(job, size, unused) {
     if (size > SRAM_SIZE) throw "Mapper 73 boards carry at most 8 KiB of work RAM.";
     ram_read_write(job, SRAM_WINDOW, size);
 }
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 73 boards carry CHR RAM only: dump with CHR size 0";
+}

@@ -36,3 +36,7 @@ function selectPrg32k(job, bank) {
 function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
 }
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 96 boards carry CHR RAM only: dump with CHR size 0";
+}

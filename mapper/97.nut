@@ -16,3 +16,8 @@ function cpu_dump(job, size, lastBankCrc) {
         cpu_read(job, SWITCH_WINDOW, PRG_BANK);
     }
 }
+
+// The board has CHR RAM only; the program calls this whenever a job has a CHR size.
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 97 boards carry CHR RAM only: dump with CHR size 0";
+}

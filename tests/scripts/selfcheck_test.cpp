@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A self-check over every mapper script: its opening line names its own
 // number, it compiles, and it defines the entry points of every job the
-// program may run with it. The jobs come from the catalogue (CHR ROM and
-// battery rows of the mapper) and the device's board table (the flash
-// boards), so a new row or board that needs an entry point a script lacks
-// fails here, not on a user's cartridge.
+// program may run with it: both dump stages always (the CHR stage runs
+// whenever a job has a CHR size, and a CHR RAM board must say so), the
+// save-RAM entry where the catalogue or the device's board table has a
+// battery, the flash stages for the flash boards' mappers. A new row or
+// board that needs an entry point a script lacks fails here, not on a
+// user's cartridge.
 #include "coverage.h"
 #include "sim/registry.h"
 
@@ -140,16 +142,11 @@ std::map<int, Needs> needsByMapper() {
         if (needs[mapper].entryPoints.insert(entry).second) needs[mapper].why[entry] = why;
     };
     for (const auto& [mapper, coverage] : licensedCoverage()) {
-        for (const SizeCombination& c : coverage.combinations) {
-            if (c.chrSize > 0) need(mapper, kChrDump, "catalogue rows with CHR ROM");
-            if (c.battery) need(mapper, kSaveRam, "catalogue rows with a battery");
-        }
+        if (coverage.batteryRows > 0) need(mapper, kSaveRam, "catalogue rows with a battery");
     }
     for (const zsim::BoardInfo& board : zsim::boardTable()) {
-        for (int mapper : board.mappers) {
-            if (board.chrMax > 0) need(mapper, kChrDump, std::string("board ") + board.name);
+        for (int mapper : board.mappers)
             if (board.battery) need(mapper, kSaveRam, std::string("board ") + board.name);
-        }
         const auto flash = kFlashBoardMappers.find(board.name);
         if (flash == kFlashBoardMappers.end()) continue;
         for (const char* entry : kFlashEntryPoints)
@@ -179,11 +176,13 @@ TEST(MapperScripts, NamedByTheirNumberAndOpenedByIt) {
     }
 }
 
-TEST(MapperScripts, EveryScriptCompilesAndDumpsPrg) {
+TEST(MapperScripts, EveryScriptCompilesAndHasBothDumpStages) {
     for (const Script& s : allScripts()) {
         SCOPED_TRACE(s.path);
         EXPECT_TRUE(s.compiles) << s.error;
         EXPECT_TRUE(s.functions.count(kPrgDump)) << "no " << kPrgDump;
+        EXPECT_TRUE(s.functions.count(kChrDump))
+            << "no " << kChrDump << ": on a CHR RAM board it refuses a CHR size with its reason";
     }
 }
 

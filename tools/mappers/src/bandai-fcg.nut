@@ -123,3 +123,6 @@ function ram_dump(job, size, unused) {
         + "which the DE Zuvuzu cannot read or write.";
 //@end
 }
+//@if datach
+//@use chr-ram
+//@end

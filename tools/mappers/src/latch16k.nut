@@ -44,3 +44,6 @@ function ram_dump(job, size, unused) {
     ram_read_write(job, SRAM_WINDOW, size);
 }
 //@end
+//@if !chr
+//@use chr-ram
+//@end

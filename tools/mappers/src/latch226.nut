@@ -20,3 +20,4 @@ function selectPrg32k(job, bank) {
 function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
 }
+//@use chr-ram

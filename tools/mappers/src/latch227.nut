@@ -37,3 +37,4 @@ function ram_dump(job, size, unused) {
     if (size > SRAM_BYTES) throw "these boards keep 8 KiB of save RAM: choose the 8 K size";
     ram_read_write(job, SRAM_WINDOW, size);
 }
+//@use chr-ram

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // A self-check over every mapper script: its opening line names its own
 // number, it compiles, and it defines the entry points of every job the
 // program may run with it: both dump stages always (the CHR stage runs
@@ -7,6 +6,7 @@
 // battery, the flash stages for the flash boards' mappers. A new row or
 // board that needs an entry point a script lacks fails here, not on a
 // user's cartridge.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "coverage.h"
 #include "sim/registry.h"
 

@@ -4,6 +4,7 @@
 //! under the wrong one of the Bandai numbers is still dumped whole. The
 //! JUMP2 board (flag jump2) adds an outer PRG bank and save RAM; the Datach
 //! cartridges (flag datach) have the LZ93D50 only, and CHR RAM.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@if jump2
 // Registers: $x000-$x007 switch 1 KiB of CHR each, $x008 16 KiB of PRG at
 // $8000, $x009 the mirroring, $x00A-$x00C the IRQ, $x00D bit 5 the save RAM

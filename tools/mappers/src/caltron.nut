@@ -1,3 +1,5 @@
+//! Caltron 6-in-1 (mapper 41): an outer register in the address of a write, an inner CHR latch.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const OUTER = 0x6000;
 const INNER = 0x8000;

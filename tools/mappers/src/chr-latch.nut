@@ -2,6 +2,7 @@
 //! wiring gives the register, the bank size and how the bank number reaches
 //! the register's bits (chrValue); with flag restore the register is set
 //! back to 0 after the dump.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs CHR_SELECT CHR_BANK
 
 //@wiring

@@ -1,3 +1,5 @@
+//! Sunsoft FME-7, 5A and 5B (mapper 69): a command register and its parameter.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const COMMAND = 0x8000;
 const PARAMETER = 0xA000;

@@ -1,3 +1,5 @@
+//! GA23C multicarts (mapper 45): an MMC3 behind four outer registers.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const OUTER = 0x6000;
 const OUTER_RESET = 0x6001;

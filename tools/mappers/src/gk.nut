@@ -1,3 +1,5 @@
+//! GK multicarts (mapper 57): two registers picked by A11.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const LOW = 0x8000;
 const HIGH = 0x8800;

@@ -1,5 +1,6 @@
 //! Irem G-101 and H-3001: different chips whose PRG and CHR bank registers a
 //! dump writes at the same addresses with the same values.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_BANK0 = 0x8000;
 const PRG_CONTROL = 0x9000;

@@ -1,6 +1,7 @@
 //! Jaleco JF-17 and JF-19: one strobed latch for PRG and CHR. The JF-17
 //! switches PRG at $8000 with the last bank fixed; the JF-19 (flag
 //! fixed_first) keeps its first bank at $8000 and switches $C000.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_STROBE = 0x80;

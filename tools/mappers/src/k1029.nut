@@ -1,3 +1,5 @@
+//! K-1029 and K-1030P multicarts (mapper 15): read in their NROM-256 mode.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const MODE_NROM256 = 0x8000; // A1-A0 = 0
 const PRG_WINDOW = 0x8000;

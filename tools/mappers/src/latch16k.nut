@@ -1,6 +1,7 @@
 //! Discrete boards whose one register selects the 16 KiB PRG bank at $8000,
 //! the last 16 KiB fixed at $C000; where CHR is ROM (flag chr) the same
 //! register selects the 8 KiB CHR bank. The wiring places the bits.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs BANK_SELECT
 
 //@wiring

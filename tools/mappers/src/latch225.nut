@@ -1,4 +1,5 @@
 //! The 52-in-1 address latch of mappers 225 and 255.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 // A write to $8000-$FFFF takes its address as the banks: A~[.HMO PPPP PPCC
 // CCCC], P a 16 KiB PRG bank, C an 8 KiB CHR bank, H bit 6 of both, O one
 // 16 KiB bank at both halves (clear: 32 KiB with P's low bit ignored), M the

@@ -1,3 +1,5 @@
+//! The 76-in-1 latch pair of mapper 226.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const LOW = 0x8000;
 const HIGH = 0x8001;

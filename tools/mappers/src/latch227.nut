@@ -1,5 +1,6 @@
 //! The 1200-in-1 address latch of mappers 227 and 242, with CHR RAM and, on
 //! some boards, 8 KiB of battery RAM without an enable.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const LATCH = 0x8000;
 const NROM256 = 0x0081;   // O and S

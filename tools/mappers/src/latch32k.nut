@@ -2,6 +2,7 @@
 //! CHR is ROM (flag chr: 8k or 2k banks), the CHR bank. While CHR is read the
 //! PRG bits hold the last bank, the one the reader shows at power-on; with
 //! flag restore the register is left that way at the end.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs BANK_SELECT
 
 //@wiring

@@ -1,3 +1,5 @@
+//! The NROM/CNROM multicart address latch of mapper 58.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const LATCH = 0x8000;
 const CHR_SHIFT = 3;

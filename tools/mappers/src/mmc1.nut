@@ -1,3 +1,5 @@
+//! The MMC1 on SxROM boards (mapper 1), with the outer banks of SUROM, SOROM and SXROM.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const REG_CHR1 = 0xC000;
 

@@ -1,4 +1,5 @@
-
+//! The MMC1A on SxROM boards with CHR ROM (mapper 155): no save RAM disable.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const CONTROL_PRG_32K = 0x00;      // PRG mode 0: 32 KiB at $8000, CHR mode 0: 8 KiB
 const CONTROL_FIX_LAST = 0x0C;     // PRG mode 3: last 16 KiB fixed at $C000

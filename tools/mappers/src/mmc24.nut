@@ -1,6 +1,7 @@
 //! The MMC2 (PxROM) and the MMC4 (FxROM, flag mmc4): the same latched CHR
 //! registers, PRG in 8 KiB with three fixed banks on the MMC2, in 16 KiB
 //! with one fixed bank and always-enabled save RAM on the MMC4.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_SELECT = 0xA000;
 const CHR0_FD = 0xB000;

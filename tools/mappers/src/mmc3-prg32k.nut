@@ -1,3 +1,5 @@
+//! MMC3 clones with a 32 KiB PRG register (mapper 189).
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_REGISTER_LOW = 0x4120;
 const PRG_REGISTER_HIGH = 0x6120;

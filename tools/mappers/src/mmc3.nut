@@ -1,6 +1,7 @@
 //! The MMC3 on boards that bank it plainly: TxROM and the rewritable
 //! flash-mmc3 (flag flash), TxSROM, whose CHR values stay below 128, and
 //! TQROM (flag chr64k). Save RAM where the row gives its refusal text.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 //@use bank-select
 //@use chr-set

@@ -4,6 +4,7 @@
 //! 32k (straight, CHR A15 going to the nametables instead), split (PPU A12
 //! drives CHR A16, so each pattern table reaches its own 64 KiB), 2k (R2-R5
 //! select 2 KiB banks over the whole pattern space).
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 //@use bank-select
 

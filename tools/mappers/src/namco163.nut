@@ -1,6 +1,7 @@
 //! Namco 129/163 and Namco 175/340: the same PRG and CHR registers. The 163
 //! (flag n163) also takes the nametable select in the PRG register at $E800
 //! and guards its save RAM with a write protect; the 175 has a RAM enable.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 // $E000, $E800 and $F000 switch 8 KiB of PRG at $8000, $A000 and $C000; the
 // last bank is fixed at $E000. $8000-$B800 (one register per 2 KiB) switch
 //@if n163

@@ -1,4 +1,5 @@
-
+//! The MMC1 on NES-EVENT (mapper 105): two PRG chips steered by CHR register 0.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const CONTROL_PRG_32K = 0x00;      // PRG mode 0: 32 KiB at $8000
 const TIMER_RUN = 0x00;

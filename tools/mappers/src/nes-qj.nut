@@ -1,3 +1,5 @@
+//! NES-QJ (mapper 47): an MMC3 with a 128 KiB block latch.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const RAM_PROTECT = 0xA001;
 const RAM_ENABLE = 0x80;

@@ -1,3 +1,5 @@
+//! NROM (mapper 0) and the rewritable flash-nrom board.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_WINDOW = 0x8000;
 const NROM128_WINDOW = 0xC000; // 16 KiB PRG appears at $8000 and again at $C000

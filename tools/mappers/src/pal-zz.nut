@@ -1,3 +1,5 @@
+//! PAL-ZZ (mapper 37): an MMC3 with a 3-bit outer register.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const RAM_PROTECT = 0xA001;
 const RAM_ENABLE = 0x80;

@@ -1,5 +1,6 @@
 //! Tengen RAMBO-1. Mapper 158 boards take CHR bank bit 7 for the nametables;
 //! a dump of up to 128 KiB of CHR never sets it, so both read alike.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 // $8000 selects a bank register (bits 0-3) and the modes (bit 5: 1 KiB CHR
 // banks; bit 6: PRG mode; bit 7: CHR halves swapped), $8001 loads it. In PRG
 // mode 0, R6, R7 and RF switch 8 KiB at $8000, $A000 and $C000; the last bank

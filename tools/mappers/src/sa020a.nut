@@ -1,3 +1,5 @@
+//! Sachen SA-020A (mapper 243): eight indexed 3-bit registers.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const INDEX = 0x4100;
 const DATA = 0x4101;

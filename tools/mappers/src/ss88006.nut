@@ -1,3 +1,5 @@
+//! Jaleco SS88006 (mapper 18): bank numbers written a nibble at a time.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const CHR_FIRST_GROUP = 0xA000;
 const CHR_GROUP_STEP = 0x1000;

@@ -1,5 +1,6 @@
 //! Sunsoft-3 and Sunsoft-4 (flag ram): 16 KiB of PRG at $8000 with the last
 //! 16 KiB fixed, four 2 KiB CHR registers; the wiring gives their addresses.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs PRG_SELECT CHR_SELECT0
 
 //@wiring

@@ -1,6 +1,7 @@
 //! Taito TC0190FMC and its successors: the PRG and CHR registers sit at the
 //! same addresses on every board of mappers 33 and 48; the mirroring and the
 //! IRQ, which a dump leaves alone, are what differs.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_BANK0 = 0x8000;
 const PRG_BANK1 = 0x8001;

@@ -1,3 +1,5 @@
+//! HVC-UNROM+74HC08 (mapper 180): the first bank fixed, $C000 switched.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const PRG_WINDOW = 0x8000;

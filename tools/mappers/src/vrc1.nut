@@ -1,3 +1,5 @@
+//! Konami VRC1 (mapper 75).
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_SELECT0 = 0x8000;
 const PRG_SELECT1 = 0xA000;

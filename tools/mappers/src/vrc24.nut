@@ -1,6 +1,7 @@
 //! Konami VRC2 and VRC4. The chip sees two address lines for its register
 //! select; which CPU lines a board wires there, whether the chip's CHR A10
 //! reaches the ROM, and whether the board has save RAM is the wiring.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs SELECT1 SELECT2 SELECT3 CHR_VALUE_SHIFT
 //@if ram
 // $8000 and $A000 switch 8 KiB of PRG; $C000 and $E000 hold the second-last

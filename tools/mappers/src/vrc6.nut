@@ -1,5 +1,6 @@
 //! Konami VRC6. The boards differ in the order of CPU A0 and A1 at the
 //! register select: the wiring lists the CHR registers in PPU order.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 // $8000 switches 16 KiB of PRG at $8000, $C000 8 KiB at $C000; the last
 // 8 KiB are fixed at $E000. In PPU banking mode 0 ($B003 bits 0-1) the
 // registers $D000-$D003 and $E000-$E003 switch 1 KiB of CHR each. $B003

@@ -1,3 +1,5 @@
+//! Konami VRC7 (mapper 85), VRC7a and VRC7b wired alike for a dump.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 
 const SECOND = 0x18;
 const PRG_SELECT0 = 0x8000;

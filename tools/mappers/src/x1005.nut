@@ -2,6 +2,7 @@
 //! the nametables, which a dump of up to 128 KiB of CHR never sets. The
 //! X1-017 (flag x1017) moves the PRG registers and the PRG bank bits, adds a
 //! CHR layout bit and keeps 5 KiB of RAM behind three keys.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@if !x1017
 // Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB CHR banks at PPU
 // $0000/$0800 in 1 KiB units (bit 0 unused), $7EF2-$7EF5 1 KiB banks at

@@ -1,6 +1,7 @@
 //! PRG dump of chips with three switched 8 KiB windows at $8000-$DFFF and the
 //! last bank fixed at $E000. `pairsFor(window, bank)` gives the address/value
 //! pairs that put `bank` into window 0, 1 or 2.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@use pairs
 //@needs PRG_WINDOW PRG_BANK
 const PRG_WINDOWS = 3; // switchable windows below the fixed bank

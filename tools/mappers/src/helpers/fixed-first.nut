@@ -1,5 +1,6 @@
 //! PRG dump of boards whose first 16 KiB bank is fixed at $8000 and whose
 //! register switches 16 KiB at $C000. `select(job, bank)` puts `bank` there.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs PRG_WINDOW SWITCH_WINDOW PRG_BANK
 
 function dumpFixedFirst(job, size, select) {

@@ -1,5 +1,6 @@
 //! PRG dump of boards with one switched 16 KiB window at $8000 and the last
 //! 16 KiB fixed at $C000. `select(job, bank)` puts `bank` into the window.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs PRG_WINDOW FIXED_WINDOW PRG_BANK
 
 // Each bank through the switched window; the last read takes the

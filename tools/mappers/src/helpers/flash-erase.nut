@@ -1,4 +1,5 @@
 //! Chip erase of the rewritable boards' PRG and CHR flash chips.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 // Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
 // bank switched in does not matter for them.
 const PRG_UNLOCK1 = 0x8555;

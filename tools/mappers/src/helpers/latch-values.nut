@@ -1,6 +1,7 @@
 //! The value a one-register latch takes for a PRG or a CHR bank: the bank
 //! number moved to its bits, and the bits held fixed meanwhile. With flag
 //! chr_high the CHR bank's top bit sits apart from the others.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs PRG_SHIFT PRG_FIXED
 
 function prgValue(bank) {

@@ -1,6 +1,7 @@
 //! The MMC1's serial register port: five writes of bit 0, least significant
 //! bit first, the fifth write's address picking the register; a write with
 //! bit 7 set resets the shift register.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 const REG_CONTROL = 0x8000;
 const REG_CHR0 = 0xA000;
 const REG_PRG = 0xE000;

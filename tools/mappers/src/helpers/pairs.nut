@@ -1,5 +1,6 @@
 //! Batching of address/value pairs: the reader takes at most eight pairs in
 //! one cpu_write call (one command batch).
+//! SPDX-License-Identifier: GPL-3.0-or-later
 const MAX_PAIRS = 8; // one cpu_write call
 
 // Sends address/value pairs, eight to a call.

@@ -1,5 +1,6 @@
 //! PRG dump of boards that switch all of $8000-$FFFF, 32 KiB at a time.
 //! `select(job, bank)` puts 32 KiB bank `bank` there.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs PRG_WINDOW PRG_BANK
 
 // A ROM smaller than the window is read whole, unbanked. The last bank read

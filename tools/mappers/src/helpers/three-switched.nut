@@ -1,6 +1,7 @@
 //! PRG dump of chips with three switched 8 KiB windows at $8000-$DFFF and
 //! the last bank fixed at $E000, read from $8000 on. `select(job, bank)`
 //! puts `bank`, `bank + 1` and `bank + 2` into the three windows.
+//! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs PRG_WINDOW PRG_BANK
 const SWITCHED_WINDOWS = 3;
 

@@ -101,6 +101,7 @@ class GeneratorTest(unittest.TestCase):
             ("unknown flag", self.row(chip="a", rom=True), "no flag ['rom']"),
             ("wrong number", self.row(header="Mapper 8: Other boards."), "'Mapper 7:'"),
             ("no source", Script(7, "nofamily", "Mapper 7: X.", ""), "no source"),
+            ("long line", self.row(header="Mapper 7: " + "x" * 100), "longer than 100 columns"),
         ]
         for name, row, message in cases:
             with self.subTest(name):

@@ -16,7 +16,7 @@ Directives in a source file, each on a line of its own:
     //! text          a note on the source, left out of the scripts
     //@wiring         the row's wiring (Squirrel constants) goes here
     //@use NAME       the helper src/helpers/NAME.nut goes here, once per script
-    //@needs A B      the script must define the constants A and B
+    //@needs A B      the script must define A and B (constants or functions)
     //@if FLAG        the lines up to //@else or //@end only where the row
     //@if !FLAG       sets FLAG (or does not), FLAG=VALUE where the row
                       gives FLAG that value; A|B where either holds;
@@ -44,6 +44,7 @@ MAPPERS = REPO / "mapper"
 COMMAND = "python3 tools/mappers/generate.py"
 LICENCE = "// SPDX-License-Identifier: GPL-3.0-or-later"
 GENERATED_MARK = "// Generated from tools/mappers/src/"
+COLUMNS = 100  # as the C++ sources
 
 
 class SourceError(Exception):
@@ -145,7 +146,7 @@ def render(row):
     body = [line for line in body if not line.strip().startswith("//@needs ")]
     text = "\n".join(body)
     for name in (name for group in needs for name in group):
-        if not re.search(rf"^\s*const {name}\b|^\s*{name} <-", text, re.M):
+        if not re.search(rf"^\s*(const|function) {name}\b|^\s*{name} <-", text, re.M):
             raise SourceError(f"mapper {row.number}: the wiring does not define {name}")
     head = comment(row.header)
     if not re.match(rf"// Mapper {row.number}: \S", head[0]):
@@ -155,6 +156,10 @@ def render(row):
     # The source goes on where the row's comment ends: a source that opens
     # with code opens with a blank line.
     lines += head[1:] + body
+    for line in tidy(lines):
+        if len(line) > COLUMNS:
+            raise SourceError(f"mapper {row.number}: a line longer than {COLUMNS} columns: "
+                              f"{line.strip()[:40]}...")
     return "\n".join(tidy(lines)) + "\n"
 
 
@@ -186,7 +191,9 @@ def main():
             continue
         stale.append(path)
         if not args.check:
-            path.write_text(text, encoding="utf-8")
+            # The same bytes on every system: no newline translation.
+            with open(path, "w", encoding="utf-8", newline="\n") as out:
+                out.write(text)
     # A script that says it is generated but has no row would never be
     # regenerated again: its row was dropped or renamed.
     orphans = [p for p in sorted(MAPPERS.glob("*.nut"))

@@ -3,7 +3,7 @@
 //! the register's bits (chrValue); with flag restore the register is set
 //! back to 0 after the dump.
 //! SPDX-License-Identifier: GPL-3.0-or-later
-//@needs CHR_SELECT CHR_BANK
+//@needs CHR_SELECT CHR_BANK chrValue
 
 //@wiring
 

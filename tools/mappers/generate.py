@@ -74,20 +74,20 @@ def condition(text, row, flags_seen):
 def expand(path, row, flags_seen, used):
     """The lines of one source file with its directives applied."""
     out = []
-    blocks = []  # per open //@if: [this branch holds, the enclosing blocks hold]
+    blocks = []  # per open //@if: whether the branch being read holds
     for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
         where = f"{path.relative_to(REPO)}:{number}"
         directive = line.strip()
-        keeping = all(b[0] for b in blocks)
+        keeping = all(blocks)
         if directive.startswith("//!"):
             continue
         if directive.startswith("//@if "):
-            blocks.append([condition(directive[len("//@if "):], row, flags_seen), keeping])
+            blocks.append(condition(directive[len("//@if "):], row, flags_seen))
             continue
         if directive == "//@else":
             if not blocks:
                 raise SourceError(f"{where}: //@else outside a block")
-            blocks[-1][0] = not blocks[-1][0]
+            blocks[-1] = not blocks[-1]
             continue
         if directive == "//@end":
             if not blocks:
@@ -186,7 +186,8 @@ def main():
         return 2
     stale = []
     for path, text in files.items():
-        old = path.read_text(encoding="utf-8") if path.exists() else None
+        # Bytes, not text: a checked-out copy with other line ends differs.
+        old = path.read_bytes().decode("utf-8") if path.exists() else None
         if old == text:
             continue
         stale.append(path)

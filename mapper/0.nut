@@ -1,21 +1,13 @@
-// Mapper 0: NROM-128 and NROM-256 (HVC-NROM, NES-NROM), CHR ROM or CHR RAM;
-// the rewritable flash-nrom board with the same layout.
+// Mapper 0: NROM-128 and NROM-256 (HVC-NROM, NES-NROM) and the rewritable flash-nrom board.
+// Generated from tools/mappers/src/nrom.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CHR ROM or CHR RAM; the flash-nrom board has the same layout.
 // No bank switching: PRG is visible at $8000-$FFFF, CHR at PPU $0000-$1FFF.
 
 const PRG_WINDOW = 0x8000;
 const NROM128_WINDOW = 0xC000; // 16 KiB PRG appears at $8000 and again at $C000
 const PRG_128 = 0x4000;
 const CHR_WINDOW = 0x0000;
-
-// Flash chip command cycles (AM29F040 family), decoded on A10-A0 only.
-const PRG_UNLOCK1 = 0x8555;
-const PRG_UNLOCK2 = 0x82AA;
-const CHR_UNLOCK1 = 0x0555;
-const CHR_UNLOCK2 = 0x02AA;
-const FLASH_UNLOCK_A = 0xAA;
-const FLASH_UNLOCK_B = 0x55;
-const FLASH_ERASE = 0x80;
-const FLASH_CHIP_ERASE = 0x10;
 
 function cpu_dump(job, size, lastBankCrc) {
     cpu_read(job, PRG_WINDOW, size);
@@ -24,6 +16,17 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     ppu_read(job, CHR_WINDOW, size);
 }
+
+// Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
+// bank switched in does not matter for them.
+const PRG_UNLOCK1 = 0x8555;
+const PRG_UNLOCK2 = 0x82AA;
+const CHR_UNLOCK1 = 0x0555;
+const CHR_UNLOCK2 = 0x02AA;
+const FLASH_UNLOCK_A = 0xAA;
+const FLASH_UNLOCK_B = 0x55;
+const FLASH_ERASE = 0x80;
+const FLASH_CHIP_ERASE = 0x10;
 
 function cpu_erase(job, size, unused) {
     flash_configure(job, PRG_UNLOCK1, PRG_UNLOCK2, CHR_UNLOCK1, CHR_UNLOCK2);

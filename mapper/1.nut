@@ -1,14 +1,12 @@
-// Mapper 1: MMC1 boards (SxROM: SAROM, SBROM, SCROM, SEROM, SGROM, SKROM,
-// SLROM, SNROM, SOROM, SUROM, SXROM; HVC-, NES-).
-// The MMC1 takes its registers serially: five writes of bit 0, least
+// Mapper 1: MMC1 boards (SxROM; HVC-, NES-).
+// Generated from tools/mappers/src/mmc1.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SxROM: SAROM, SBROM, SCROM, SEROM, SGROM, SKROM, SLROM, SNROM, SOROM, SUROM,
+// SXROM. The MMC1 takes its registers serially: five writes of bit 0, least
 // significant bit first; a write with bit 7 set resets the shift register and
 // sets PRG mode 3. The fifth write's address picks the register.
 
-const REG_CONTROL = 0x8000;
-const REG_CHR0 = 0xA000;
 const REG_CHR1 = 0xC000;
-const REG_PRG = 0xE000;
-const SHIFT_RESET = 0x80;
 
 const CONTROL_PRG_32K = 0x00;      // PRG mode 0: 32 KiB at $8000, low bank bit ignored
 const CONTROL_PRG_FIX_LAST = 0x0C; // PRG mode 3: switch $8000, last bank fixed at $C000
@@ -27,23 +25,24 @@ const CHR_8K = 0x2000;
 const SRAM_WINDOW = 0x6000;
 const SRAM_PAGE = 0x2000;
 
-// The five address/value pairs that load `value` into the register at `reg`.
-function serial(reg, value) {
-    return [reg, value & 1, reg, (value >> 1) & 1, reg, (value >> 2) & 1,
-            reg, (value >> 3) & 1, reg, (value >> 4) & 1];
-}
+const REG_CONTROL = 0x8000;
+const REG_CHR0 = 0xA000;
+const REG_PRG = 0xE000;
+const SHIFT_RESET = 0x80;
 
+// The five writes that load `value` into the register at `reg`.
 function load(job, reg, value) {
-    local args = [this, job];
-    args.extend(serial(reg, value));
-    cpu_write.acall(args);
+    cpu_write(job, reg, value & 1, reg, (value >> 1) & 1, reg, (value >> 2) & 1,
+              reg, (value >> 3) & 1, reg, (value >> 4) & 1);
 }
 
-// Reset and a control value in one batch of six writes.
+// A shift register reset before the control value, in one batch of six
+// writes. The reset also sets PRG mode 3, so only the control register is
+// loaded after one.
 function control(job, value) {
-    local args = [this, job, REG_CONTROL, SHIFT_RESET];
-    args.extend(serial(REG_CONTROL, value));
-    cpu_write.acall(args);
+    cpu_write(job, REG_CONTROL, SHIFT_RESET, REG_CONTROL, value & 1, REG_CONTROL, (value >> 1) & 1,
+              REG_CONTROL, (value >> 2) & 1, REG_CONTROL, (value >> 3) & 1,
+              REG_CONTROL, (value >> 4) & 1);
 }
 
 // Back to the state the reader shows at power-on: last bank fixed at $C000,

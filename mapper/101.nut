@@ -1,13 +1,20 @@
-// Mapper 101: Jaleco JF-10 (Urusei Yatsura - Lum no Wedding Bell) in the bank
-// order of its mapper 101 images. PRG is fixed; a write to $6000-$7FFF
-// selects the 8 KiB CHR bank. The board crosses the two low bits of the
-// register; the images of this number were made by writing the bank number
-// as it is, so writing it as it is reproduces them.
+// Mapper 101: Jaleco JF-10 (Urusei Yatsura - Lum no Wedding Bell) in its mapper 101 bank order.
+// Generated from tools/mappers/src/chr-latch.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PRG is fixed; a write to $6000-$7FFF selects the 8 KiB CHR bank. The board
+// crosses the two low bits of the register; the images of this number were
+// made by writing the bank number as it is, so writing it as it is
+// reproduces them.
 
-const BANK_SELECT = 0x6000;
+const CHR_SELECT = 0x6000;
+const CHR_BANK = 0x2000;
+
+function chrValue(bank) {
+    return bank;
+}
+
 const PRG_WINDOW = 0x8000;
 const CHR_WINDOW = 0x0000;
-const CHR_BANK = 0x2000;
 
 function cpu_dump(job, size, lastBankCrc) {
     cpu_read(job, PRG_WINDOW, size);
@@ -15,8 +22,8 @@ function cpu_dump(job, size, lastBankCrc) {
 
 function ppu_dump(job, size, lastBankCrc) {
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, bank);
+        cpu_write(job, CHR_SELECT, chrValue(bank));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, BANK_SELECT, 0);
+    cpu_write(job, CHR_SELECT, 0);
 }

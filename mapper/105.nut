@@ -1,18 +1,15 @@
-// Mapper 105: MMC1 on NES-EVENT (Nintendo World Championships 1990): two
-// 128 KiB PRG EPROMs and 8 KiB CHR RAM. MMC1 CHR register 0 ($A000) steers
-// the board: bit 4 holds the game timer cleared, bit 3 picks the chip, bits
-// 1-2 a 32 KiB bank of the first chip; in the second chip the MMC1 PRG
+// Mapper 105: MMC1 on NES-EVENT (Nintendo World Championships 1990).
+// Generated from tools/mappers/src/nes-event.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Two 128 KiB PRG EPROMs and 8 KiB CHR RAM. MMC1 CHR register 0 ($A000)
+// steers the board: bit 4 holds the game timer cleared, bit 3 picks the chip,
+// bits 1-2 a 32 KiB bank of the first chip; in the second chip the MMC1 PRG
 // register banks as usual. Until bit 4 has been written 0 and then 1, the
 // first 32 KiB is wired in whatever the registers say, and that is also the
 // view the reader has at power-on: the first chip's bank 0, not the last
 // bank. The dump leaves the board showing it again.
 // The MMC1 takes its registers serially: five writes of bit 0, least
 // significant bit first; a write with bit 7 set resets the shift register.
-
-const REG_CONTROL = 0x8000;
-const REG_CHR0 = 0xA000;
-const REG_PRG = 0xE000;
-const SHIFT_RESET = 0x80;
 
 const CONTROL_PRG_32K = 0x00;      // PRG mode 0: 32 KiB at $8000
 const TIMER_RUN = 0x00;
@@ -25,14 +22,20 @@ const PRG_READ = 0x8000;
 const PRG_BANK = 0x4000;           // the PRG register counts 16 KiB banks
 const CHIP_SIZE = 0x20000;
 
+const REG_CONTROL = 0x8000;
+const REG_CHR0 = 0xA000;
+const REG_PRG = 0xE000;
+const SHIFT_RESET = 0x80;
+
 // The five writes that load `value` into the register at `reg`.
 function load(job, reg, value) {
     cpu_write(job, reg, value & 1, reg, (value >> 1) & 1, reg, (value >> 2) & 1,
               reg, (value >> 3) & 1, reg, (value >> 4) & 1);
 }
 
-// A shift register reset before the control value. The reset also sets PRG
-// mode 3, so only the control register is loaded after one.
+// A shift register reset before the control value, in one batch of six
+// writes. The reset also sets PRG mode 3, so only the control register is
+// loaded after one.
 function control(job, value) {
     cpu_write(job, REG_CONTROL, SHIFT_RESET, REG_CONTROL, value & 1, REG_CONTROL, (value >> 1) & 1,
               REG_CONTROL, (value >> 2) & 1, REG_CONTROL, (value >> 3) & 1,

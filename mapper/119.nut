@@ -1,49 +1,57 @@
-// Mapper 119: MMC3 on NES-TQROM: 64 KiB CHR ROM and 8 KiB CHR RAM behind the
-// same CHR registers, bit 6 of a bank value picking the RAM. The dump reads
-// the CHR ROM (values with bit 6 clear); the CHR RAM holds nothing to keep.
+// Mapper 119: MMC3 on NES-TQROM.
+// Generated from tools/mappers/src/mmc3.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// 64 KiB CHR ROM and 8 KiB CHR RAM sit behind the same CHR registers, bit 6
+// of a bank value picking the RAM. The dump reads the CHR ROM (values with
+// bit 6 clear); the CHR RAM holds nothing to keep.
 // $8000 selects a bank register (bits 0-2) with PRG/CHR modes 0, $8001 loads
 // it: R6/R7 switch 8 KiB at $8000/$A000, $C000-$FFFF hold the last two banks;
 // R0/R1 switch 2 KiB at PPU $0000/$0800, R2-R5 1 KiB each at $1000-$1C00.
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;
-
 const R0 = 0; const R1 = 1; const R2 = 2; const R3 = 3; const R4 = 4; const R5 = 5;
 const R6 = 6; const R7 = 7;
 
-const PRG_WINDOW = 0x8000;
-const PRG_BANK = 0x2000;
-const FIXED_BANKS = 2;
-const CHR_WINDOW = 0x0000;
-const CHR_READ = 0x2000;
-const CHR_1K = 0x0400;
-const CHR_ROM_MAX = 0x10000;       // bank values from 64 on would reach the RAM
-
-function selectPrg(job, bank) {
+function selectPrgPair(job, bank) {
     cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
 }
 
-function selectChr(job, first) {
+// Maps the 8 KiB of CHR starting at 1 KiB bank `first` onto PPU $0000-$1FFF.
+function selectChrSet(job, first) {
     cpu_write(job, BANK_SELECT, R0, BANK_DATA, first, BANK_SELECT, R1, BANK_DATA, first + 2);
     cpu_write(job, BANK_SELECT, R2, BANK_DATA, first + 4, BANK_SELECT, R3, BANK_DATA, first + 5,
               BANK_SELECT, R4, BANK_DATA, first + 6, BANK_SELECT, R5, BANK_DATA, first + 7);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+const PRG_WINDOW = 0x8000;
+const PRG_BANK = 0x2000;
+const CHR_WINDOW = 0x0000;
+const CHR_SET = 0x2000; // what R0-R5 show at once
+const CHR_1K = 0x0400;
+const CHR_ROM_MAX = 0x10000; // bank values from 64 on would reach the RAM
+
+// Two switched banks per read; the last read takes two switched banks
+// together with the two fixed ones behind them.
+function dumpSwitchedPairs(job, size, select) {
     local banks = size / PRG_BANK;
     local bank = 0;
-    for (; banks - bank > 2 + FIXED_BANKS; bank += 2) {
-        selectPrg(job, bank);
+    for (; banks - bank > 4; bank += 2) {
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     }
-    selectPrg(job, bank);
+    select(job, bank);
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpSwitchedPairs(job, size, selectPrgPair);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
     if (size > CHR_ROM_MAX) throw "TQROM boards have at most 64 KiB of CHR ROM";
-    for (local offset = 0; offset < size; offset += CHR_READ) {
-        selectChr(job, offset / CHR_1K);
-        ppu_read(job, CHR_WINDOW, CHR_READ);
+    for (local offset = 0; offset < size; offset += CHR_SET) {
+        selectChrSet(job, offset / CHR_1K);
+        ppu_read(job, CHR_WINDOW, CHR_SET);
     }
 }

@@ -1,22 +1,37 @@
-// Mapper 15: K-1029 and K-1030P multicarts (100-in-1 Contra Function 16,
-// 168-in-1 New Contra Function 16). A write to $8000-$FFFF takes A1-A0 as
-// the banking mode and bits 0-5 as the 16 KiB bank; in mode 0 (NROM-256)
-// the bank's low bit is replaced by CPU A14, so 32 KiB show at $8000. CHR is
-// RAM.
+// Mapper 15: K-1029 and K-1030P multicarts (100-in-1 Contra Function 16, and others).
+// Generated from tools/mappers/src/k1029.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Among them 168-in-1 New Contra Function 16. A write to $8000-$FFFF takes
+// A1-A0 as the banking mode and bits 0-5 as the 16 KiB bank; in mode 0
+// (NROM-256) the bank's low bit is replaced by CPU A14, so 32 KiB show at
+// $8000. CHR is RAM.
 
 const MODE_NROM256 = 0x8000; // A1-A0 = 0
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 const BANKS_16K_PER_32K = 2;
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    // 32 KiB at a time; the last pair stays, with the last bank at $E000.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, MODE_NROM256, bank * BANKS_16K_PER_32K);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, MODE_NROM256, bank * BANKS_16K_PER_32K);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 15 boards carry CHR RAM only: dump with CHR size 0";
 }

@@ -1,5 +1,7 @@
-// Mapper 153: Bandai LZ93D50 with 8 KiB of battery RAM (BANDAI-JUMP2), and
-// the FCG-1/FCG-2 cartridges that catalogues file under this number.
+// Mapper 153: Bandai LZ93D50 with 8 KiB of battery RAM (BANDAI-JUMP2).
+// Generated from tools/mappers/src/bandai-fcg.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Catalogues also file FCG-1/FCG-2 cartridges under this number.
 // Registers: $x000-$x007 switch 1 KiB of CHR each, $x008 16 KiB of PRG at
 // $8000, $x009 the mirroring, $x00A-$x00C the IRQ, $x00D bit 5 the save RAM
 // enable. The JUMP2 board has CHR RAM and takes PRG A18 (the 256 KiB half,
@@ -28,8 +30,7 @@ const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_SLOTS = 8;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
+
 const MAX_PAIRS = 8; // one cpu_write call
 
 // Sends address/value pairs, eight to a call.
@@ -42,9 +43,39 @@ function writePairs(job, pairs) {
     }
 }
 
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 153 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
+}
+
+// Each bank through the switched window; the last read takes the
+// second-last bank together with the fixed one behind it.
+function dumpFixedLast(job, size, select) {
+    local banks = size / PRG_BANK;
+    for (local bank = 0; bank < banks - 2; bank++) {
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, PRG_BANK);
+    }
+    if (banks >= 2) {
+        select(job, banks - 2);
+        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
+    } else {
+        cpu_read(job, FIXED_WINDOW, size < PRG_BANK ? size : PRG_BANK);
+    }
+}
+
 // The pairs that load `value` into register `reg` of either chip.
 function both(reg, value) {
     return [LOW_REGISTERS | reg, value, HIGH_REGISTERS | reg, value];
+}
+
+function selectPrg(job, bank) {
+    writePairs(job, both(PRG_SELECT, bank));
 }
 
 function selectOuter(job, half) {
@@ -52,21 +83,8 @@ function selectOuter(job, half) {
                      HIGH_REGISTERS | OUTER2, half, HIGH_REGISTERS | OUTER3, half]);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
-    local banks = size / PRG_BANK;
-    if (size <= OUTER_SIZE) {
-        for (local bank = 0; bank < banks - 2; bank++) {
-            writePairs(job, both(PRG_SELECT, bank));
-            cpu_read(job, PRG_WINDOW, PRG_BANK);
-        }
-        if (banks >= 2) {
-            writePairs(job, both(PRG_SELECT, banks - 2));
-            cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
-        } else {
-            cpu_read(job, FIXED_WINDOW, PRG_BANK);
-        }
-        return;
-    }
+// Above 256 KiB every bank goes through the switched window, half by half.
+function dumpHalves(job, banks) {
     local perHalf = OUTER_SIZE / PRG_BANK;
     for (local bank = 0; bank < banks; bank++) {
         if (bank % perHalf == 0) selectOuter(job, bank / perHalf);
@@ -74,6 +92,14 @@ function cpu_dump(job, size, lastBankCrc) {
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
     // The upper half ends the loop selected: its last bank is the ROM's.
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    if (size > OUTER_SIZE) {
+        dumpHalves(job, size / PRG_BANK);
+        return;
+    }
+    dumpFixedLast(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
@@ -87,8 +113,6 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 153 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, HIGH_REGISTERS | PORT_CONTROL, RAM_ENABLE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, HIGH_REGISTERS | PORT_CONTROL, RAM_OFF);
+    dumpSaveRam(job, size, [HIGH_REGISTERS | PORT_CONTROL, RAM_ENABLE],
+                [HIGH_REGISTERS | PORT_CONTROL, RAM_OFF]);
 }

@@ -1,13 +1,10 @@
-// Mapper 155: MMC1A on SxROM boards with CHR ROM (up to 256 KiB PRG). The
-// MMC1A has no PRG RAM disable bit: the save RAM at $6000 stays enabled.
+// Mapper 155: MMC1A on SxROM boards with CHR ROM (up to 256 KiB PRG).
+// Generated from tools/mappers/src/mmc1a.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The MMC1A has no PRG RAM disable bit: the save RAM at $6000 stays enabled.
 // The MMC1 takes its registers serially: five writes of bit 0, least
 // significant bit first; a write with bit 7 set resets the shift register.
 // The fifth write's address picks the register.
-
-const REG_CONTROL = 0x8000;
-const REG_CHR0 = 0xA000;
-const REG_PRG = 0xE000;
-const SHIFT_RESET = 0x80;
 
 const CONTROL_PRG_32K = 0x00;      // PRG mode 0: 32 KiB at $8000, CHR mode 0: 8 KiB
 const CONTROL_FIX_LAST = 0x0C;     // PRG mode 3: last 16 KiB fixed at $C000
@@ -21,14 +18,20 @@ const CHR_BANK = 0x1000;           // CHR0 counts 4 KiB banks
 const SRAM_WINDOW = 0x6000;
 const SRAM_SIZE = 0x2000;
 
+const REG_CONTROL = 0x8000;
+const REG_CHR0 = 0xA000;
+const REG_PRG = 0xE000;
+const SHIFT_RESET = 0x80;
+
 // The five writes that load `value` into the register at `reg`.
 function load(job, reg, value) {
     cpu_write(job, reg, value & 1, reg, (value >> 1) & 1, reg, (value >> 2) & 1,
               reg, (value >> 3) & 1, reg, (value >> 4) & 1);
 }
 
-// A shift register reset before the control value. The reset also sets PRG
-// mode 3, so only the control register is loaded after one.
+// A shift register reset before the control value, in one batch of six
+// writes. The reset also sets PRG mode 3, so only the control register is
+// loaded after one.
 function control(job, value) {
     cpu_write(job, REG_CONTROL, SHIFT_RESET, REG_CONTROL, value & 1, REG_CONTROL, (value >> 1) & 1,
               REG_CONTROL, (value >> 2) & 1, REG_CONTROL, (value >> 3) & 1,

@@ -1,5 +1,7 @@
-// Mapper 157: Bandai Datach Joint ROM System game cartridges (BANDAI-DATACH):
-// an LZ93D50 at $8000-$FFFF whose $x008 switches 16 KiB of PRG at $8000; the
+// Mapper 157: Bandai Datach Joint ROM System game cartridges (BANDAI-DATACH).
+// Generated from tools/mappers/src/bandai-fcg.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An LZ93D50 at $8000-$FFFF whose $x008 switches 16 KiB of PRG at $8000; the
 // last 16 KiB are fixed at $C000. CHR is 8 KiB of RAM in the base unit. The
 // barcode reader is not used.
 // The saves sit in the 24C02 serial EEPROM of the base unit (and a 24C01 in
@@ -8,27 +10,40 @@
 // read or write those saves.
 
 const PRG_SELECT = 0x8008;
+
 const PRG_WINDOW = 0x8000;
 const FIXED_WINDOW = 0xC000;
 const PRG_BANK = 0x4000;
 
-function cpu_dump(job, size, lastBankCrc) {
+// Each bank through the switched window; the last read takes the
+// second-last bank together with the fixed one behind it.
+function dumpFixedLast(job, size, select) {
     local banks = size / PRG_BANK;
-    // The last two banks come in one read: the second-last switched in,
-    // the last one fixed behind it.
     for (local bank = 0; bank < banks - 2; bank++) {
-        cpu_write(job, PRG_SELECT, bank);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
     if (banks >= 2) {
-        cpu_write(job, PRG_SELECT, banks - 2);
+        select(job, banks - 2);
         cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     } else {
-        cpu_read(job, FIXED_WINDOW, PRG_BANK);
+        cpu_read(job, FIXED_WINDOW, size < PRG_BANK ? size : PRG_BANK);
     }
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, PRG_SELECT, bank);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpFixedLast(job, size, selectPrg);
 }
 
 function ram_dump(job, size, unused) {
     throw "Mapper 157 boards keep their saves in a serial EEPROM, "
         + "which the DE Zuvuzu cannot read or write.";
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 157 boards carry CHR RAM only: dump with CHR size 0";
 }

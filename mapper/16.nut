@@ -1,4 +1,6 @@
 // Mapper 16: Bandai FCG-1, FCG-2 and LZ93D50 with a 24C02 EEPROM.
+// Generated from tools/mappers/src/bandai-fcg.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FCG-1/FCG-2 chips answer at $6000-$7FFF, the LZ93D50 at $8000-$FFFF:
 // every register is written in both ranges, in one batch.
 // Registers: $x000-$x007 switch 1 KiB of CHR each, $x008 16 KiB of PRG at
@@ -20,6 +22,7 @@ const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_SLOTS = 8;
+
 const MAX_PAIRS = 8; // one cpu_write call
 
 // Sends address/value pairs, eight to a call.
@@ -32,25 +35,33 @@ function writePairs(job, pairs) {
     }
 }
 
+// Each bank through the switched window; the last read takes the
+// second-last bank together with the fixed one behind it.
+function dumpFixedLast(job, size, select) {
+    local banks = size / PRG_BANK;
+    for (local bank = 0; bank < banks - 2; bank++) {
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, PRG_BANK);
+    }
+    if (banks >= 2) {
+        select(job, banks - 2);
+        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
+    } else {
+        cpu_read(job, FIXED_WINDOW, size < PRG_BANK ? size : PRG_BANK);
+    }
+}
+
 // The pairs that load `value` into register `reg` of either chip.
 function both(reg, value) {
     return [LOW_REGISTERS | reg, value, HIGH_REGISTERS | reg, value];
 }
 
+function selectPrg(job, bank) {
+    writePairs(job, both(PRG_SELECT, bank));
+}
+
 function cpu_dump(job, size, lastBankCrc) {
-    local banks = size / PRG_BANK;
-    // Each bank through the switched window; the last read takes the
-    // second-last bank together with the fixed one behind it.
-    for (local bank = 0; bank < banks - 2; bank++) {
-        writePairs(job, both(PRG_SELECT, bank));
-        cpu_read(job, PRG_WINDOW, PRG_BANK);
-    }
-    if (banks >= 2) {
-        writePairs(job, both(PRG_SELECT, banks - 2));
-        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
-    } else {
-        cpu_read(job, FIXED_WINDOW, PRG_BANK);
-    }
+    dumpFixedLast(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

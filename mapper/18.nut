@@ -1,9 +1,12 @@
-// Mapper 18: Jaleco SS88006 (JALECO-JF-23 to JF-40). Every bank number is
-// written a nibble at a time, the low nibble at the even address and the
-// high one at the odd address of its register pair: $8000/$8001, $8002/$8003
-// and $9000/$9001 switch 8 KiB of PRG at $8000, $A000 and $C000 (the last
-// bank is fixed at $E000); $A000-$D003 switch 1 KiB of CHR each, two banks
-// per 4 KiB group. $9002 bit 0 enables the save RAM at $6000, bit 1 writes.
+// Mapper 18: Jaleco SS88006 (JALECO-JF-23 to JF-40).
+// Generated from tools/mappers/src/ss88006.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every bank number is written a nibble at a time, the low nibble at the even
+// address and the high one at the odd address of its register pair:
+// $8000/$8001, $8002/$8003 and $9000/$9001 switch 8 KiB of PRG at $8000, $A000
+// and $C000 (the last bank is fixed at $E000); $A000-$D003 switch 1 KiB of CHR
+// each, two banks per 4 KiB group. $9002 bit 0 enables the save RAM at $6000,
+// bit 1 writes.
 
 const CHR_FIRST_GROUP = 0xA000;
 const CHR_GROUP_STEP = 0x1000;
@@ -16,17 +19,15 @@ const HIGH_SHIFT = 4;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const PRG_WINDOWS = 3; // switchable windows below the fixed bank
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_SLOTS = 8;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
-const MAX_PAIRS = 8; // one cpu_write call
 
 // The low-nibble register of each PRG window.
 PRG_SELECTS <- [0x8000, 0x8002, 0x9000];
+
+const MAX_PAIRS = 8; // one cpu_write call
 
 // Sends address/value pairs, eight to a call.
 function writePairs(job, pairs) {
@@ -38,11 +39,9 @@ function writePairs(job, pairs) {
     }
 }
 
-function nibbles(reg, bank) {
-    return [reg, bank & NIBBLE, reg + 1, bank >> HIGH_SHIFT];
-}
+const PRG_WINDOWS = 3; // switchable windows below the fixed bank
 
-function cpu_dump(job, size, lastBankCrc) {
+function dumpBelowFixed(job, size, pairsFor) {
     local last = size / PRG_BANK - 1;
     for (local bank = 0; bank < last; bank += PRG_WINDOWS) {
         local count = last - bank < PRG_WINDOWS ? last - bank : PRG_WINDOWS;
@@ -50,11 +49,34 @@ function cpu_dump(job, size, lastBankCrc) {
         // bank, so that one read takes it together with the last bank.
         local first = PRG_WINDOWS - count;
         local pairs = [];
-        for (local i = 0; i < count; i++) pairs.extend(nibbles(PRG_SELECTS[first + i], bank + i));
+        for (local i = 0; i < count; i++)
+            pairs.extend(pairsFor(first + i, bank + i));
         writePairs(job, pairs);
         local withFixed = bank + count == last ? 1 : 0;
         cpu_read(job, PRG_WINDOW + first * PRG_BANK, (count + withFixed) * PRG_BANK);
     }
+}
+
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 18 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
+}
+
+function nibbles(reg, bank) {
+    return [reg, bank & NIBBLE, reg + 1, bank >> HIGH_SHIFT];
+}
+
+function prgPairs(window, bank) {
+    return nibbles(PRG_SELECTS[window], bank);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpBelowFixed(job, size, prgPairs);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
@@ -70,8 +92,5 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 18 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, RAM_CONTROL, RAM_READ_WRITE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, RAM_CONTROL, RAM_OFF);
+    dumpSaveRam(job, size, [RAM_CONTROL, RAM_READ_WRITE], [RAM_CONTROL, RAM_OFF]);
 }

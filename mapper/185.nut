@@ -4,6 +4,7 @@
 // one latch value of four shows the CHR, the other three leave the PPU data
 // bus floating. A script sees no data, so it cannot tell which value it is.
 // The PRG is not banked and reads exactly; the CHR cannot be read honestly.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_WINDOW = 0x8000;
 

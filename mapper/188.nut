@@ -4,6 +4,7 @@
 // is the mirroring. The internal ROM's last bank is fixed at $C000.
 // Karaoke Studio's internal ROM is 128 KiB; a larger PRG size dumps the
 // expansion cartridge's ROM behind it, the layout of the 256 KiB images.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const INTERNAL = 0x10;
@@ -31,4 +32,9 @@ function cpu_dump(job, size, lastBankCrc) {
     }
     // The internal ROM's last bank at $8000 too, as at power-on.
     cpu_write(job, BANK_SELECT, INTERNAL | (banks - 1));
+}
+
+// The board has CHR RAM only; the program calls this whenever a job has a CHR size.
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 188 boards carry CHR RAM only: dump with CHR size 0";
 }

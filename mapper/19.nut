@@ -1,4 +1,6 @@
 // Mapper 19: Namco 129 and Namco 163 (NAMCOT-163 boards).
+// Generated from tools/mappers/src/namco163.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // $E000, $E800 and $F000 switch 8 KiB of PRG at $8000, $A000 and $C000; the
 // last bank is fixed at $E000. $8000-$B800 (one register per 2 KiB) switch
 // 1 KiB of CHR each. CHR banks $E0-$FF select the console's nametable RAM
@@ -19,27 +21,25 @@ const WRITES_REFUSED = 0x00;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const PRG_WINDOWS = 3; // switchable windows below the fixed bank
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
 
-// The register and value that put `bank` into PRG window 0, 1 or 2.
-function prgPair(window, bank) {
-    if (window == 0) return [PRG_SELECT0, bank];
-    if (window == 1) return [PRG_SELECT1, bank | KEEP_CHR_ROM];
-    return [PRG_SELECT2, bank];
-}
+const MAX_PAIRS = 8; // one cpu_write call
 
+// Sends address/value pairs, eight to a call.
 function writePairs(job, pairs) {
-    local args = [this, job];
-    args.extend(pairs);
-    cpu_write.acall(args);
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+const PRG_WINDOWS = 3; // switchable windows below the fixed bank
+
+function dumpBelowFixed(job, size, pairsFor) {
     local last = size / PRG_BANK - 1;
     for (local bank = 0; bank < last; bank += PRG_WINDOWS) {
         local count = last - bank < PRG_WINDOWS ? last - bank : PRG_WINDOWS;
@@ -48,11 +48,32 @@ function cpu_dump(job, size, lastBankCrc) {
         local first = PRG_WINDOWS - count;
         local pairs = [];
         for (local i = 0; i < count; i++)
-            pairs.extend(prgPair(first + i, bank + i));
+            pairs.extend(pairsFor(first + i, bank + i));
         writePairs(job, pairs);
         local withFixed = bank + count == last ? 1 : 0;
         cpu_read(job, PRG_WINDOW + first * PRG_BANK, (count + withFixed) * PRG_BANK);
     }
+}
+
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 19 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
+}
+
+// The register and value that put `bank` into PRG window 0, 1 or 2.
+function prgPair(window, bank) {
+    if (window == 0) return [PRG_SELECT0, bank];
+    if (window == 1) return [PRG_SELECT1, bank | KEEP_CHR_ROM];
+    return [PRG_SELECT2, bank];
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpBelowFixed(job, size, prgPair);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
@@ -67,8 +88,5 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 19 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, WRITE_PROTECT, WRITES_ALLOWED);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, WRITE_PROTECT, WRITES_REFUSED);
+    dumpSaveRam(job, size, [WRITE_PROTECT, WRITES_ALLOWED], [WRITE_PROTECT, WRITES_REFUSED]);
 }

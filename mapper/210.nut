@@ -1,4 +1,6 @@
 // Mapper 210: Namco 175 and Namco 340 (NAMCOT-175, NAMCOT-340 boards).
+// Generated from tools/mappers/src/namco163.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // $E000, $E800 and $F000 switch 8 KiB of PRG at $8000, $A000 and $C000; the
 // last bank is fixed at $E000. $8000-$B800 (one register per 2 KiB) switch
 // 1 KiB of CHR each. Both chips bank alike, so one dump serves both; on the
@@ -19,22 +21,25 @@ const RAM_DISABLE = 0x00;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const PRG_WINDOWS = 3; // switchable windows below the fixed bank
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
 
-PRG_SELECTS <- [PRG_SELECT0, PRG_SELECT1, PRG_SELECT2];
+const MAX_PAIRS = 8; // one cpu_write call
 
+// Sends address/value pairs, eight to a call.
 function writePairs(job, pairs) {
-    local args = [this, job];
-    args.extend(pairs);
-    cpu_write.acall(args);
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+const PRG_WINDOWS = 3; // switchable windows below the fixed bank
+
+function dumpBelowFixed(job, size, pairsFor) {
     local last = size / PRG_BANK - 1;
     for (local bank = 0; bank < last; bank += PRG_WINDOWS) {
         local count = last - bank < PRG_WINDOWS ? last - bank : PRG_WINDOWS;
@@ -42,11 +47,32 @@ function cpu_dump(job, size, lastBankCrc) {
         // bank, so that one read takes it together with the last bank.
         local first = PRG_WINDOWS - count;
         local pairs = [];
-        for (local i = 0; i < count; i++) pairs.extend([PRG_SELECTS[first + i], bank + i]);
+        for (local i = 0; i < count; i++)
+            pairs.extend(pairsFor(first + i, bank + i));
         writePairs(job, pairs);
         local withFixed = bank + count == last ? 1 : 0;
         cpu_read(job, PRG_WINDOW + first * PRG_BANK, (count + withFixed) * PRG_BANK);
     }
+}
+
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 210 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
+}
+
+PRG_SELECTS <- [PRG_SELECT0, PRG_SELECT1, PRG_SELECT2];
+
+function prgPair(window, bank) {
+    return [PRG_SELECTS[window], bank];
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpBelowFixed(job, size, prgPair);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
@@ -60,8 +86,5 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 210 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, RAM_CONTROL, RAM_ENABLE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, RAM_CONTROL, RAM_DISABLE);
+    dumpSaveRam(job, size, [RAM_CONTROL, RAM_ENABLE], [RAM_CONTROL, RAM_DISABLE]);
 }

@@ -1,7 +1,10 @@
-// Mapper 226: 76-in-1 and Super 42-in-1 multicarts. $8000 (A0 clear):
-// bits 0-4 and 7 the low six bits of a 16 KiB PRG bank, bit 5 one 16 KiB
-// bank at both halves (clear: 32 KiB with the bank's low bit ignored), bit
-// 6 the mirroring; $8001 (A0 set) bit 0 the bank's bit 6. CHR is RAM.
+// Mapper 226: 76-in-1 and Super 42-in-1 multicarts.
+// Generated from tools/mappers/src/latch226.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// $8000 (A0 clear): bits 0-4 and 7 the low six bits of a 16 KiB PRG bank,
+// bit 5 one 16 KiB bank at both halves (clear: 32 KiB with the bank's low bit
+// ignored), bit 6 the mirroring; $8001 (A0 set) bit 0 the bank's bit 6. CHR
+// is RAM.
 
 const LOW = 0x8000;
 const HIGH = 0x8001;
@@ -13,16 +16,29 @@ const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 const BANKS_16K_PER_32K = 2;
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    // 32 KiB at a time; the last pair stays, as at power-on.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        local prg = bank * BANKS_16K_PER_32K;
-        local low = (prg & LOW_BITS) | ((prg & BIT5) ? BIT5_AT : 0);
-        cpu_write(job, HIGH, prg >> BIT6_SHIFT, LOW, low);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    local prg = bank * BANKS_16K_PER_32K;
+    local low = (prg & LOW_BITS) | ((prg & BIT5) ? BIT5_AT : 0);
+    cpu_write(job, HIGH, prg >> BIT6_SHIFT, LOW, low);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 226 boards carry CHR RAM only: dump with CHR size 0";
 }

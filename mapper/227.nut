@@ -1,5 +1,7 @@
-// Mapper 227: 1200-in-1 style multicarts (810449-C-A1) and the Chinese RPG
-// boards with 8 KiB of battery RAM (FW-01). A write to $8000-$FFFF takes its
+// Mapper 227: 1200-in-1 style multicarts (810449-C-A1) and Chinese RPG boards (FW-01).
+// Generated from tools/mappers/src/latch227.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The RPG boards carry 8 KiB of battery RAM. A write to $8000-$FFFF takes its
 // address as the banks: A~[1... .mLQ OQQP PpMS]. With O and S set (NROM-256)
 // PP are PRG A16-A15 and QQQ (A8, A6, A5) PRG A19-A17; m, the solder pad
 // read-back, stays clear. CHR is RAM.
@@ -24,16 +26,25 @@ function latch(bank) {
            ((outer & OUTER_HIGH_BIT) ? 1 << OUTER_HIGH_SHIFT : 0);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    // The last bank read stays selected, as the reader shows at power-on.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, latch(bank), 0);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, latch(bank), 0);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 // The RPG boards' RAM has no enable; a larger save size is refused rather
@@ -41,4 +52,8 @@ function cpu_dump(job, size, lastBankCrc) {
 function ram_dump(job, size, unused) {
     if (size > SRAM_BYTES) throw "these boards keep 8 KiB of save RAM: choose the 8 K size";
     ram_read_write(job, SRAM_WINDOW, size);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 227 boards carry CHR RAM only: dump with CHR size 0";
 }

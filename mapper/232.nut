@@ -2,6 +2,7 @@
 // Sports). A write to $8000-$BFFF selects a 64 KiB block with bits 3-4; a
 // write to $C000-$FFFF selects one of the block's four 16 KiB banks at $8000
 // with bits 0-1, and the block's last bank is fixed at $C000. CHR is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BLOCK_SELECT = 0x8000;
 const BANK_SELECT = 0xC000;
@@ -25,4 +26,9 @@ function cpu_dump(job, size, lastBankCrc) {
         cpu_write(job, BANK_SELECT, perBlock - 2);
         cpu_read(job, SWITCH_WINDOW, 2 * PRG_BANK);
     }
+}
+
+// The board has CHR RAM only; the program calls this whenever a job has a CHR size.
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 232 boards carry CHR RAM only: dump with CHR size 0";
 }

@@ -1,4 +1,6 @@
 // Mapper 24: Konami VRC6a (KONAMI-VRC-6 board 351951).
+// Generated from tools/mappers/src/vrc6.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register select takes CPU A0 and A1 as they are.
 // $8000 switches 16 KiB of PRG at $8000, $C000 8 KiB at $C000; the last
 // 8 KiB are fixed at $E000. In PPU banking mode 0 ($B003 bits 0-1) the
@@ -15,16 +17,29 @@ const PRG_16K = 0x4000;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
 
 // R0-R7 at the register addresses of this board.
 CHR_SELECTS <- [0xD000, 0xD001, 0xD002, 0xD003, 0xE000, 0xE001, 0xE002, 0xE003];
+const MAX_PAIRS = 8; // one cpu_write call
 
+// Sends address/value pairs, eight to a call.
 function writePairs(job, pairs) {
-    local args = [this, job];
-    args.extend(pairs);
-    cpu_write.acall(args);
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
+}
+
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 24 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
 }
 
 function cpu_dump(job, size, lastBankCrc) {
@@ -46,8 +61,6 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 24 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, PPU_CONTROL, MODE_1K_BANKS | RAM_ENABLE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, PPU_CONTROL, MODE_1K_BANKS);
+    dumpSaveRam(job, size, [PPU_CONTROL, MODE_1K_BANKS | RAM_ENABLE],
+                [PPU_CONTROL, MODE_1K_BANKS]);
 }

@@ -1,28 +1,52 @@
-// Mapper 241: BxROM-like boards with 8 KiB of RAM at $6000-$7FFF, battery-
-// backed on some (Hengge Dianzi games, educational cartridges). Any write to
-// $8000-$FFFF selects the 32 KiB PRG bank. CHR is RAM.
+// Mapper 241: BxROM-like boards with 8 KiB of RAM at $6000-$7FFF.
+// Generated from tools/mappers/src/latch32k.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The RAM is battery-backed on some (Hengge Dianzi games, educational
+// cartridges). Any write to $8000-$FFFF selects the 32 KiB PRG bank. CHR is
+// RAM.
 
 const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 const SRAM_WINDOW = 0x6000;
 const SRAM_BYTES = 0x2000;
 
-function cpu_dump(job, size, lastBankCrc) {
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
+
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    // The last bank read stays selected, as at power-on.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, bank);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 // The RAM has no enable and nothing behind it to park the rest of a larger
 // file in: a larger save size is refused rather than written over the RAM.
 function ram_dump(job, size, unused) {
-    if (size > SRAM_BYTES) throw "mapper 241 boards keep 8 KiB of save RAM: choose the 8 K size";
+    if (size > SRAM_BYTES)
+        throw "mapper 241 boards keep 8 KiB of save RAM: choose the 8 K size";
     ram_read_write(job, SRAM_WINDOW, size);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 241 boards carry CHR RAM only: dump with CHR size 0";
 }

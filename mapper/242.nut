@@ -1,8 +1,10 @@
-// Mapper 242: the 512 KiB boards of the mapper 227 latch, among them Chinese
-// RPG boards with 8 KiB of battery RAM. A write to $8000-$FFFF takes its
-// address as the banks: A~[1... ...Q OQQP PpMS] with Q at A8 the solder pad
-// read-back here. With O and S set (NROM-256) PP are PRG A16-A15 and QQ (A6,
-// A5) PRG A18-A17; 512 KiB never needs A8. CHR is RAM.
+// Mapper 242: the 512 KiB boards of the mapper 227 latch, Chinese RPG boards among them.
+// Generated from tools/mappers/src/latch227.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Some carry 8 KiB of battery RAM. A write to $8000-$FFFF takes its address as
+// the banks: A~[1... ...Q OQQP PpMS] with Q at A8 the solder pad read-back
+// here. With O and S set (NROM-256) PP are PRG A16-A15 and QQ (A6, A5) PRG
+// A18-A17; 512 KiB never needs A8. CHR is RAM.
 
 const LATCH = 0x8000;
 const NROM256 = 0x0081;   // O and S
@@ -24,16 +26,25 @@ function latch(bank) {
            ((outer & OUTER_HIGH_BIT) ? 1 << OUTER_HIGH_SHIFT : 0);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    // The last bank read stays selected, as the reader shows at power-on.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, latch(bank), 0);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, latch(bank), 0);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 // The RPG boards' RAM has no enable; a larger save size is refused rather
@@ -41,4 +52,8 @@ function cpu_dump(job, size, lastBankCrc) {
 function ram_dump(job, size, unused) {
     if (size > SRAM_BYTES) throw "these boards keep 8 KiB of save RAM: choose the 8 K size";
     ram_read_write(job, SRAM_WINDOW, size);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 242 boards carry CHR RAM only: dump with CHR size 0";
 }

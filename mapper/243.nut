@@ -1,7 +1,9 @@
-// Mapper 243: Sachen SA-020A (Honey Peach). Eight 3-bit registers: a write
-// to $4100 selects one, a write to $4101 loads it. R2 bit 0 is CHR A13, R4
-// bit 0 CHR A14, R5 bits 0-1 PRG A16-A15 (a 32 KiB bank), R6 bits 0-1 CHR
-// A16-A15, R7 bits 1-2 the mirroring.
+// Mapper 243: Sachen SA-020A (Honey Peach).
+// Generated from tools/mappers/src/sa020a.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Eight 3-bit registers: a write to $4100 selects one, a write to $4101 loads
+// it. R2 bit 0 is CHR A13, R4 bit 0 CHR A14, R5 bits 0-1 PRG A16-A15 (a
+// 32 KiB bank), R6 bits 0-1 CHR A16-A15, R7 bits 1-2 the mirroring.
 
 const INDEX = 0x4100;
 const DATA = 0x4101;
@@ -12,15 +14,25 @@ const PRG_BANK = 0x8000;
 const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, INDEX, R5, DATA, bank);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, INDEX, R5, DATA, bank);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -1,4 +1,6 @@
 // Mapper 25: Konami VRC4b, VRC4d and VRC2c (KONAMI-VRC-4, KONAMI-VRC-2 boards).
+// Generated from tools/mappers/src/vrc24.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VRC4b and VRC2c select their registers with A1/A0, VRC4d with A3/A2.
 // $8000 and $A000 switch 8 KiB of PRG; $C000 and $E000 hold the second-last
 // and last banks while the VRC4's PRG swap mode is off. Each 1 KiB CHR bank
@@ -11,12 +13,13 @@
 const SELECT1 = 0x0A; // A1 on VRC4b and VRC2c, A3 on VRC4d
 const SELECT2 = 0x05; // A0 on VRC4b and VRC2c, A2 on VRC4d
 const SELECT3 = 0x0F;
+const CONTROL = 0x9005; // VRC4 $9002: swap mode, save RAM; VRC2: mirroring
+const RAM_ENABLE = 0x01; // VRC2 boards keep their RAM on at all times
+const CHR_VALUE_SHIFT = 0; // the chip's CHR A10 drives the ROM's A10
 
 const PRG_SELECT0 = 0x8000;
 const PRG_SELECT1 = 0xA000;
-const CONTROL = 0x9005; // VRC4 $9002: swap mode, save RAM; VRC2: mirroring
-const RAM_ENABLE = 0x01; // VRC2 boards keep their RAM on at all times
-const RAM_OFF = 0x00;    // also the PRG swap mode off
+const RAM_OFF = 0x00; // also the PRG swap mode off
 const CHR_FIRST_GROUP = 0xB000;
 const CHR_GROUP_STEP = 0x1000; // two CHR banks per group
 const CHR_LOW_NIBBLE = 0x0F;
@@ -28,8 +31,7 @@ const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_SLOTS = 8;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
+
 const MAX_PAIRS = 8; // one cpu_write call
 
 // Sends address/value pairs, eight to a call.
@@ -42,18 +44,36 @@ function writePairs(job, pairs) {
     }
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+// Two switched banks per read; the last read takes two switched banks
+// together with the two fixed ones behind them.
+function dumpSwitchedPairs(job, size, select) {
     local banks = size / PRG_BANK;
-    // Two switched banks per read; the last read takes two switched banks
-    // together with the two fixed ones behind them.
     local bank = 0;
-    cpu_write(job, CONTROL, RAM_OFF);
     for (; banks - bank > 4; bank += 2) {
-        cpu_write(job, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     }
-    cpu_write(job, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
+    select(job, bank);
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
+}
+
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 25 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    cpu_write(job, CONTROL, RAM_OFF);
+    dumpSwitchedPairs(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
@@ -61,7 +81,7 @@ function ppu_dump(job, size, lastBankCrc) {
         local pairs = [];
         for (local slot = 0; slot < CHR_SLOTS; slot++) {
             local group = CHR_FIRST_GROUP + (slot >> 1) * CHR_GROUP_STEP;
-            local value = offset / CHR_1K + slot;
+            local value = (offset / CHR_1K + slot) << CHR_VALUE_SHIFT;
             pairs.extend([group | ((slot & 1) ? SELECT2 : 0), value & CHR_LOW_NIBBLE,
                           group | ((slot & 1) ? SELECT3 : SELECT1), value >> CHR_HIGH_SHIFT]);
         }
@@ -71,8 +91,5 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 25 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, CONTROL, RAM_ENABLE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, CONTROL, RAM_OFF);
+    dumpSaveRam(job, size, [CONTROL, RAM_ENABLE], [CONTROL, RAM_OFF]);
 }

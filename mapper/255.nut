@@ -1,7 +1,10 @@
-// Mapper 255: 110-in-1 multicarts, the same latch as mapper 225. A write to
-// $8000-$FFFF takes its address as the banks: A~[.HMO PPPP PPCC CCCC], P a 16 KiB PRG
-// bank, C an 8 KiB CHR bank, H bit 6 of both, O one 16 KiB bank at both
-// halves (clear: 32 KiB with P's low bit ignored), M the mirroring.
+// Mapper 255: 110-in-1 multicarts, the same latch as mapper 225.
+// Generated from tools/mappers/src/latch225.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A write to $8000-$FFFF takes its address as the banks: A~[.HMO PPPP PPCC
+// CCCC], P a 16 KiB PRG bank, C an 8 KiB CHR bank, H bit 6 of both, O one
+// 16 KiB bank at both halves (clear: 32 KiB with P's low bit ignored), M the
+// mirroring.
 
 const LATCH = 0x8000;
 const HIGH = 0x4000;
@@ -21,16 +24,26 @@ function latch(prg, chr, high) {
     return LATCH | (high ? HIGH : 0) | ((prg & BANK_LOW_BITS) << PRG_SHIFT) | (chr & BANK_LOW_BITS);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        local prg = bank * BANKS_16K_PER_32K;
-        cpu_write(job, latch(prg, 0, prg & BANK_HIGH_BIT), 0);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    local prg = bank * BANKS_16K_PER_32K;
+    cpu_write(job, latch(prg, 0, prg & BANK_HIGH_BIT), 0);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -1,4 +1,6 @@
 // Mapper 26: Konami VRC6b (KONAMI-VRC-6 board 351949A).
+// Generated from tools/mappers/src/vrc6.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board swaps CPU A0 and A1 on the register select: $x001 and $x002
 // trade places.
 // $8000 switches 16 KiB of PRG at $8000, $C000 8 KiB at $C000; the last
@@ -16,16 +18,29 @@ const PRG_16K = 0x4000;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
 
 // R0-R7 at the register addresses of this board.
 CHR_SELECTS <- [0xD000, 0xD002, 0xD001, 0xD003, 0xE000, 0xE002, 0xE001, 0xE003];
+const MAX_PAIRS = 8; // one cpu_write call
 
+// Sends address/value pairs, eight to a call.
 function writePairs(job, pairs) {
-    local args = [this, job];
-    args.extend(pairs);
-    cpu_write.acall(args);
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
+}
+
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 26 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
 }
 
 function cpu_dump(job, size, lastBankCrc) {
@@ -47,8 +62,6 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 26 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, PPU_CONTROL, MODE_1K_BANKS | RAM_ENABLE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, PPU_CONTROL, MODE_1K_BANKS);
+    dumpSaveRam(job, size, [PPU_CONTROL, MODE_1K_BANKS | RAM_ENABLE],
+                [PPU_CONTROL, MODE_1K_BANKS]);
 }

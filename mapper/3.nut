@@ -1,19 +1,27 @@
-// Mapper 3: CNROM (HVC-CNROM, NES-CNROM). PRG is fixed (16 or 32 KiB); an
-// 8 KiB CHR bank is selected by any write to $8000-$FFFF.
+// Mapper 3: CNROM (HVC-CNROM, NES-CNROM).
+// Generated from tools/mappers/src/chr-latch.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PRG is fixed (16 or 32 KiB); an 8 KiB CHR bank is selected by any write to
+// $8000-$FFFF.
+
+const CHR_SELECT = 0x8000;
+const CHR_BANK = 0x2000;
+
+function chrValue(bank) {
+    return bank;
+}
 
 const PRG_WINDOW = 0x8000;
-const BANK_SELECT = 0x8000;
 const CHR_WINDOW = 0x0000;
-const CHR_BANK_SIZE = 0x2000;
 
 function cpu_dump(job, size, lastBankCrc) {
     cpu_read(job, PRG_WINDOW, size);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
-    for (local bank = 0; bank < size / CHR_BANK_SIZE; bank++) {
-        cpu_write(job, BANK_SELECT, bank);
-        ppu_read(job, CHR_WINDOW, CHR_BANK_SIZE);
+    for (local bank = 0; bank < size / CHR_BANK; bank++) {
+        cpu_write(job, CHR_SELECT, chrValue(bank));
+        ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, BANK_SELECT, 0);
+    cpu_write(job, CHR_SELECT, 0);
 }

@@ -1,24 +1,47 @@
-// Mapper 30: UNROM 512 (RetroUSB, InfiniteNESLives, Broke Studio). A write
-// selects the 16 KiB PRG bank at $8000 with bits 0-4 (bits 5-6 the CHR RAM
-// bank, bit 7 the one-screen page where wired); the last bank is fixed at
+// Mapper 30: UNROM 512 (RetroUSB, InfiniteNESLives, Broke Studio).
+// Generated from tools/mappers/src/latch16k.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A write selects the 16 KiB PRG bank at $8000 with bits 0-4 (bits 5-6 the CHR
+// RAM bank, bit 7 the one-screen page where wired); the last bank is fixed at
 // $C000. On the self-flashable boards $8000-$BFFF writes go to the flash
 // chip, so the register is written at $C000, where every variant has it.
 
 const BANK_SELECT = 0xC000;
-const SWITCH_WINDOW = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+
+const PRG_WINDOW = 0x8000;
 const FIXED_WINDOW = 0xC000;
 const PRG_BANK = 0x4000;
 
-function cpu_dump(job, size, lastBankCrc) {
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
+
+// Each bank through the switched window; the last read takes the
+// second-last bank together with the fixed one behind it.
+function dumpFixedLast(job, size, select) {
     local banks = size / PRG_BANK;
     for (local bank = 0; bank < banks - 2; bank++) {
-        cpu_write(job, BANK_SELECT, bank);
-        cpu_read(job, SWITCH_WINDOW, PRG_BANK);
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
     if (banks >= 2) {
-        cpu_write(job, BANK_SELECT, banks - 2);
-        cpu_read(job, SWITCH_WINDOW, 2 * PRG_BANK);
+        select(job, banks - 2);
+        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     } else {
-        cpu_read(job, FIXED_WINDOW, size);
+        cpu_read(job, FIXED_WINDOW, size < PRG_BANK ? size : PRG_BANK);
     }
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpFixedLast(job, size, selectPrg);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 30 boards carry CHR RAM only: dump with CHR size 0";
 }

@@ -1,4 +1,6 @@
 // Mapper 32: Irem G-101 boards (IREM-G101, IREM-G101-B).
+// Generated from tools/mappers/src/irem-g101.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // $8000-$8FFF and $A000-$AFFF switch 8 KiB at $8000 and $A000 while $9000
 // bit 1 is clear ($9000 bit 0 is the mirroring); $C000-$FFFF then hold the
 // last two banks. $B000-$B007 select 1 KiB CHR banks at $0000-$1C00.
@@ -11,22 +13,30 @@ const CONTROL_FIXED_C000 = 0x00;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const SWITCHED_WINDOWS = 2;
-const FIXED_WINDOWS = 2;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 
-function cpu_dump(job, size, lastBankCrc) {
+// Two switched banks per read; the last read takes two switched banks
+// together with the two fixed ones behind them.
+function dumpSwitchedPairs(job, size, select) {
     local banks = size / PRG_BANK;
-    cpu_write(job, PRG_CONTROL, CONTROL_FIXED_C000);
     local bank = 0;
-    for (; banks - bank > SWITCHED_WINDOWS + FIXED_WINDOWS; bank += SWITCHED_WINDOWS) {
-        cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1);
-        cpu_read(job, PRG_WINDOW, SWITCHED_WINDOWS * PRG_BANK);
+    for (; banks - bank > 4; bank += 2) {
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     }
-    cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1);
+    select(job, bank);
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    cpu_write(job, PRG_CONTROL, CONTROL_FIXED_C000);
+    dumpSwitchedPairs(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -1,4 +1,6 @@
 // Mapper 33: Taito TC0190FMC and TC0350FMR boards (TAITO-TC0190FMC, TAITO-TC0350FMR).
+// Generated from tools/mappers/src/tc0190.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // $8000 bits 0-5 and $8001 switch 8 KiB at $8000 and $A000 ($8000 bit 6 is
 // the mirroring); $C000-$FFFF always hold the last two banks. $8002/$8003
 // select 2 KiB CHR banks at PPU $0000/$0800, counted in 2 KiB units;
@@ -15,24 +17,31 @@ const CHR_1K3 = 0xA003;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const SWITCHED_WINDOWS = 2;
-const FIXED_WINDOWS = 2;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_2K_IN_1K = 2;
 const UPPER_TABLE_IN_1K = 4; // the 1 KiB windows start at PPU $1000
 
-function cpu_dump(job, size, lastBankCrc) {
+// Two switched banks per read; the last read takes two switched banks
+// together with the two fixed ones behind them.
+function dumpSwitchedPairs(job, size, select) {
     local banks = size / PRG_BANK;
-    // Two switched banks per read; the last read takes the fixed two behind them.
     local bank = 0;
-    for (; banks - bank > SWITCHED_WINDOWS + FIXED_WINDOWS; bank += SWITCHED_WINDOWS) {
-        cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1);
-        cpu_read(job, PRG_WINDOW, SWITCHED_WINDOWS * PRG_BANK);
+    for (; banks - bank > 4; bank += 2) {
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     }
-    cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1);
+    select(job, bank);
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpSwitchedPairs(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

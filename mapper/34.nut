@@ -4,6 +4,7 @@
 // Only NINA-001 has CHR ROM. The PRG dump does not know the CHR size, so
 // where both boards are possible (64 KiB) each bank is selected both ways:
 // BNROM does not decode $7FFD and NINA-001 does not decode $8000-$FFFF.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BNROM_SELECT = 0x8000;
 const NINA_PRG_SELECT = 0x7FFD;

@@ -1,5 +1,7 @@
-// Mapper 4: MMC3 boards (TxROM: TBROM, TEROM, TFROM, TGROM, TKROM, TLROM,
-// TL1ROM, TSROM, TNROM; HVC-, NES-) and the rewritable flash-mmc3 board.
+// Mapper 4: MMC3 boards (TxROM; HVC-, NES-) and the rewritable flash-mmc3 board.
+// Generated from tools/mappers/src/mmc3.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TxROM: TBROM, TEROM, TFROM, TGROM, TKROM, TLROM, TL1ROM, TSROM, TNROM.
 // $8000 selects a bank register (bits 0-2) and the PRG/CHR modes (bits 6-7),
 // $8001 loads it. R6 and R7 switch 8 KiB at $8000 and $A000 in PRG mode 0;
 // $C000 and $E000 hold the second-last and last banks. R0/R1 switch 2 KiB at
@@ -7,31 +9,8 @@
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;
-const RAM_PROTECT = 0xA001;
-const RAM_ENABLE = 0x80;          // $A001 bit 7; bit 6 clear allows writes
-const RAM_DISABLE = 0x00;
-
 const R0 = 0; const R1 = 1; const R2 = 2; const R3 = 3; const R4 = 4; const R5 = 5;
 const R6 = 6; const R7 = 7;
-
-const PRG_WINDOW = 0x8000;
-const PRG_BANK = 0x2000;
-const CHR_WINDOW = 0x0000;
-const CHR_SET = 0x2000;           // what R0-R5 show at once
-const CHR_1K = 0x0400;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;          // $6000-$7FFF: past it are the MMC3's own registers
-
-// Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
-// bank switched in does not matter for them.
-const PRG_UNLOCK1 = 0x8555;
-const PRG_UNLOCK2 = 0x82AA;
-const CHR_UNLOCK1 = 0x0555;
-const CHR_UNLOCK2 = 0x02AA;
-const FLASH_UNLOCK_A = 0xAA;
-const FLASH_UNLOCK_B = 0x55;
-const FLASH_ERASE = 0x80;
-const FLASH_CHIP_ERASE = 0x10;
 
 function selectPrgPair(job, bank) {
     cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
@@ -44,32 +23,42 @@ function selectChrSet(job, first) {
               BANK_SELECT, R4, BANK_DATA, first + 6, BANK_SELECT, R5, BANK_DATA, first + 7);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+const SRAM_TOO_LARGE = "MMC3 boards carry at most 8 KiB of save RAM: choose the 8 K size";
+const RAM_PROTECT = 0xA001;
+const RAM_ENABLE = 0x80; // $A001 bit 7; bit 6 clear allows writes
+const RAM_DISABLE = 0x00;
+
+const PRG_WINDOW = 0x8000;
+const PRG_BANK = 0x2000;
+const CHR_WINDOW = 0x0000;
+const CHR_SET = 0x2000; // what R0-R5 show at once
+const CHR_1K = 0x0400;
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000; // $6000-$7FFF: past it are the MMC3's own registers
+
+// Two switched banks per read; the last read takes two switched banks
+// together with the two fixed ones behind them.
+function dumpSwitchedPairs(job, size, select) {
     local banks = size / PRG_BANK;
-    // Two switched banks per read; the last read takes two switched banks
-    // together with the two fixed ones behind them.
     local bank = 0;
     for (; banks - bank > 4; bank += 2) {
-        selectPrgPair(job, bank);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     }
-    selectPrgPair(job, bank);
+    select(job, bank);
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
 }
 
-function ppu_dump(job, size, lastBankCrc) {
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        selectChrSet(job, offset / CHR_1K);
-        ppu_read(job, CHR_WINDOW, CHR_SET);
-    }
-}
-
-function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "MMC3 boards carry at most 8 KiB of save RAM: choose the 8 K size";
-    cpu_write(job, RAM_PROTECT, RAM_ENABLE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, RAM_PROTECT, RAM_DISABLE);
-}
+// Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
+// bank switched in does not matter for them.
+const PRG_UNLOCK1 = 0x8555;
+const PRG_UNLOCK2 = 0x82AA;
+const CHR_UNLOCK1 = 0x0555;
+const CHR_UNLOCK2 = 0x02AA;
+const FLASH_UNLOCK_A = 0xAA;
+const FLASH_UNLOCK_B = 0x55;
+const FLASH_ERASE = 0x80;
+const FLASH_CHIP_ERASE = 0x10;
 
 function cpu_erase(job, size, unused) {
     flash_configure(job, PRG_UNLOCK1, PRG_UNLOCK2, CHR_UNLOCK1, CHR_UNLOCK2);
@@ -82,6 +71,24 @@ function ppu_erase(job, size, unused) {
     ppu_write(job, CHR_UNLOCK1, FLASH_UNLOCK_A, CHR_UNLOCK2, FLASH_UNLOCK_B,
               CHR_UNLOCK1, FLASH_ERASE, CHR_UNLOCK1, FLASH_UNLOCK_A,
               CHR_UNLOCK2, FLASH_UNLOCK_B, CHR_UNLOCK1, FLASH_CHIP_ERASE);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpSwitchedPairs(job, size, selectPrgPair);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    for (local offset = 0; offset < size; offset += CHR_SET) {
+        selectChrSet(job, offset / CHR_1K);
+        ppu_read(job, CHR_WINDOW, CHR_SET);
+    }
+}
+
+function ram_dump(job, size, unused) {
+    if (size > SRAM_SIZE) throw SRAM_TOO_LARGE;
+    cpu_write(job, RAM_PROTECT, RAM_ENABLE);
+    ram_read_write(job, SRAM_WINDOW, size);
+    cpu_write(job, RAM_PROTECT, RAM_DISABLE);
 }
 
 function cpu_flash(job, size, unused) {

@@ -1,7 +1,10 @@
-// Mapper 41: Caltron 6-in-1 (MLT-CALTRON6IN1). The outer register takes the
-// address of a write to $6000-$67FF: A0-A2 select a 32 KiB PRG bank, A3-A4 a
-// 32 KiB CHR block, A5 the mirroring. While the PRG bank is 4-7 (A2 set), a
-// write to $8000-$FFFF selects the 8 KiB CHR bank in the block with bits 0-1.
+// Mapper 41: Caltron 6-in-1 (MLT-CALTRON6IN1).
+// Generated from tools/mappers/src/caltron.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The outer register takes the address of a write to $6000-$67FF: A0-A2
+// select a 32 KiB PRG bank, A3-A4 a 32 KiB CHR block, A5 the mirroring. While
+// the PRG bank is 4-7 (A2 set), a write to $8000-$FFFF selects the 8 KiB CHR
+// bank in the block with bits 0-1.
 
 const OUTER = 0x6000;
 const INNER = 0x8000;
@@ -13,15 +16,25 @@ const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
 const BANKS_PER_BLOCK = 4;
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, OUTER | bank, 0);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, OUTER | bank, 0);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -2,6 +2,7 @@
 // PRG is read in PRG mode 3, four 8 KiB ROM banks at $8000-$FFFF per read;
 // CHR in CHR mode 0, one 8 KiB bank per read. Save RAM is 8 KiB pages at
 // $6000 chosen by $5113, writable only while $5102/$5103 hold the keys.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_MODE = 0x5100;
 const CHR_MODE = 0x5101;

@@ -1,8 +1,10 @@
-// Mapper 57: GK multicarts (GK 47-in-1, SuperGK 6-in-1). A11 of a write to
-// $8000-$FFFF picks the register. $8800: bits 5-7 a 16 KiB PRG bank, bit 4
-// 32 KiB mode (bank bit 0 ignored), bit 3 mirroring, bit 2 CHR A15, bits
-// 0-1 CHR A13-A14 in NROM CHR mode. $8000: bit 7 NROM CHR mode, bit 6 CHR
-// A16, bits 0-1 CHR A13-A14 in CNROM CHR mode.
+// Mapper 57: GK multicarts (GK 47-in-1, SuperGK 6-in-1).
+// Generated from tools/mappers/src/gk.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A11 of a write to $8000-$FFFF picks the register. $8800: bits 5-7 a 16 KiB
+// PRG bank, bit 4 32 KiB mode (bank bit 0 ignored), bit 3 mirroring, bit 2
+// CHR A15, bits 0-1 CHR A13-A14 in NROM CHR mode. $8000: bit 7 NROM CHR mode,
+// bit 6 CHR A16, bits 0-1 CHR A13-A14 in CNROM CHR mode.
 
 const LOW = 0x8000;
 const HIGH = 0x8800;
@@ -19,15 +21,25 @@ const BANKS_16K_PER_32K = 2;
 const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, HIGH, ((bank * BANKS_16K_PER_32K) << PRG_SHIFT) | PRG_32K);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, HIGH, ((bank * BANKS_16K_PER_32K) << PRG_SHIFT) | PRG_32K);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -1,7 +1,10 @@
-// Mapper 58: NROM/CNROM multicarts (68-in-1, 21-in-1 and others). A write to
-// $8000-$FFFF takes its address as the banks: A~[1... .... MSCC CPPP], PPP a
-// 16 KiB PRG bank, CCC an 8 KiB CHR bank, S set for one 16 KiB bank at both
-// halves (clear: 32 KiB, the bank's low bit from CPU A14), M the mirroring.
+// Mapper 58: NROM/CNROM multicarts (68-in-1, 21-in-1 and others).
+// Generated from tools/mappers/src/latch58.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A write to $8000-$FFFF takes its address as the banks: A~[1... .... MSCC
+// CPPP], PPP a 16 KiB PRG bank, CCC an 8 KiB CHR bank, S set for one 16 KiB
+// bank at both halves (clear: 32 KiB, the bank's low bit from CPU A14), M the
+// mirroring.
 
 const LATCH = 0x8000;
 const CHR_SHIFT = 3;
@@ -12,15 +15,25 @@ const BANKS_16K_PER_32K = 2;
 const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
 
-function cpu_dump(job, size, lastBankCrc) {
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, LATCH | (bank * BANKS_16K_PER_32K), 0);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, LATCH | (bank * BANKS_16K_PER_32K), 0);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -1,31 +1,52 @@
 // Mapper 66: GxROM and MxROM (GNROM, MHROM; NES-GNROM, NES-MHROM).
+// Generated from tools/mappers/src/latch32k.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any write to $8000-$FFFF: bits 4-5 select a 32 KiB PRG bank, bits 0-1 an
 // 8 KiB CHR bank.
 
 const BANK_SELECT = 0x8000;
-const PRG_WINDOW = 0x8000;
-const PRG_BANK_SIZE = 0x8000;
 const PRG_SHIFT = 4;
-const CHR_WINDOW = 0x0000;
-const CHR_BANK_SIZE = 0x2000;
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 0;
+const CHR_FIXED = 0x30; // both PRG bits: the last 32 KiB, as at power-on
 
-function cpu_dump(job, size, lastBankCrc) {
-    local banks = size / PRG_BANK_SIZE;
-    if (banks == 0) {
+const PRG_WINDOW = 0x8000;
+const PRG_BANK = 0x8000;
+const CHR_WINDOW = 0x0000;
+const CHR_BANK = 0x2000;
+
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
+
+function chrValue(bank) {
+    return (bank << CHR_SHIFT) | CHR_FIXED;
+}
+
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
+    if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    for (local bank = 0; bank < banks; bank++) {
-        cpu_write(job, BANK_SELECT, bank << PRG_SHIFT);
-        cpu_read(job, PRG_WINDOW, PRG_BANK_SIZE);
+    for (local bank = 0; bank < size / PRG_BANK; bank++) {
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
 }
 
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
 function ppu_dump(job, size, lastBankCrc) {
-    // Keep the last PRG bank in while CHR is read: the power-on view.
-    local lastPrg = 3 << PRG_SHIFT;
-    for (local bank = 0; bank < size / CHR_BANK_SIZE; bank++) {
-        cpu_write(job, BANK_SELECT, lastPrg | bank);
-        ppu_read(job, CHR_WINDOW, CHR_BANK_SIZE);
+    for (local bank = 0; bank < size / CHR_BANK; bank++) {
+        cpu_write(job, BANK_SELECT, chrValue(bank));
+        ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
 }

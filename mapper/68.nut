@@ -1,12 +1,14 @@
-// Mapper 68: Sunsoft-4 (SUNSOFT-4, TENGEN-800042). $8000, $9000, $A000 and
-// $B000 switch 2 KiB of CHR at PPU $0000, $0800, $1000 and $1800. $F000
-// bits 0-3 switch 16 KiB of PRG at $8000 (the last 16 KiB are fixed at
-// $C000); its bit 4 enables the save RAM at $6000.
+// Mapper 68: Sunsoft-4 (SUNSOFT-4, TENGEN-800042).
+// Generated from tools/mappers/src/sunsoft34.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// $8000, $9000, $A000 and $B000 switch 2 KiB of CHR at PPU $0000, $0800,
+// $1000 and $1800. $F000 bits 0-3 switch 16 KiB of PRG at $8000 (the last
+// 16 KiB are fixed at $C000); its bit 4 enables the save RAM at $6000.
 
 const PRG_SELECT = 0xF000;
+const CHR_SELECT0 = 0x8000;
 const RAM_ENABLE = 0x10;
 const RAM_OFF = 0x00;
-const CHR_SELECT0 = 0x8000;
 const CHR_SELECT_STEP = 0x1000;
 const PRG_WINDOW = 0x8000;
 const FIXED_WINDOW = 0xC000;
@@ -14,24 +16,51 @@ const PRG_BANK = 0x4000;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_2K = 0x0800;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
 
-function cpu_dump(job, size, lastBankCrc) {
+// Each bank through the switched window; the last read takes the
+// second-last bank together with the fixed one behind it.
+function dumpFixedLast(job, size, select) {
     local banks = size / PRG_BANK;
-    // The last two banks come in one read: the second-last switched in,
-    // the last one fixed behind it.
     for (local bank = 0; bank < banks - 2; bank++) {
-        cpu_write(job, PRG_SELECT, bank);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
     if (banks >= 2) {
-        local bank = banks - 2;
-        cpu_write(job, PRG_SELECT, bank);
+        select(job, banks - 2);
         cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     } else {
-        cpu_read(job, FIXED_WINDOW, PRG_BANK);
+        cpu_read(job, FIXED_WINDOW, size < PRG_BANK ? size : PRG_BANK);
     }
+}
+
+const MAX_PAIRS = 8; // one cpu_write call
+
+// Sends address/value pairs, eight to a call.
+function writePairs(job, pairs) {
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
+}
+
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 68 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, PRG_SELECT, bank);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpFixedLast(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
@@ -46,8 +75,5 @@ function ppu_dump(job, size, lastBankCrc) {
 
 // The PRG bank written with the enable does not matter: $C000-$FFFF stays fixed.
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 68 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, PRG_SELECT, RAM_ENABLE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, PRG_SELECT, RAM_OFF);
+    dumpSaveRam(job, size, [PRG_SELECT, RAM_ENABLE], [PRG_SELECT, RAM_OFF]);
 }

@@ -1,20 +1,41 @@
-// Mapper 7: AxROM (ANROM, AMROM, AOROM; NES-ANROM, NES-AOROM). One 32 KiB PRG
-// bank at $8000-$FFFF selected by bits 0-2 of any write to $8000-$FFFF
-// (bit 4 picks the one-screen nametable). CHR is RAM.
+// Mapper 7: AxROM (ANROM, AMROM, AOROM; NES-ANROM, NES-AOROM).
+// Generated from tools/mappers/src/latch32k.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One 32 KiB PRG bank at $8000-$FFFF selected by bits 0-2 of any write to
+// $8000-$FFFF (bit 4 picks the one-screen nametable). CHR is RAM.
 
 const BANK_SELECT = 0x8000;
-const PRG_WINDOW = 0x8000;
-const BANK_SIZE = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
 
-function cpu_dump(job, size, lastBankCrc) {
-    local banks = size / BANK_SIZE;
-    if (banks == 0) {
+const PRG_WINDOW = 0x8000;
+const PRG_BANK = 0x8000;
+
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
+
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
+    if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    for (local bank = 0; bank < banks; bank++) {
-        cpu_write(job, BANK_SELECT, bank);
-        cpu_read(job, PRG_WINDOW, BANK_SIZE);
+    for (local bank = 0; bank < size / PRG_BANK; bank++) {
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
-    // Leave the last bank in, as the reader shows the cartridge at power-on.
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 7 boards carry CHR RAM only: dump with CHR size 0";
 }

@@ -1,13 +1,15 @@
-// Mapper 72: Jaleco JF-17 (Moero!! Juudou Warriors, Pinball Quest, Moero!!
-// Pro Tennis). A write to $8000-$FFFF latches its low four bits as the
-// 16 KiB PRG bank at $8000 when bit 7 rises from 0 to 1, or as the 8 KiB CHR
-// bank when bit 6 rises; $C000-$FFFF holds the last bank. Bits 4-5 drive the
-// speech chip: both clear hold it in reset, so bank writes stay silent.
+// Mapper 72: Jaleco JF-17 (Moero!! Juudou Warriors, Pinball Quest, Moero!! Pro Tennis).
+// Generated from tools/mappers/src/jf17.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A write to $8000-$FFFF latches its low four bits as the 16 KiB PRG bank at
+// $8000 when bit 7 rises from 0 to 1, or as the 8 KiB CHR bank when bit 6
+// rises; $C000-$FFFF holds the last bank. Bits 4-5 drive the speech chip:
+// both clear hold it in reset, so bank writes stay silent.
 
 const BANK_SELECT = 0x8000;
 const PRG_STROBE = 0x80;
 const CHR_STROBE = 0x40;
-const SWITCH_WINDOW = 0x8000;
+const PRG_WINDOW = 0x8000;
 const FIXED_WINDOW = 0xC000;
 const PRG_BANK = 0x4000;
 const CHR_WINDOW = 0x0000;
@@ -18,18 +20,28 @@ function load(job, strobe, bank) {
     cpu_write(job, BANK_SELECT, bank, BANK_SELECT, strobe | bank);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+function selectPrg(job, bank) {
+    load(job, PRG_STROBE, bank);
+}
+
+// Each bank through the switched window; the last read takes the
+// second-last bank together with the fixed one behind it.
+function dumpFixedLast(job, size, select) {
     local banks = size / PRG_BANK;
     for (local bank = 0; bank < banks - 2; bank++) {
-        load(job, PRG_STROBE, bank);
-        cpu_read(job, SWITCH_WINDOW, PRG_BANK);
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
     if (banks >= 2) {
-        load(job, PRG_STROBE, banks - 2);
-        cpu_read(job, SWITCH_WINDOW, 2 * PRG_BANK);
+        select(job, banks - 2);
+        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
     } else {
-        cpu_read(job, FIXED_WINDOW, size);
+        cpu_read(job, FIXED_WINDOW, size < PRG_BANK ? size : PRG_BANK);
     }
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpFixedLast(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -1,32 +1,56 @@
-// Mapper 77: Irem 74*161/161/21/138 (Napoleon Senki). Any write to
-// $8000-$FFFF: bits 0-3 select a 32 KiB PRG bank, bits 4-7 a 2 KiB CHR ROM
-// bank at PPU $0000. PPU $0800-$1FFF is RAM on the board and is not dumped.
+// Mapper 77: Irem 74*161/161/21/138 (Napoleon Senki).
+// Generated from tools/mappers/src/latch32k.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any write to $8000-$FFFF: bits 0-3 select a 32 KiB PRG bank, bits 4-7 a
+// 2 KiB CHR ROM bank at PPU $0000. PPU $0800-$1FFF is RAM on the board and is
+// not dumped.
 
 const BANK_SELECT = 0x8000;
-const PRG_WINDOW = 0x8000;
-const PRG_BANK = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
 const CHR_SHIFT = 4;
-const CHR_WINDOW = 0x0000;
-const CHR_BANK = 0x0800;
 // All PRG bits set: the last 32 KiB of any ROM this board takes, where the
 // vectors are, as the reader shows it at power-on.
-const LAST_PRG = 0x0F;
+const CHR_FIXED = 0x0F;
 
-function cpu_dump(job, size, lastBankCrc) {
+const PRG_WINDOW = 0x8000;
+const PRG_BANK = 0x8000;
+const CHR_WINDOW = 0x0000;
+const CHR_BANK = 0x0800;
+
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
+
+function chrValue(bank) {
+    return (bank << CHR_SHIFT) | CHR_FIXED;
+}
+
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, bank);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
 }
 
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
 function ppu_dump(job, size, lastBankCrc) {
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, (bank << CHR_SHIFT) | LAST_PRG);
+        cpu_write(job, BANK_SELECT, chrValue(bank));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, BANK_SELECT, LAST_PRG);
+    cpu_write(job, BANK_SELECT, CHR_FIXED);
 }

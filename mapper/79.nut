@@ -1,31 +1,54 @@
-// Mapper 79: AVE NINA-03, NINA-06 and MB-91, Sachen SA-016-1M. The register
-// answers at $4100-$41FF (and every other $100 page up to $5FFF): bit 3
-// selects a 32 KiB PRG bank, bits 0-2 an 8 KiB CHR bank. The reader reaches
-// $4000-$5FFF like the rest of the CPU bus.
+// Mapper 79: AVE NINA-03, NINA-06 and MB-91, Sachen SA-016-1M.
+// Generated from tools/mappers/src/latch32k.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The register answers at $4100-$41FF (and every other $100 page up to
+// $5FFF): bit 3 selects a 32 KiB PRG bank, bits 0-2 an 8 KiB CHR bank. The
+// reader reaches $4000-$5FFF like the rest of the CPU bus.
 
 const BANK_SELECT = 0x4100;
 const PRG_SHIFT = 3;
-const LAST_PRG = 0x08; // the PRG bit: the last 32 KiB, as at power-on
+const PRG_FIXED = 0x00;
+const CHR_SHIFT = 0;
+const CHR_FIXED = 0x08; // the PRG bit: the last 32 KiB, as at power-on
+
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
 
-function cpu_dump(job, size, lastBankCrc) {
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
+
+function chrValue(bank) {
+    return (bank << CHR_SHIFT) | CHR_FIXED;
+}
+
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, bank << PRG_SHIFT);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
 }
 
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
 function ppu_dump(job, size, lastBankCrc) {
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, bank | LAST_PRG);
+        cpu_write(job, BANK_SELECT, chrValue(bank));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, BANK_SELECT, LAST_PRG);
+    cpu_write(job, BANK_SELECT, CHR_FIXED);
 }

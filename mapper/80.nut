@@ -1,7 +1,9 @@
-// Mapper 80: Taito X1-005 boards (TAITO-X1-005) with 128 bytes of battery RAM
-// in the chip. Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB CHR banks
-// at PPU $0000/$0800 in 1 KiB units (bit 0 unused), $7EF2-$7EF5 1 KiB banks
-// at $1000-$1C00, $7EFA/$7EFC/$7EFE 8 KiB PRG banks at $8000/$A000/$C000;
+// Mapper 80: Taito X1-005 boards (TAITO-X1-005) with 128 bytes of battery RAM in the chip.
+// Generated from tools/mappers/src/x1005.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB CHR banks at PPU
+// $0000/$0800 in 1 KiB units (bit 0 unused), $7EF2-$7EF5 1 KiB banks at
+// $1000-$1C00, $7EFA/$7EFC/$7EFE 8 KiB PRG banks at $8000/$A000/$C000;
 // $E000-$FFFF holds the last bank.
 //
 // The RAM sits at $7F00-$7F7F (repeated at $7F80) and answers only while
@@ -21,10 +23,10 @@ const PRG_BANK1 = 0x7EFC;
 const PRG_BANK2 = 0x7EFE;
 const RAM_KEY = 0xA3;
 const RAM_LOCK = 0x00;
+const PRG_SHIFT = 0;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const SWITCHED_WINDOWS = 3;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
@@ -34,16 +36,27 @@ const RAM_WINDOW = 0x7F00;
 const RAM_BYTES = 128;
 const RAM_MIRROR_SPAN = 0x100; // $7F00-$7FFF: nothing but the RAM and its repeat
 
-function cpu_dump(job, size, lastBankCrc) {
+const SWITCHED_WINDOWS = 3;
+
+// Three switched banks per read; the last read may end in the fixed one.
+function dumpThreeSwitched(job, size, select) {
     local banks = size / PRG_BANK;
-    // Three switched banks per read; the last read may end in the fixed one.
     for (local bank = 0; bank < banks; bank += SWITCHED_WINDOWS) {
-        cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1, PRG_BANK2, bank + 2);
+        select(job, bank);
         local rest = banks - bank;
         local count = rest > SWITCHED_WINDOWS + 1 ? SWITCHED_WINDOWS : rest;
         cpu_read(job, PRG_WINDOW, count * PRG_BANK);
         if (count > SWITCHED_WINDOWS) break;
     }
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, PRG_BANK0, bank << PRG_SHIFT, PRG_BANK1, (bank + 1) << PRG_SHIFT,
+              PRG_BANK2, (bank + 2) << PRG_SHIFT);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpThreeSwitched(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -1,9 +1,11 @@
-// Mapper 82: Taito X1-017 boards (TAITO-X1-017) with 5 KiB of battery RAM in
-// the chip. Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB CHR banks in
-// 1 KiB units (bit 0 unused) and $7EF2-$7EF5 1 KiB banks; $7EF6 bit 1 puts
-// the 2 KiB banks at $1000 instead of $0000, bit 0 is the mirroring.
-// $7EFA-$7EFC select 8 KiB PRG banks at $8000/$A000/$C000 with the bank
-// number in bits 2-7; $E000-$FFFF holds the last bank.
+// Mapper 82: Taito X1-017 boards (TAITO-X1-017) with 5 KiB of battery RAM in the chip.
+// Generated from tools/mappers/src/x1005.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Registers at $7EF0-$7EFF: $7EF0/$7EF1 select 2 KiB CHR banks in 1 KiB units
+// (bit 0 unused) and $7EF2-$7EF5 1 KiB banks; $7EF6 bit 1 puts the 2 KiB
+// banks at $1000 instead of $0000, bit 0 is the mirroring. $7EFA-$7EFC select
+// 8 KiB PRG banks at $8000/$A000/$C000 with the bank number in bits 2-7;
+// $E000-$FFFF holds the last bank.
 //
 // The RAM is three regions, each unlocked by its own key: $6000-$67FF by $CA
 // in $7EF7, $6800-$6FFF by $69 in $7EF8, $7000-$73FF by $84 in $7EF9. A save
@@ -33,7 +35,6 @@ const PRG_SHIFT = 2;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const SWITCHED_WINDOWS = 3;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
@@ -42,16 +43,27 @@ const UPPER_TABLE_IN_1K = 4;
 const RAM_WINDOW = 0x6000;
 const RAM_BYTES = 0x1400;
 
-function cpu_dump(job, size, lastBankCrc) {
+const SWITCHED_WINDOWS = 3;
+
+// Three switched banks per read; the last read may end in the fixed one.
+function dumpThreeSwitched(job, size, select) {
     local banks = size / PRG_BANK;
     for (local bank = 0; bank < banks; bank += SWITCHED_WINDOWS) {
-        cpu_write(job, PRG_BANK0, bank << PRG_SHIFT, PRG_BANK1, (bank + 1) << PRG_SHIFT,
-                  PRG_BANK2, (bank + 2) << PRG_SHIFT);
+        select(job, bank);
         local rest = banks - bank;
         local count = rest > SWITCHED_WINDOWS + 1 ? SWITCHED_WINDOWS : rest;
         cpu_read(job, PRG_WINDOW, count * PRG_BANK);
         if (count > SWITCHED_WINDOWS) break;
     }
+}
+
+function selectPrg(job, bank) {
+    cpu_write(job, PRG_BANK0, bank << PRG_SHIFT, PRG_BANK1, (bank + 1) << PRG_SHIFT,
+              PRG_BANK2, (bank + 2) << PRG_SHIFT);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpThreeSwitched(job, size, selectPrg);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

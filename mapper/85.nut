@@ -1,7 +1,9 @@
-// Mapper 85: Konami VRC7 (KONAMI-VRC-7 boards). $8000, $8010 and $9000 switch
-// 8 KiB of PRG at $8000, $A000 and $C000; the last bank is fixed at $E000.
-// $A000-$D010 switch 1 KiB of CHR each, two registers per 4 KiB group.
-// $E000 bit 7 enables the save RAM at $6000.
+// Mapper 85: Konami VRC7 (KONAMI-VRC-7 boards).
+// Generated from tools/mappers/src/vrc7.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// $8000, $8010 and $9000 switch 8 KiB of PRG at $8000, $A000 and $C000; the
+// last bank is fixed at $E000. $A000-$D010 switch 1 KiB of CHR each, two
+// registers per 4 KiB group. $E000 bit 7 enables the save RAM at $6000.
 // VRC7a boards (CHR RAM) put the second register of each group on A4 ($x010),
 // VRC7b boards (CHR ROM) on A3 ($x008): every second register is written at
 // $x018, which both read as their own.
@@ -18,23 +20,28 @@ const RAM_OFF = 0x00;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const PRG_WINDOWS = 3; // switchable windows below the fixed bank
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_SLOTS = 8;
-const SRAM_WINDOW = 0x6000;
-const SRAM_SIZE = 0x2000;
 
 PRG_SELECTS <- [PRG_SELECT0, PRG_SELECT1, PRG_SELECT2];
 
+const MAX_PAIRS = 8; // one cpu_write call
+
+// Sends address/value pairs, eight to a call.
 function writePairs(job, pairs) {
-    local args = [this, job];
-    args.extend(pairs);
-    cpu_write.acall(args);
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
 }
 
-function cpu_dump(job, size, lastBankCrc) {
+const PRG_WINDOWS = 3; // switchable windows below the fixed bank
+
+function dumpBelowFixed(job, size, pairsFor) {
     local last = size / PRG_BANK - 1;
     for (local bank = 0; bank < last; bank += PRG_WINDOWS) {
         local count = last - bank < PRG_WINDOWS ? last - bank : PRG_WINDOWS;
@@ -42,11 +49,30 @@ function cpu_dump(job, size, lastBankCrc) {
         // bank, so that one read takes it together with the last bank.
         local first = PRG_WINDOWS - count;
         local pairs = [];
-        for (local i = 0; i < count; i++) pairs.extend([PRG_SELECTS[first + i], bank + i]);
+        for (local i = 0; i < count; i++)
+            pairs.extend(pairsFor(first + i, bank + i));
         writePairs(job, pairs);
         local withFixed = bank + count == last ? 1 : 0;
         cpu_read(job, PRG_WINDOW + first * PRG_BANK, (count + withFixed) * PRG_BANK);
     }
+}
+
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000;
+
+function dumpSaveRam(job, size, enable, disable) {
+    if (size > SRAM_SIZE) throw "Mapper 85 boards carry at most 8 KiB of save RAM.";
+    writePairs(job, enable);
+    ram_read_write(job, SRAM_WINDOW, size);
+    writePairs(job, disable);
+}
+
+function prgPair(window, bank) {
+    return [PRG_SELECTS[window], bank];
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpBelowFixed(job, size, prgPair);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
@@ -62,8 +88,5 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    if (size > SRAM_SIZE) throw "Mapper 85 boards carry at most 8 KiB of save RAM.";
-    cpu_write(job, CONTROL, RAM_ENABLE);
-    ram_read_write(job, SRAM_WINDOW, size);
-    cpu_write(job, CONTROL, RAM_OFF);
+    dumpSaveRam(job, size, [CONTROL, RAM_ENABLE], [CONTROL, RAM_OFF]);
 }

@@ -1,33 +1,55 @@
-// Mapper 86: Jaleco JF-13 (Moero!! Pro Yakyuu). A write to $6000-$6FFF
-// selects a 32 KiB PRG bank with bits 4-5 and an 8 KiB CHR bank with bits
-// 0-1 and 6. $7000-$7FFF drives the speech chip and is left alone.
+// Mapper 86: Jaleco JF-13 (Moero!! Pro Yakyuu).
+// Generated from tools/mappers/src/latch32k.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A write to $6000-$6FFF selects a 32 KiB PRG bank with bits 4-5 and an
+// 8 KiB CHR bank with bits 0-1 and 6. $7000-$7FFF drives the speech chip and
+// is left alone.
 
 const BANK_SELECT = 0x6000;
 const PRG_SHIFT = 4;
+const PRG_FIXED = 0x00;
 const CHR_LOW_BITS = 0x03;
 const CHR_HIGH_BIT = 0x04; // CHR bank bit 2 goes to register bit 6
 const CHR_HIGH_SHIFT = 4;
-const LAST_PRG = 0x30;     // both PRG bits: the last 32 KiB
+const CHR_FIXED = 0x30; // both PRG bits: the last 32 KiB
+
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
 
-function cpu_dump(job, size, lastBankCrc) {
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
+
+function chrValue(bank) {
+    return (bank & CHR_LOW_BITS) | ((bank & CHR_HIGH_BIT) << CHR_HIGH_SHIFT) | CHR_FIXED;
+}
+
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, bank << PRG_SHIFT);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
 }
 
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
 function ppu_dump(job, size, lastBankCrc) {
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
-        local value = (bank & CHR_LOW_BITS) | ((bank & CHR_HIGH_BIT) << CHR_HIGH_SHIFT);
-        cpu_write(job, BANK_SELECT, value | LAST_PRG);
+        cpu_write(job, BANK_SELECT, chrValue(bank));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
 }

@@ -1,12 +1,19 @@
 // Mapper 87: Jaleco JF-05 to JF-10, KONAMI-74*139/74, TAITO-74*139/74.
+// Generated from tools/mappers/src/chr-latch.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PRG is fixed (16 or 32 KiB). A latch at $6000-$7FFF selects the 8 KiB CHR
 // bank with its two data lines crossed: bit 0 is the bank's high bit, bit 1
 // its low bit.
 
-const PRG_WINDOW = 0x8000;
 const CHR_SELECT = 0x6000;
-const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
+
+function chrValue(bank) {
+    return ((bank & 1) << 1) | ((bank >> 1) & 1);
+}
+
+const PRG_WINDOW = 0x8000;
+const CHR_WINDOW = 0x0000;
 
 function cpu_dump(job, size, lastBankCrc) {
     cpu_read(job, PRG_WINDOW, size);
@@ -14,7 +21,7 @@ function cpu_dump(job, size, lastBankCrc) {
 
 function ppu_dump(job, size, lastBankCrc) {
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
-        cpu_write(job, CHR_SELECT, ((bank & 1) << 1) | ((bank >> 1) & 1));
+        cpu_write(job, CHR_SELECT, chrValue(bank));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
     cpu_write(job, CHR_SELECT, 0);

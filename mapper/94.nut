@@ -1,6 +1,7 @@
 // Mapper 94: HVC-UN1ROM (Senjou no Ookami). Bits 2-4 of any write to
 // $8000-$FFFF switch 16 KiB at $8000; the last 16 KiB is fixed at $C000.
 // CHR is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const BANK_SHIFT = 2;

@@ -1,49 +1,56 @@
-// Mapper 95: Namco 108 on NAMCOT-3425 (Dragon Buster). Banking as on mapper
-// 206, but CHR A15 of R0/R1 selects the nametable instead of CHR, so CHR is
-// 32 KiB; the bank values written here stay below 32.
-// $8000 selects a bank register (bits 0-2), $8001 loads it: R6/R7 switch
+// Mapper 95: Namco 108 on NAMCOT-3425 (Dragon Buster).
+// Generated from tools/mappers/src/namco108.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Banking as on mapper 206, but CHR A15 of R0/R1 selects the nametable
+// instead of CHR, so CHR is 32 KiB; the bank values written here stay below
+// 32. $8000 selects a bank register (bits 0-2), $8001 loads it: R6/R7 switch
 // 8 KiB at $8000/$A000, $C000-$FFFF hold the last two banks; R0/R1 switch
 // 2 KiB at PPU $0000/$0800, R2-R5 1 KiB each at $1000-$1C00.
 
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;
-
 const R0 = 0; const R1 = 1; const R2 = 2; const R3 = 3; const R4 = 4; const R5 = 5;
 const R6 = 6; const R7 = 7;
 
+function selectPrgPair(job, bank) {
+    cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
+}
+
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x2000;
-const FIXED_BANKS = 2;
 const CHR_WINDOW = 0x0000;
 const CHR_READ = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_MAX = 0x8000;
 
-function selectPrg(job, bank) {
-    cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank, BANK_SELECT, R7, BANK_DATA, bank + 1);
+// Two switched banks per read; the last read takes two switched banks
+// together with the two fixed ones behind them.
+function dumpSwitchedPairs(job, size, select) {
+    local banks = size / PRG_BANK;
+    local bank = 0;
+    for (; banks - bank > 4; bank += 2) {
+        select(job, bank);
+        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
+    }
+    select(job, bank);
+    cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
 }
 
-function selectChr(job, first) {
+// Maps the 8 KiB of CHR starting at 1 KiB bank `first` onto PPU $0000-$1FFF.
+function selectChrSet(job, first) {
     cpu_write(job, BANK_SELECT, R0, BANK_DATA, first, BANK_SELECT, R1, BANK_DATA, first + 2);
     cpu_write(job, BANK_SELECT, R2, BANK_DATA, first + 4, BANK_SELECT, R3, BANK_DATA, first + 5,
               BANK_SELECT, R4, BANK_DATA, first + 6, BANK_SELECT, R5, BANK_DATA, first + 7);
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    local banks = size / PRG_BANK;
-    local bank = 0;
-    for (; banks - bank > 2 + FIXED_BANKS; bank += 2) {
-        selectPrg(job, bank);
-        cpu_read(job, PRG_WINDOW, 2 * PRG_BANK);
-    }
-    selectPrg(job, bank);
-    cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
+    dumpSwitchedPairs(job, size, selectPrgPair);
 }
 
 function ppu_dump(job, size, lastBankCrc) {
     if (size > CHR_MAX) throw "NAMCOT-3425 boards have at most 32 KiB of CHR";
     for (local offset = 0; offset < size; offset += CHR_READ) {
-        selectChr(job, offset / CHR_1K);
+        selectChrSet(job, offset / CHR_1K);
         ppu_read(job, CHR_WINDOW, CHR_READ);
     }
 }

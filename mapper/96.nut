@@ -1,20 +1,42 @@
-// Mapper 96: Bandai Oeka Kids (BANDAI-OEKAKIDS). A write to $8000-$FFFF
-// selects a 32 KiB PRG bank with bits 0-1 and the 16 KiB half of the CHR RAM
-// with bit 2; the PPU's own nametable fetches pick the 4 KiB CHR bank. CHR is
-// RAM and is not dumped.
+// Mapper 96: Bandai Oeka Kids (BANDAI-OEKAKIDS).
+// Generated from tools/mappers/src/latch32k.nut by `python3 tools/mappers/generate.py`.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A write to $8000-$FFFF selects a 32 KiB PRG bank with bits 0-1 and the
+// 16 KiB half of the CHR RAM with bit 2; the PPU's own nametable fetches pick
+// the 4 KiB CHR bank. CHR is RAM and is not dumped.
 
 const BANK_SELECT = 0x8000;
+const PRG_SHIFT = 0;
+const PRG_FIXED = 0x00;
+
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 
-function cpu_dump(job, size, lastBankCrc) {
+function prgValue(bank) {
+    return (bank << PRG_SHIFT) | PRG_FIXED;
+}
+
+// A ROM smaller than the window is read whole, unbanked. The last bank read
+// stays selected, as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select) {
     if (size < PRG_BANK) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
-    // The last bank read stays selected, as at power-on.
     for (local bank = 0; bank < size / PRG_BANK; bank++) {
-        cpu_write(job, BANK_SELECT, bank);
+        select(job, bank);
         cpu_read(job, PRG_WINDOW, PRG_BANK);
     }
+}
+
+function selectPrg32k(job, bank) {
+    cpu_write(job, BANK_SELECT, prgValue(bank));
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 96 boards carry CHR RAM only: dump with CHR size 0";
 }

@@ -1,6 +1,7 @@
 // Mapper 97: Irem TAM-S1 (Kaiketsu Yanchamaru). The last 16 KiB bank is fixed
 // at $8000; a write to $8000-$BFFF selects the 16 KiB bank at $C000 with
 // bits 0-4 and the nametables with bits 6-7. CHR is RAM.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 const BANK_SELECT = 0x8000;
 const SWITCH_WINDOW = 0xC000;
@@ -14,4 +15,9 @@ function cpu_dump(job, size, lastBankCrc) {
         cpu_write(job, BANK_SELECT, bank);
         cpu_read(job, SWITCH_WINDOW, PRG_BANK);
     }
+}
+
+// The board has CHR RAM only; the program calls this whenever a job has a CHR size.
+function ppu_dump(job, size, lastBankCrc) {
+    throw "Mapper 97 boards carry CHR RAM only: dump with CHR size 0";
 }

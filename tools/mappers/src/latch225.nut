@@ -1,0 +1,43 @@
+//! The 52-in-1 address latch of mappers 225 and 255.
+//! SPDX-License-Identifier: GPL-3.0-or-later
+// A write to $8000-$FFFF takes its address as the banks: A~[.HMO PPPP PPCC
+// CCCC], P a 16 KiB PRG bank, C an 8 KiB CHR bank, H bit 6 of both, O one
+// 16 KiB bank at both halves (clear: 32 KiB with P's low bit ignored), M the
+// mirroring.
+
+const LATCH = 0x8000;
+const HIGH = 0x4000;
+const BANK_LOW_BITS = 0x3F;
+const BANK_HIGH_BIT = 0x40;
+const PRG_SHIFT = 6;
+const PRG_WINDOW = 0x8000;
+const PRG_BANK = 0x8000;
+const BANKS_16K_PER_32K = 2;
+const CHR_WINDOW = 0x0000;
+const CHR_BANK = 0x2000;
+const LAST_PRG = 0x7E; // with the 32 KiB mode: the last 32 KiB of the largest ROM
+
+// The latch address for 16 KiB PRG bank `prg` (32 KiB mode) and CHR bank `chr`;
+// H serves both, so it comes from whichever bank is being read.
+function latch(prg, chr, high) {
+    return LATCH | (high ? HIGH : 0) | ((prg & BANK_LOW_BITS) << PRG_SHIFT) | (chr & BANK_LOW_BITS);
+}
+
+//@use prg32k
+
+function selectPrg32k(job, bank) {
+    local prg = bank * BANKS_16K_PER_32K;
+    cpu_write(job, latch(prg, 0, prg & BANK_HIGH_BIT), 0);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpPrg32k(job, size, selectPrg32k);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    for (local bank = 0; bank < size / CHR_BANK; bank++) {
+        cpu_write(job, latch(LAST_PRG, bank, bank & BANK_HIGH_BIT), 0);
+        ppu_read(job, CHR_WINDOW, CHR_BANK);
+    }
+    cpu_write(job, latch(LAST_PRG, 0, true), 0);
+}

@@ -1,0 +1,71 @@
+//! The MMC1 on SxROM boards (mapper 1), with the outer banks of SUROM, SOROM and SXROM.
+//! SPDX-License-Identifier: GPL-3.0-or-later
+
+const REG_CHR1 = 0xC000;
+
+const CONTROL_PRG_32K = 0x00;      // PRG mode 0: 32 KiB at $8000, low bank bit ignored
+const CONTROL_PRG_FIX_LAST = 0x0C; // PRG mode 3: switch $8000, last bank fixed at $C000
+const CONTROL_CHR_8K = 0x00;       // CHR mode 0: one 8 KiB bank from CHR0, low bit ignored
+
+const PRG_RAM_DISABLE = 0x10;      // PRG register bit 4 (MMC1B and later)
+const OUTER_PRG_HALF = 0x10;       // CHR0 bit 4 on SUROM/SXROM: PRG A18
+const SOROM_PAGE_SHIFT = 3;        // CHR0 bit 3 on SOROM: which of its two 8 KiB RAMs
+const SXROM_PAGE_SHIFT = 2;        // CHR0 bits 2-3 on SXROM: which 8 KiB of its 32 KiB
+
+const PRG_WINDOW = 0x8000;
+const PRG_32K = 0x8000;
+const PRG_HALF = 0x40000;          // 256 KiB: the reach of the PRG register
+const CHR_WINDOW = 0x0000;
+const CHR_8K = 0x2000;
+const SRAM_WINDOW = 0x6000;
+const SRAM_PAGE = 0x2000;
+
+//@use mmc1-serial
+
+// Back to the state the reader shows at power-on: last bank fixed at $C000,
+// on the upper 256 KiB where the board has two halves.
+function restore(job, prgSize) {
+    control(job, CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K);
+    if (prgSize > PRG_HALF) load(job, REG_CHR0, OUTER_PRG_HALF);
+}
+
+function cpu_dump(job, size, lastBankCrc) {
+    control(job, CONTROL_PRG_32K | CONTROL_CHR_8K);
+    local half = -1;
+    for (local offset = 0; offset < size; offset += PRG_32K) {
+        local wantHalf = offset / PRG_HALF;
+        if (wantHalf != half) {
+            load(job, REG_CHR0, wantHalf * OUTER_PRG_HALF);
+            half = wantHalf;
+        }
+        // The PRG register counts 16 KiB banks.
+        load(job, REG_PRG, ((offset % PRG_HALF) / 0x4000) | PRG_RAM_DISABLE);
+        cpu_read(job, PRG_WINDOW, size < PRG_32K ? size : PRG_32K);
+    }
+    restore(job, size);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+    control(job, CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K);
+    for (local offset = 0; offset < size; offset += CHR_8K) {
+        // In 8 KiB mode CHR0 counts 4 KiB banks with the low bit ignored.
+        load(job, REG_CHR0, offset / 0x1000);
+        ppu_read(job, CHR_WINDOW, CHR_8K);
+    }
+    control(job, CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K);
+}
+
+// Save RAM at $6000-$7FFF in 8 KiB pages: one on most boards, two on SOROM
+// (16 KiB, paged by CHR0 bit 3), four on SXROM (32 KiB, CHR0 bits 2-3). The
+// RAM is disabled again afterwards so that nothing written later can reach it.
+function ram_dump(job, size, unused) {
+    local shift = size > 2 * SRAM_PAGE ? SXROM_PAGE_SHIFT : SOROM_PAGE_SHIFT;
+    control(job, CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K);
+    load(job, REG_PRG, 0);
+    for (local offset = 0; offset < size; offset += SRAM_PAGE) {
+        load(job, REG_CHR0, (offset / SRAM_PAGE) << shift);
+        ram_read_write(job, SRAM_WINDOW, size < SRAM_PAGE ? size : SRAM_PAGE);
+    }
+    load(job, REG_PRG, PRG_RAM_DISABLE);
+    load(job, REG_CHR0, OUTER_PRG_HALF);
+}

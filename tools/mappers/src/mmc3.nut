@@ -1,0 +1,75 @@
+//! The MMC3 on boards that bank it plainly: TxROM and the rewritable
+//! flash-mmc3 (flag flash), TxSROM, whose CHR values stay below 128, and
+//! TQROM (flag chr64k). Save RAM where the row gives its refusal text.
+//! SPDX-License-Identifier: GPL-3.0-or-later
+
+//@use bank-select
+//@use chr-set
+//@if ram
+//@needs SRAM_TOO_LARGE
+//@end
+//@wiring
+//@if ram
+const RAM_PROTECT = 0xA001;
+const RAM_ENABLE = 0x80; // $A001 bit 7; bit 6 clear allows writes
+const RAM_DISABLE = 0x00;
+//@end
+
+const PRG_WINDOW = 0x8000;
+const PRG_BANK = 0x2000;
+const CHR_WINDOW = 0x0000;
+const CHR_SET = 0x2000; // what R0-R5 show at once
+const CHR_1K = 0x0400;
+//@if chr64k
+const CHR_ROM_MAX = 0x10000; // bank values from 64 on would reach the RAM
+//@end
+//@if ram
+const SRAM_WINDOW = 0x6000;
+const SRAM_SIZE = 0x2000; // $6000-$7FFF: past it are the MMC3's own registers
+//@end
+
+//@use switched-pairs
+//@if flash
+//@use flash-erase
+//@end
+
+function cpu_dump(job, size, lastBankCrc) {
+    dumpSwitchedPairs(job, size, selectPrgPair);
+}
+
+function ppu_dump(job, size, lastBankCrc) {
+//@if chr64k
+    if (size > CHR_ROM_MAX) throw "TQROM boards have at most 64 KiB of CHR ROM";
+//@end
+    for (local offset = 0; offset < size; offset += CHR_SET) {
+        selectChrSet(job, offset / CHR_1K);
+        ppu_read(job, CHR_WINDOW, CHR_SET);
+    }
+}
+//@if ram
+
+function ram_dump(job, size, unused) {
+    if (size > SRAM_SIZE) throw SRAM_TOO_LARGE;
+    cpu_write(job, RAM_PROTECT, RAM_ENABLE);
+    ram_read_write(job, SRAM_WINDOW, size);
+    cpu_write(job, RAM_PROTECT, RAM_DISABLE);
+}
+//@end
+//@if flash
+
+function cpu_flash(job, size, unused) {
+    // Programming goes through the two switched windows, 16 KiB per call.
+    for (local offset = 0; offset < size; offset += 2 * PRG_BANK) {
+        selectPrgPair(job, offset / PRG_BANK);
+        local rest = size - offset;
+        prg_flash(job, PRG_WINDOW, rest < 2 * PRG_BANK ? rest : 2 * PRG_BANK);
+    }
+}
+
+function ppu_flash(job, size, unused) {
+    for (local offset = 0; offset < size; offset += CHR_SET) {
+        selectChrSet(job, offset / CHR_1K);
+        chr_flash(job, CHR_WINDOW, CHR_SET);
+    }
+}
+//@end

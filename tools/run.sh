@@ -15,8 +15,9 @@ say() { printf '[run] %s\n' "$*"; }
 "$here/tools/setup.sh"
 
 say "building into $build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build.configure.log" 2>&1 ||
-  { cat "$build.configure.log"; exit 1; }
+mkdir -p "$build"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log"; exit 1; }
 # What a session and the README's examples need: the program and the
 # command-line tool (with their mapper scripts and translations), the virtual
 # device, and, where they are built, its demo cartridge and the manual pages.

@@ -31,8 +31,9 @@ class Emitter : public QThread {
 };
 
 // What the event loop saw while the flood ran. A zero-interval timer fires
-// once per pass of the loop, however fast or busy the machine is, so these
-// counts say whether the loop kept running, not how quickly.
+// whenever the loop comes round to its timers, however fast or busy the
+// machine is, so these counts say whether the loop kept running between the
+// log's slices, not how quickly.
 struct Passes {
     int total = 0;
     int whilePending = 0;  // passes while the log held entries not yet laid out

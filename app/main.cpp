@@ -3,19 +3,14 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("fusion"));
 
-    QTranslator translator;
-    const QString file = translationFileFor(QLocale(), QCoreApplication::applicationDirPath());
-    if (!file.isEmpty()) {
-        // A file that fails to load translates nothing; the English texts stay.
-        (void)translator.load(file);
-        app.installTranslator(&translator);
-    }
+    // The program's texts and Qt's own (file dialogs, standard buttons) in
+    // the same language.
+    const InstalledTranslations translations(QLocale(), QCoreApplication::applicationDirPath());
 
     TabDialog window;
     window.show();

@@ -21,7 +21,7 @@ for file in bin/norvo-cli lib/norvo/norvo-cli lib/norvo/mapper/0.nut \
             share/applications/org.norvo.NorvoDriver.desktop \
             share/metainfo/org.norvo.NorvoDriver.metainfo.xml \
             share/icons/hicolor/scalable/apps/org.norvo.NorvoDriver.svg \
-            share/man/man1/norvo-cli.1.gz share/man/man1/norvo.1.gz; do
+            share/man/man1/norvo-cli.1.gz share/man/man1/norvo.1.gz share/doc/norvo/copyright; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 [ "$(readlink "$prefix/bin/norvo-cli")" = "../lib/norvo/norvo-cli" ] ||

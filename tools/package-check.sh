@@ -56,7 +56,8 @@ contents=$(dpkg-deb -c "$deb")
 for path in ./usr/lib/norvo/norvo ./usr/lib/norvo/norvo-cli ./usr/lib/norvo/mapper/0.nut \
             ./usr/bin/norvo ./usr/bin/norvo-cli ./usr/share/man/man1/norvo-cli.1.gz \
             ./usr/share/applications/org.norvo.NorvoDriver.desktop \
-            ./usr/share/metainfo/org.norvo.NorvoDriver.metainfo.xml; do
+            ./usr/share/metainfo/org.norvo.NorvoDriver.metainfo.xml \
+            ./usr/share/doc/norvo/copyright; do
   grep -qE " $path( |$)" <<< "$contents" || fail "the package lacks $path"
 done
 if grep -qE 'zuvuzu-sim|_test$|/demo' <<< "$contents"; then
@@ -64,6 +65,7 @@ if grep -qE 'zuvuzu-sim|_test$|/demo' <<< "$contents"; then
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt5core5a' <<< "$depends" || fail "Depends lacks the Qt runtime: $depends"
+grep -q 'qttranslations5-l10n' <<< "$depends" || fail "Depends lacks Qt's translations: $depends"
 say "depends on: $depends"
 
 say "installing"
@@ -71,6 +73,12 @@ installed=1
 $SUDO apt-get install -y -qq "$deb" > "$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt-get install"; }
 [ "$(readlink /usr/bin/norvo-cli)" = "../lib/norvo/norvo-cli" ] || fail "/usr/bin/norvo-cli is not the link into /usr/lib/norvo"
 /usr/bin/norvo-cli --version | grep -q '^norvo-cli 3\.0 ' || fail "norvo-cli --version"
+# The licence of every part, machine-readable, where Debian keeps it.
+python3 "$here/packaging/check-copyright.py" /usr/share/doc/norvo/copyright "$here" > "$work/copyright.log" ||
+  { cat "$work/copyright.log"; fail "/usr/share/doc/norvo/copyright"; }
+cmp -s /usr/share/doc/norvo/copyright "$here/packaging/copyright" ||
+  fail "/usr/share/doc/norvo/copyright is not packaging/copyright"
+say "the package carries the copyright file (GPL-3.0-or-later, Squirrel MIT, Qt LGPL-3, the catalogue's sources)"
 
 # The demo cartridge, or an NROM image of our own when it is not built.
 cart="$build/bin/demo/demo.nes"

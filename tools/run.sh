@@ -15,13 +15,52 @@ say() { printf '[run] %s\n' "$*"; }
 "$here/tools/setup.sh"
 
 say "building into $build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build.configure.log" 2>&1 ||
-  { cat "$build.configure.log"; exit 1; }
-# Only what a session needs: the program (with its mapper scripts and
-# translations), the virtual device and its demo cartridge when cc65 built it.
-targets=(norvo zuvuzu-sim)
-if cmake --build "$build" --target help 2> /dev/null | grep -q '^democart:'; then targets+=(democart); fi
+mkdir -p "$build"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log"; exit 1; }
+# What a session and the README's examples need: the program and the
+# command-line tool (with their mapper scripts and translations), the virtual
+# device, and, where they are built, its demo cartridge and the manual pages.
+targets=(norvo norvo-cli zuvuzu-sim)
+available=$(cmake --build "$build" --target help 2> /dev/null || true)
+for optional in democart norvo_man_pages; do
+  if grep -q "^$optional:" <<< "$available"; then targets+=("$optional"); fi
+done
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+
+# The tool's paths as the user can type them from here.
+if [ "$PWD" = "$here" ]; then shown="build/bin"; else shown="$bin"; fi
+demo="$bin/demo/demo.nes"
+
+# The command-line equivalent of a session: the same jobs on the same core.
+show_cli_equivalent() {
+  if [ -n "${ZUVUZU_ROOTS:-}" ] || real_device_attached; then
+    say "the command-line tool runs the same operations without a window:"
+    printf '    %s/norvo-cli info\n' "$shown"
+  elif [ -f "$demo" ]; then
+    say "the command-line tool runs the same operations without a window, here on the"
+    say "virtual device with the demo cartridge:"
+    printf '    mkdir -p /tmp/zuvuzu && %s/zuvuzu-sim /tmp/zuvuzu --cart %s/demo/demo.nes\n' "$shown" "$shown"
+    printf '    %s/norvo-cli info --device /tmp/zuvuzu\n' "$shown"
+    printf '    %s/norvo-cli dump /tmp/demo-dump.nes --auto --device /tmp/zuvuzu\n' "$shown"
+    printf '    fusermount3 -u /tmp/zuvuzu\n'
+  else
+    say "the command-line tool runs the same operations without a window, here on the"
+    say "virtual device with a blank rewritable cartridge:"
+    printf '    mkdir -p /tmp/zuvuzu && %s/zuvuzu-sim /tmp/zuvuzu --board flash-nrom\n' "$shown"
+    printf '    %s/norvo-cli info --device /tmp/zuvuzu\n' "$shown"
+    printf '    fusermount3 -u /tmp/zuvuzu\n'
+  fi
+  say "(see '$shown/norvo-cli --help' and 'man -l packaging/norvo-cli.1')"
+}
+
+# A platform plug-in that draws without a display server.
+headless_platform() {
+  case "${QT_QPA_PLATFORM:-}" in
+    offscreen* | minimal* | vnc* | linuxfb* | eglfs* | vkkhrdisplay*) return 0 ;;
+    *) return 1 ;;
+  esac
+}
 
 # True when the device link would find a reader on its own: a mounted volume
 # of a removable disk that carries the device's identity file.
@@ -38,6 +77,16 @@ real_device_attached() {
   done < /proc/self/mountinfo
   return 1
 }
+
+# Without a display the window cannot open. That is settled before anything
+# is mounted, so nothing is left to clean up; the commands shown mount the
+# virtual device themselves, at a path the user keeps for as long as needed.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && ! headless_platform; then
+  say "no display: the window needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set;"
+  say "over ssh, connect with ssh -X); nothing was started"
+  show_cli_equivalent
+  exit 1
+fi
 
 if [ -n "${ZUVUZU_ROOTS:-}" ]; then
   say "using the device folders in ZUVUZU_ROOTS: $ZUVUZU_ROOTS"
@@ -72,7 +121,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-demo="$bin/demo/demo.nes"
 if [ -f "$demo" ]; then
   cart=(--cart "$demo")
   say "no DE Zuvuzu attached: mounting the virtual device with the demo cartridge"
@@ -97,6 +145,18 @@ done
 
 export ZUVUZU_ROOTS="$mountpoint"
 say "virtual device at $mountpoint"
+if [ -f "$demo" ]; then
+  # What Info fills in for the demo, for a dump by hand.
+  say "the demo cartridge: press Info, or set MMC TYPE 1, MIR TYPE VERTICAL, PRG SIZE 32 K,"
+  say "CHR SIZE 8 K, RAM SIZE 8K"
+fi
 status=0
 "$bin/norvo" || status=$?
+if [ "$status" -eq 134 ]; then
+  # Qt aborts when it cannot reach the display it was given.
+  say "the window could not open its display (DISPLAY=${DISPLAY:-}, WAYLAND_DISPLAY=${WAYLAND_DISPLAY:-})"
+  unset ZUVUZU_ROOTS
+  show_cli_equivalent
+  status=1
+fi
 exit "$status"

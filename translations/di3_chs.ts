@@ -462,14 +462,29 @@ The Qt Company Ltd.</translation>
         <translation>版权所有 (c) 2016-</translation>
     </message>
     <message>
-        <source>2020</source>
-        <translation>2020</translation>
+        <source>2026</source>
+        <translation>2026</translation>
     </message>
     <message>
         <source>
 Norvo Project</source>
         <translation>
 Norvo 项目</translation>
+    </message>
+    <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: /usr/share/doc/norvo/copyright</source>
+        <translation>
+自由软件：GPL-3.0-or-later，不提供任何担保。
+Squirrel：MIT 许可证。Qt：LGPL-3.0，动态链接。
+目录：No-Intro 名称采用 CC BY-SA 4.0，以相同方式共享；
+MAME 为 CC0-1.0，Nestopia 为 GPL-2.0-or-later，
+famicom-soft-list 为 MIT。
+全部许可证全文：/usr/share/doc/norvo/copyright</translation>
     </message>
     <message>
         <source>Web site: </source>

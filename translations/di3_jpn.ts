@@ -462,14 +462,29 @@ The Qt Company Ltd.</translation>
         <translation>Copyright (c) 2016-</translation>
     </message>
     <message>
-        <source>2020</source>
-        <translation>2020</translation>
+        <source>2026</source>
+        <translation>2026</translation>
     </message>
     <message>
         <source>
 Norvo Project</source>
         <translation>
 Norvo プロジェクト</translation>
+    </message>
+    <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: /usr/share/doc/norvo/copyright</source>
+        <translation>
+フリーソフトウェア: GPL-3.0-or-later、無保証です。
+Squirrel: MIT ライセンス。Qt: LGPL-3.0（動的リンク）。
+カタログ: No-Intro の名称は CC BY-SA 4.0（同一条件で共有）、
+MAME は CC0-1.0、Nestopia は GPL-2.0-or-later、
+famicom-soft-list は MIT。
+すべてのライセンスの全文: /usr/share/doc/norvo/copyright</translation>
     </message>
     <message>
         <source>Web site: </source>

@@ -4,11 +4,15 @@
 #include "jobs/famicomthread.h"
 #include "jobs/prepare.h"
 #include "ui/console.h"
+#include "ui/filenames.h"
 #include "ui/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,14 +22,31 @@ namespace {
 const QString kSeparator = QStringLiteral("<hr><br>");
 const QString kStartDirectory = QStringLiteral(".");
 
+// Qt's own question, which its base translations carry.
+const char* const kFileDialogContext = "QFileDialog";
+const char* const kReplaceQuestion = "%1 already exists.\nDo you want to replace it?";
+
 // A progress bar redrawn more often than the screen refreshes only costs time.
 constexpr int kProgressIntervalMs = 16;
 
 QString showFileDialog(QWidget* parent, const FileRequest& request) {
-    if (request.mode == FileRequest::Save)
-        return QFileDialog::getSaveFileName(parent, request.caption, kStartDirectory,
+    if (request.mode == FileRequest::Open)
+        return QFileDialog::getOpenFileName(parent, request.caption, kStartDirectory,
                                             request.filter);
-    return QFileDialog::getOpenFileName(parent, request.caption, kStartDirectory, request.filter);
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent, request.caption, kStartDirectory, request.filter);
+    // A name without an extension gets the filter's. The dialog asked about
+    // replacing the name as typed, so a file under the completed name is
+    // asked about here, in the dialog's own words.
+    const QString path = withDefaultExtension(chosen, filterExtension(request.filter));
+    if (path != chosen && QFileInfo::exists(path) &&
+        QMessageBox::question(parent, request.caption,
+                              QCoreApplication::translate(kFileDialogContext, kReplaceQuestion)
+                                  .arg(QDir::toNativeSeparators(path)),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return QString();
+    return path;
 }
 
 } // namespace

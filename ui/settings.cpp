@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kMapperCount = 256;
+// Rows the mapper list shows at once; the rest scroll. The window's style
+// would otherwise open it as a menu of every row, taller than the screen.
+constexpr int kMapperRowsShown = 20;
 
 void fillList(QComboBox* box, const ValueList& list) {
     for (size_t i = 0; i < list.count; ++i)
@@ -65,6 +68,10 @@ Settings::Settings(QWidget* parent) : QGroupBox(tr("Settings"), parent) {
 
     for (int mapper = 0; mapper < kMapperCount; ++mapper)
         mmcBox->addItem(QString::number(mapper));
+    // A list view below the box, not a menu over it: only then does the box
+    // keep to its row count.
+    mmcBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    mmcBox->setMaxVisibleItems(kMapperRowsShown);
     mmcBox->setCurrentIndex(0);
     settingsRecord.mmcType = 0;
 

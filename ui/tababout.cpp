@@ -3,11 +3,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QtGlobal>
 
 namespace {
 
-// The toolkit version the credits name; a version number is not translated.
-const char* const kQtVersionText = "5.7.1";
 const char* const kWebAddress = "https://norvo.example/";
 const char* const kMailAddress = "support@norvo.example";
 
@@ -19,10 +18,18 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     group = new QGroupBox(tr("Norvo Cartridge Driver/Dumper"), this);
     groupLayout = new QVBoxLayout(group);
 
+    // The Qt library the program runs with, which a packaged program takes
+    // from the system; a version number is not translated.
     const QString credits =
         tr("* Squirrel 3.1 stable\nCopyright (c) 2003-2016\nAlberto Demichelis\n\n") + tr("* Qt ") +
-        QString::fromLatin1(kQtVersionText) + tr("\nCopyright (C) 2016\nThe Qt Company Ltd.");
-    const QString maker = tr("Copyright (c) 2016-") + tr("2020") + tr("\nNorvo Project");
+        QString::fromLatin1(qVersion()) + tr("\nCopyright (C) 2016\nThe Qt Company Ltd.");
+    // The licences in short, as packaging/copyright states them in full.
+    const QString maker = tr("Copyright (c) 2016-") + tr("2026") + tr("\nNorvo Project") +
+                          tr("\nFree software: GPL-3.0-or-later, without any warranty.\n"
+                             "Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.\n"
+                             "Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;\n"
+                             "MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.\n"
+                             "Every licence in full: /usr/share/doc/norvo/copyright");
     const QString web =
         tr("Web site: ") +
         QStringLiteral("<a href=\"%1\">%1</a>").arg(QString::fromLatin1(kWebAddress));

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -21,14 +20,9 @@ void writeTo(FILE* stream, const QString& text) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
 
-    // The window's locale choice and translation files, so that both show
-    // the same texts.
-    QTranslator translator;
-    const QString file = translationFileFor(QLocale(), QCoreApplication::applicationDirPath());
-    if (!file.isEmpty()) {
-        (void)translator.load(file);
-        app.installTranslator(&translator);
-    }
+    // The window's locale choice and translation files, Qt's own among them,
+    // so that both show the same texts.
+    const InstalledTranslations translations(QLocale(), QCoreApplication::applicationDirPath());
 
     const ParseResult parsed = parseCommandLine(QCoreApplication::arguments().mid(1));
     switch (parsed.kind) {

@@ -240,6 +240,56 @@ class BuildTest(unittest.TestCase):
                       reasons)
 
 
+def own(name="Demo (World)", prg=(0x9000, 32768), chr_=(0x9001, 8192), key=0x9002):
+    return cat.OwnCartridge(name=name, mapper=1, mirroring=0, battery=1, prg_crc=prg[0],
+                            prg_size=prg[1], chr_crc=chr_[0], chr_size=chr_[1],
+                            last_bank_crc=key, title="Demo ", date="2026/12/20",
+                            publisher="Us", native_title="Demo", release_mirroring=0,
+                            notes="SRAM 8KB")
+
+
+class OwnCartridgeTest(unittest.TestCase):
+    """The project's own rows: merged into the order, or refused when they clash."""
+
+    def setUp(self):
+        BuildTest.setUp(self)  # the same made-up entries
+
+    def build(self, *rows):
+        return cat.build(self.mame, self.nointro, {}, self.releases, self.keys, rows)
+
+    def test_row_takes_its_place_and_its_release_row_comes_last(self):
+        result = self.build(own())
+        names = [r.name for r in result.rom_rows]
+        # A known key and a release row: among the first rows, by name.
+        self.assertEqual(names[:3], ["Demo (World)", "Game (Japan)", "Game Hack (Asia)"])
+        demo = result.rom_rows[0]
+        self.assertEqual((demo.mapper, demo.mirroring, demo.battery, demo.last_bank_crc),
+                         (1, 0, 1, 0x9002))
+        last = result.release_rows[-1]
+        self.assertEqual((last.native_title, last.prg_crc, last.prg_kib, last.chr_kib,
+                          last.notes), ("Demo", 0x9000, 32, 8, "SRAM 8KB"))
+        self.assertEqual(len(result.release_rows), len(self.result.release_rows) + 1)
+
+    def test_clashes_are_refused(self):
+        cases = [
+            ("image already catalogued", own(prg=(0x1000, 32768), chr_=(0x2000, 8192)),
+             "holds this image already as Game (Japan)"),
+            ("key of another row", own(key=0xAAAA0001), "is already the key of Game (Japan)"),
+            ("key of an 8 KiB PRG", own(key=0x3000), "is already the key of Small (Japan)"),
+            ("no key", own(key=cat.UNKNOWN_KEY), "no last-bank key"),
+            ("PRG not whole banks", own(prg=(0x9000, 36864)), "not whole 8 KiB banks"),
+        ]
+        for what, row, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(cat.OwnRowError) as caught:
+                    self.build(row)
+                self.assertIn(message, str(caught.exception))
+
+    def test_two_own_rows_may_not_share_a_key(self):
+        with self.assertRaises(cat.OwnRowError):
+            self.build(own(), own(name="Other (World)", prg=(0x9100, 32768)))
+
+
 class EmitTest(unittest.TestCase):
     def test_literals(self):
         cases = [("abc", 'u"abc"'), ('a"b\\c', 'u"a\\"b\\\\c"'), ("19??/??", 'u"19\\?\\?/\\?\\?"'),

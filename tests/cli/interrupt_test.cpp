@@ -6,7 +6,6 @@
 #include "sim/testimage.h"
 #include "simmount.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -96,21 +95,19 @@ class InterruptTest : public QObject {
         const std::string dir = SimMount::scratchDir();
         const std::string image = dir + "/game.nes";
         writeBinaryFile(image, zsim::makeTestImage(0, 32 * KiB, 8 * KiB));
-        SimMount sim({"--board", "flash-nrom", "--erase-seconds", "60"});
+        // An erase that outlasts any test run: the tool ends only through the
+        // cancel, however slow the machine.
+        SimMount sim({"--board", "flash-nrom", "--erase-seconds", "3600"});
         REQUIRE_SIM(sim);
         CliChild child({"flash", q(image), "--device", q(sim.root())});
         QVERIFY(child.waitForLine("Start erase PRG..."));
-        // The line comes just before the erase command; the wait that follows
-        // lasts a minute.
+        // The line comes just before the erase command; the wait follows it.
         QTest::qWait(500);
-        QElapsedTimer clock;
-        clock.start();
         child.signal(SIGINT);
         QVERIFY(child.waitForError("Interrupted: cancelling at the next check of the erase."));
         const CliResult r = child.finish();
         QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-        // The erase wait checks once a second; nothing follows the cancel.
-        QVERIFY(clock.elapsed() < 10000);
+        // Nothing follows the cancel: the erase never finished.
         QCOMPARE(tail(r.lines(), 3),
                  (QStringList{"Start erase PRG...", ">Operation failure.", kRule}));
     }

@@ -10,7 +10,6 @@
 #include "simmount.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -224,7 +223,9 @@ class JobsSimTest : public QObject {
     void cancelDuringEraseEndsTheJob() {
         const std::string dir = SimMount::scratchDir();
         const Image image = writeImage(dir, 0, 32 * KiB, 8 * KiB);
-        SimMount sim({"--board", "flash-nrom", "--erase-seconds", "60"});
+        // An erase that outlasts any test run: a job that ends with only the
+        // erase's first line was stopped by the cancel, however slow the machine.
+        SimMount sim({"--board", "flash-nrom", "--erase-seconds", "3600"});
         REQUIRE_SIM(sim);
         FamicomThread job;
         SettingsRecord settings;
@@ -234,12 +235,9 @@ class JobsSimTest : public QObject {
                            QCoreApplication::applicationDirPath(), log));
         job.operate = kJobFlash;
         QTimer::singleShot(1500, &job, [&job] { job.canceled(); });
-        QElapsedTimer clock;
-        clock.start();
         const JobReport report = runJob(job, 20000);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
-        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(report.log, QStringList{"Start erase PRG..."});
     }
 

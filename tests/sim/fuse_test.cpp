@@ -222,12 +222,41 @@ TEST(Mount, FailureOptions) {
     }
 }
 
+// Status polls, 10 ms apart at the least, before an erase of 0.3 s counts as
+// never ending.
+constexpr int kErasePollLimit = 3000;
+
+// The flash chip's erase sequence, as flash writes through the command file.
+std::vector<uint8_t> chipEraseCommands() {
+    std::vector<uint8_t> erase;
+    for (auto [a, v] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{0x8555, 0xAA},
+                                                                           {0x82AA, 0x55},
+                                                                           {0x8555, 0x80},
+                                                                           {0x8555, 0xAA},
+                                                                           {0x82AA, 0x55},
+                                                                           {0x8555, 0x10}}) {
+        const auto b = cartWrite(kOpCpuFlashWrite, a, v);
+        erase.insert(erase.end(), b.begin(), b.end());
+    }
+    return erase;
+}
+
 // A whole rewritable-cartridge session: erase with status polling, program
 // PRG, CHR and save RAM through the files, then check what the server saves
 // at exit and loads again at the next start.
 TEST(Mount, FlashSaveFlashAndSavRoundTrip) {
     REQUIRE_FUSE();
     TempDir dir;
+    // An erase is in progress until it ends, not done at once: with an erase
+    // that outlasts the test, every read after the command polls busy.
+    {
+        SimMount m(dir, {"--board", "flash-mmc3", "--erase-seconds", "3600"});
+        ASSERT_TRUE(m.mounted()) << m.log();
+        const std::vector<uint8_t> erase = chipEraseCommands();
+        ASSERT_EQ(writeBatch(m.path("CMD.CMD"), erase), static_cast<long>(erase.size()));
+        for (int poll = 0; poll < 3; ++poll)
+            EXPECT_NE(readOk(m, "DUMP.ROM", 0xE000, 1)[0], 0xFF) << "erasing, poll " << poll;
+    }
     const std::string sav = dir.file("game.sav"), flash = dir.file("out.nes");
     const std::vector<uint8_t> prgData = {0x4C, 0x00, 0xE0, 0xEA, 0xEA,
                                           0x60, 0x01, 0x02, 0x03, 0x04};
@@ -236,26 +265,16 @@ TEST(Mount, FlashSaveFlashAndSavRoundTrip) {
         SimMount m(dir, {"--board", "flash-mmc3", "--sav", sav, "--save-flash", flash,
                          "--erase-seconds", "0.3", "--log", dir.file("log.jsonl")});
         ASSERT_TRUE(m.mounted()) << m.log();
-        std::vector<uint8_t> erase;
-        for (auto [a, v] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{0x8555, 0xAA},
-                                                                               {0x82AA, 0x55},
-                                                                               {0x8555, 0x80},
-                                                                               {0x8555, 0xAA},
-                                                                               {0x82AA, 0x55},
-                                                                               {0x8555, 0x10}}) {
-            const auto b = cartWrite(kOpCpuFlashWrite, a, v);
-            erase.insert(erase.end(), b.begin(), b.end());
-        }
+        const std::vector<uint8_t> erase = chipEraseCommands();
         ASSERT_EQ(writeBatch(m.path("CMD.CMD"), erase), static_cast<long>(erase.size()));
-        const auto busy = readOk(m, "DUMP.ROM", 0xE000, 1);
-        EXPECT_NE(busy[0], 0xFF) << "erasing";
+        // However slow the machine, the erase ends; the limit only stops a
+        // test whose erase never does.
         int polls = 0;
-        while (readOk(m, "DUMP.ROM", 0xE000, 1)[0] != 0xFF && polls < 200) {
+        while (readOk(m, "DUMP.ROM", 0xE000, 1)[0] != 0xFF && polls < kErasePollLimit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             ++polls;
         }
-        EXPECT_GT(polls, 5);
-        EXPECT_LT(polls, 200);
+        EXPECT_LT(polls, kErasePollLimit) << "the erase never ended";
 
         ASSERT_EQ(writeBatch(m.path("CMD.CMD"), batch({makeBlock(kGroupDevice, kOpSessionKey)})),
                   512);

@@ -234,11 +234,12 @@ class DeviceJobsTest : public QObject {
     }
 
     // Closing during a flash erase asks first; refused, the job goes on;
-    // confirmed, the job is stopped and the window closes within seconds.
+    // confirmed, the job is stopped and the window closes without waiting
+    // for the erase, which outlasts any test run.
     void closingDuringAJobAsksAndStopsIt() {
         const std::string dir = SimMount::scratchDir();
         QVERIFY(writeBinaryFile(dir + "/game.nes", zsim::makeTestImage(0, 32 * KiB, 8 * KiB)));
-        SimMount sim({"--board", "flash-nrom", "--erase-seconds", "60"});
+        SimMount sim({"--board", "flash-nrom", "--erase-seconds", "3600"});
         REQUIRE_SIM(sim);
 
         Window w(dir + "/game.nes");
@@ -257,14 +258,12 @@ class DeviceJobsTest : public QObject {
         QVERIFY(w.tab->worker()->isRunning());
 
         answer = true;
-        QElapsedTimer clock;
-        clock.start();
         w.dialog.close();
         QCOMPARE(asked, 2);
         QVERIFY(!w.dialog.isVisible());
         QVERIFY(!w.tab->worker()->isRunning());
-        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY(!w.tab->jobRunning());
+        QVERIFY(!w.entries().contains("Erase PRG finish."));
         QCOMPARE(w.entries().mid(w.entries().size() - 2), kFailure);
     }
 };

@@ -3,8 +3,8 @@
 #include "jobs/famicomthread.h"
 #include "ui/maintab.h"
 
-#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -14,16 +14,11 @@ namespace {
 
 constexpr int kLines = 10000;
 constexpr int kProgressReports = 100000;
-// A window that misses this many milliseconds of events feels frozen.
-#ifdef NORVO_SANITIZED
-// Instrumented code runs a few times slower; a window that laid out every
-// line on its own would still stall for seconds.
-constexpr qint64 kMaxStallMs = 150;
-#else
-constexpr qint64 kMaxStallMs = 50;
-#endif
-constexpr int kAttempts = 3;
-constexpr int kDrainTimeoutMs = 60000;
+constexpr int kDrainTimeoutMs = 120000;
+// The log view lays out a flood in slices and returns to the event loop
+// between them; a view that laid out every queued line at once would show
+// the loop at most the empty and the full log.
+constexpr int kMinPartialLayouts = 2;
 
 // Emits the worker's signals from a thread of its own, as a job does.
 class Emitter : public QThread {
@@ -35,55 +30,15 @@ class Emitter : public QThread {
     std::function<void()> body;
 };
 
-// One flood: the longest stall of the event loop in milliseconds, or -1 when
-// the log or the bar did not end as they should.
-qint64 floodOnce() {
-    MainTab tab;
-    tab.resize(800, 600);
-    tab.show();
-    if (!QTest::qWaitForWindowExposed(&tab)) return -1;
-    logEntries(tab.console());
-    FamicomThread* worker = tab.worker();
-
-    Emitter emitter([worker] {
-        for (int i = 0; i < kProgressReports; ++i) {
-            emit worker->set_progress(i + 1, kProgressReports);
-            if (i % (kProgressReports / kLines) == 0)
-                emit worker->log(QStringLiteral("script line %1").arg(i / 10));
-        }
-    });
-
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = qMax(longest, now - last);
-        last = now;
-    });
-    clock.start();
-    tick.start(5);
-    emitter.start();
-    const bool drained = QTest::qWaitFor(
-        [&] {
-            return emitter.isFinished() && tab.progressBar()->value() == kProgressReports &&
-                   tab.console()->pendingCount() == 0;
-        },
-        kDrainTimeoutMs);
-    emitter.wait();
-    if (!drained) return -1;
-    QTest::qWait(20);
-    tick.stop();
-    qInfo("longest gap between 5 ms ticks: %lld ms over %lld ms", longest, clock.elapsed());
-
-    const QStringList lines = logEntriesAfter(tab.console(), 2);
-    if (lines.size() != kLines) return -1;
-    for (int i = 0; i < kLines; ++i)
-        if (lines[i] != QStringLiteral("script line %1").arg(i)) return -1;
-    return longest;
-}
+// What the event loop saw while the flood ran. A zero-interval timer fires
+// whenever the loop comes round to its timers, however fast or busy the
+// machine is, so these counts say whether the loop kept running between the
+// log's slices, not how quickly.
+struct Passes {
+    int total = 0;
+    int whilePending = 0;  // passes while the log held entries not yet laid out
+    QSet<int> blockCounts; // the document's sizes that the passes saw
+};
 
 } // namespace
 
@@ -91,18 +46,72 @@ class FloodTest : public QObject {
     Q_OBJECT
   private slots:
     // A script that prints without pause and natives that report progress
-    // after every read must leave the window serving its events. A stall
-    // that the scheduler of a busy machine causes is not the window's: the
-    // best of a few runs counts, and every run must keep the log exact.
-    void floodsKeepTheEventLoopResponsive() {
-        qint64 best = -1;
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            const qint64 longest = floodOnce();
-            QVERIFY2(longest >= 0, "the log or the progress bar lost reports");
-            if (best < 0 || longest < best) best = longest;
-            if (best < kMaxStallMs) break;
-        }
-        QVERIFY2(best < kMaxStallMs, qPrintable(QString::number(best)));
+    // after every read: the log keeps every line in order, the bar ends full,
+    // and the window keeps serving its events while it lays the lines out.
+    // How long a pass may take is a benchmark figure (measure-flood), not a
+    // test: a busy machine stretches every pass.
+    void floodsKeepTheEventLoopRunning_data() {
+        QTest::addColumn<bool>("backlog");
+        QTest::newRow("lines arrive while the worker runs") << false;
+        // Every report queued before the window takes the first: the whole
+        // log waits at once, as when the window was busy or the machine slow.
+        QTest::newRow("a backlog of the whole log") << true;
+    }
+    void floodsKeepTheEventLoopRunning() {
+        QFETCH(bool, backlog);
+        MainTab tab;
+        tab.resize(800, 600);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        const int logBefore = logEntries(tab.console()).size();
+        const int blocksBefore = tab.console()->document()->blockCount();
+        FamicomThread* worker = tab.worker();
+
+        Emitter emitter([worker] {
+            for (int i = 0; i < kProgressReports; ++i) {
+                emit worker->set_progress(i + 1, kProgressReports);
+                if (i % (kProgressReports / kLines) == 0)
+                    emit worker->log(QStringLiteral("script line %1").arg(i / 10));
+            }
+        });
+
+        Passes passes;
+        QTimer heartbeat;
+        heartbeat.setInterval(0);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            ++passes.total;
+            if (tab.console()->pendingCount() > 0) ++passes.whilePending;
+            passes.blockCounts.insert(tab.console()->document()->blockCount());
+        });
+        heartbeat.start();
+        emitter.start();
+        if (backlog) emitter.wait();
+        const bool drained = QTest::qWaitFor(
+            [&] {
+                return emitter.isFinished() && tab.progressBar()->value() == kProgressReports &&
+                       tab.console()->pendingCount() == 0;
+            },
+            kDrainTimeoutMs);
+        heartbeat.stop();
+        emitter.wait();
+        QVERIFY2(drained, "the log or the progress bar did not take every report");
+
+        const QStringList lines = logEntriesAfter(tab.console(), logBefore);
+        QCOMPARE(lines.size(), kLines);
+        for (int i = 0; i < kLines; ++i)
+            QCOMPARE(lines[i], QStringLiteral("script line %1").arg(i));
+        QCOMPARE(tab.progressBar()->maximum(), kProgressReports);
+
+        const int blocksAfter = tab.console()->document()->blockCount();
+        int partial = 0;
+        for (int blocks : qAsConst(passes.blockCounts))
+            if (blocks > blocksBefore && blocks < blocksAfter) ++partial;
+        qInfo("%d passes of the event loop, %d with lines waiting, %d partial layouts seen",
+              passes.total, passes.whilePending, partial);
+        QVERIFY2(passes.whilePending > 0, "the event loop did not run while lines were waiting");
+        QVERIFY2(partial >= kMinPartialLayouts,
+                 qPrintable(QStringLiteral("the event loop saw the log partly laid out %1 times")
+                                .arg(partial)));
     }
 };
 

@@ -2,8 +2,10 @@
 
 #include "ui/settings.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -111,6 +113,34 @@ class SettingsTest : public QObject {
         s.mirList()->setCurrentIndex(2);
         QCOMPARE(s.getPrgSize(), 16384);
         QCOMPARE(s.getMirType(), 3);
+    }
+
+    // The mapper list opens as a list of about 20 rows with a scroll bar, not
+    // a column of all 256; its rows keep their values and order.
+    void mapperListOpensWithAScrollBar() {
+        Settings s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QComboBox* box = s.mmcList();
+        QCOMPARE(box->count(), 256);
+        for (int i = 0; i < box->count(); ++i)
+            QCOMPARE(box->itemText(i), QString::number(i));
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        const int rowHeight = view->sizeHintForRow(0);
+        QVERIFY(rowHeight > 0);
+        const int rowsShown = view->viewport()->height() / rowHeight;
+        QVERIFY2(rowsShown >= 15 && rowsShown <= 25, qPrintable(QString::number(rowsShown)));
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        box->hidePopup();
+        // The other lists are short and open whole.
+        QComboBox* mirroring = s.mirList();
+        mirroring->showPopup();
+        QTRY_VERIFY(mirroring->view()->isVisible());
+        QVERIFY(!mirroring->view()->verticalScrollBar()->isVisible());
+        mirroring->hidePopup();
     }
 
     void checkBoxFollowsTheUser() {

@@ -100,10 +100,18 @@ class TabsTest : public QObject {
         QCOMPARE(inLayoutOrder.size(), 6);
         QVERIFY(inLayoutOrder[0].startsWith("* Squirrel 3.1 stable\n"));
         QVERIFY(inLayoutOrder[0].contains("Alberto Demichelis"));
-        QVERIFY(inLayoutOrder[0].contains("\n\n* Qt 5.7.1\n"));
+        // The Qt that runs the program, not the one it was first built with.
+        QVERIFY(inLayoutOrder[0].contains("\n\n* Qt " + QString::fromLatin1(qVersion()) + "\n"));
         QVERIFY(inLayoutOrder[0].contains("The Qt Company Ltd."));
         QCOMPARE(inLayoutOrder[1], QStringLiteral("ZU Vidozuvur Ivarov"));
         QVERIFY(inLayoutOrder[2].contains(QRegularExpression("^Copyright.*\\d{4}-\\d{4}\n\\S")));
+        // The licences as packaging/copyright states them.
+        for (const char* notice :
+             {"GPL-3.0-or-later, without any warranty", "Squirrel: MIT licence",
+              "Qt: LGPL-3.0, linked dynamically", "No-Intro names under CC BY-SA 4.0, shared alike",
+              "MAME CC0-1.0", "Nestopia GPL-2.0-or-later", "famicom-soft-list MIT",
+              "/usr/share/doc/norvo/copyright"})
+            QVERIFY2(inLayoutOrder[2].contains(QLatin1String(notice)), notice);
         QVERIFY(inLayoutOrder[3].startsWith("Web site: <a href=\"https://"));
         QVERIFY(inLayoutOrder[4].startsWith("Email: <a href=\"mailto:"));
         QVERIFY(inLayoutOrder[5].startsWith("This program and device, called set, enables to:\n"));

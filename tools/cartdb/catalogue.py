@@ -21,6 +21,17 @@ ReleaseRow = collections.namedtuple(
     "title date publisher native_title mirroring prg_crc prg_kib chr_crc chr_kib mapper notes",
 )
 Review = collections.namedtuple("Review", "table order subject reason detail")
+# A cartridge of the project's own (tools/cartdb/own-cartridges.csv): its ROM
+# row and its release row, stated whole because no public source lists it.
+OwnCartridge = collections.namedtuple(
+    "OwnCartridge",
+    "name mapper mirroring battery prg_crc prg_size chr_crc chr_size last_bank_crc "
+    "title date publisher native_title release_mirroring notes",
+)
+
+
+class OwnRowError(ValueError):
+    """An own cartridge that would clash with the catalogue."""
 
 
 class Catalogue:
@@ -278,10 +289,71 @@ def rom_order(released_images):
     return order
 
 
-def build(mame, nointro, nestopia, releases, keys):
+def add_own_cartridges(catalogue, own):
+    """Adds the project's own cartridges: a ROM row each, and a release row
+    after the generated ones, which carries the save note that Info reads.
+
+    An own cartridge must be new to the catalogue and its key must answer
+    only it, else Info would name another cartridge for it.
+    """
+    images = {(r.prg_crc, r.prg_size, r.chr_crc, r.chr_size): r for r in catalogue.rom_rows}
+    keys = {}
+    for r in catalogue.rom_rows:
+        if r.last_bank_crc != UNKNOWN_KEY:
+            keys.setdefault(r.last_bank_crc, r)
+    for c in own:
+        image = (c.prg_crc, c.prg_size, c.chr_crc, c.chr_size)
+        if c.prg_size == 0 or c.prg_size % PRG_UNIT or c.chr_size % CHR_UNIT:
+            raise OwnRowError("%s: PRG %d / CHR %d bytes are not whole 8 KiB banks"
+                              % (c.name, c.prg_size, c.chr_size))
+        if c.last_bank_crc == UNKNOWN_KEY:
+            raise OwnRowError("%s: no last-bank key" % c.name)
+        if image in images:
+            raise OwnRowError("%s: the catalogue holds this image already as %s"
+                              % (c.name, images[image].name))
+        if c.last_bank_crc in keys:
+            raise OwnRowError("%s: the key %08X is already the key of %s"
+                              % (c.name, c.last_bank_crc, keys[c.last_bank_crc].name))
+        row = RomRow(
+            name=c.name,
+            mirroring=c.mirroring,
+            battery=c.battery,
+            prg_crc=c.prg_crc,
+            prg_size=c.prg_size,
+            chr_crc=c.chr_crc,
+            chr_size=c.chr_size,
+            last_bank_crc=c.last_bank_crc,
+            mapper=c.mapper,
+            key_source="own",
+            release_mirroring=c.release_mirroring,
+            note=c.notes,
+            software=None,
+        )
+        images[image] = row
+        keys[c.last_bank_crc] = row
+        catalogue.rom_rows.append(row)
+        catalogue.release_rows.append(
+            ReleaseRow(
+                title=c.title,
+                date=c.date,
+                publisher=c.publisher,
+                native_title=c.native_title,
+                mirroring=c.release_mirroring,
+                prg_crc=c.prg_crc,
+                prg_kib=c.prg_size // 1024,
+                chr_crc=c.chr_crc,
+                chr_kib=c.chr_size // 1024,
+                mapper=c.mapper,
+                notes=c.notes,
+            )
+        )
+
+
+def build(mame, nointro, nestopia, releases, keys, own=()):
     catalogue = Catalogue()
     build_rom_rows(catalogue, mame, nointro, nestopia, keys)
     build_release_rows(catalogue, mame, releases)
+    add_own_cartridges(catalogue, own)
     released = {(row.prg_crc, row.chr_crc) for row in catalogue.release_rows}
     catalogue.rom_rows.sort(key=rom_order(released))
     tables = {"rom": 0, "release": 1, "keys": 2}

@@ -1,8 +1,11 @@
 // The window under a flood: the real main tab runs a dump whose mapper script
 // prints 10,000 lines and reads one byte per call (one progress report each),
 // while a 5 ms timer on the event loop records the longest gap between its
-// ticks. The script is installed in a private copy of the application folder
-// so that the build's own mapper folder stays untouched.
+// ticks. Then a worker thread emits 100,000 progress reports and 10,000 log
+// lines as fast as it can, the flood that tst_ui_flood checks for content,
+// and the same timer measures the stall. The script is installed in a private
+// copy of the application folder so that the build's own mapper folder stays
+// untouched.
 #include "common/process.h"
 #include "common/report.h"
 #include "common/scratch.h"
@@ -14,8 +17,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <unistd.h>
@@ -31,6 +36,8 @@ constexpr int kLines = 10000;
 constexpr int kPrgBytes = 128 * 1024; // one read of one byte each
 constexpr int kQuickPrgBytes = 16 * 1024;
 constexpr int kTickMs = 5;
+constexpr int kSignalLines = 10000;
+constexpr int kSignalReports = 100000;
 constexpr qint64 kTargetMs = 50;
 
 // Mapper 0's number, so that the settings take it; the copy of the folder
@@ -108,6 +115,22 @@ void waitFor(const std::function<bool()>& done, int limitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Emits the worker's signals from a thread of its own, as a job does.
+class Emitter : public QThread {
+  public:
+    explicit Emitter(FamicomThread* worker) : worker(worker) {}
+    void run() override {
+        for (int i = 0; i < kSignalReports; ++i) {
+            emit worker->set_progress(i + 1, kSignalReports);
+            if (i % (kSignalReports / kSignalLines) == 0)
+                emit worker->log(QStringLiteral("signal line %1").arg(i / 10));
+        }
+    }
+
+  private:
+    FamicomThread* worker;
+};
+
 int floodInCopy(int prgBytes) {
     measure::ScratchDir dir;
     const measure::ImageFile image =
@@ -155,6 +178,25 @@ int floodInCopy(int prgBytes) {
     }
     const bool ok = success && floodLines == kLines && inOrder == kLines;
 
+    // The worker's signals alone, without a device or a script between.
+    Emitter emitter(tab.worker());
+    meter.start();
+    clock.start();
+    emitter.start();
+    waitFor(
+        [&] {
+            return emitter.isFinished() && tab.progressBar()->value() == kSignalReports &&
+                   tab.console()->pendingCount() == 0;
+        },
+        60000);
+    const qint64 signalMs = clock.elapsed();
+    const Gaps signalFlood = meter.stop();
+    emitter.wait();
+    int signalLines = 0;
+    for (QTextBlock b = tab.console()->document()->begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith("signal line ")) ++signalLines;
+    const bool signalOk = signalLines == kSignalLines;
+
     using measure::fixed;
     std::printf("## The window under a flood\n\n");
     std::printf("The real main tab and log view (QT_QPA_PLATFORM=offscreen) run a dump whose "
@@ -169,14 +211,22 @@ int floodInCopy(int prgBytes) {
     t.add({"flood: job and log", std::to_string(drainedMs) + " ms", std::to_string(flood.ticks),
            std::to_string(flood.longest) + " ms", std::to_string(flood.over),
            flood.longest < kTargetMs ? "met" : "missed"});
+    t.add({"worker signals: 100,000 reports, 10,000 lines", std::to_string(signalMs) + " ms",
+           std::to_string(signalFlood.ticks), std::to_string(signalFlood.longest) + " ms",
+           std::to_string(signalFlood.over), signalFlood.longest < kTargetMs ? "met" : "missed"});
     std::printf("%s\n", t.markdown().c_str());
     std::printf("The job reported its outcome after %lld ms; the log held all %d lines in order: "
                 "%s; outcome: %s.\n\n",
                 static_cast<long long>(jobMs), kLines, inOrder == kLines ? "yes" : "**no**",
                 success ? ">Success!" : "**not success**");
-    std::fprintf(stderr, "RESULT flood longest_ms=%lld lines=%d ok=%d\n",
-                 static_cast<long long>(flood.longest), floodLines, ok ? 1 : 0);
-    return ok ? 0 : 1;
+    std::printf("The worker-signal flood (what tst_ui_flood runs, checking only that every line "
+                "and report arrives and that the event loop ran between the log's slices) took "
+                "every line: %s.\n\n",
+                signalOk ? "yes" : "**no**");
+    std::fprintf(stderr, "RESULT flood longest_ms=%lld lines=%d ok=%d signal_longest_ms=%lld\n",
+                 static_cast<long long>(flood.longest), floodLines, ok && signalOk ? 1 : 0,
+                 static_cast<long long>(signalFlood.longest));
+    return ok && signalOk ? 0 : 1;
 }
 
 } // namespace

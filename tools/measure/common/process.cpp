@@ -96,14 +96,44 @@ int openDescriptorCount() {
     return countEntries("/proc/self/fd");
 }
 
-// The virtual device's mounts only: other mounts of the machine come and go
-// with whatever else runs beside the measurement.
-int mountCount() {
+namespace {
+
+// Mount points in /proc/self/mountinfo are escaped: blank, tab, newline and
+// backslash are written as a backslash and three octal digits.
+std::string unescapedMountPoint(const std::string& field) {
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string digits = field.substr(i + 1, 3);
+            if (digits.size() == 3 && digits.find_first_not_of("01234567") == std::string::npos) {
+                out += char(std::stoi(digits, nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+} // namespace
+
+// Only the given mount points count: other mounts of the machine, the virtual
+// device's included, come and go with whatever else runs beside the
+// measurement.
+int mountCount(const std::vector<std::string>& points) {
     std::ifstream in("/proc/self/mountinfo");
     int n = 0;
     std::string line;
-    while (std::getline(in, line))
-        if (line.find("fuse.zuvuzu-sim") != std::string::npos) ++n;
+    while (std::getline(in, line)) {
+        // Fields: mount ID, parent ID, major:minor, root, mount point, ...
+        std::istringstream fields(line);
+        std::string skip, point;
+        fields >> skip >> skip >> skip >> skip >> point;
+        const std::string path = unescapedMountPoint(point);
+        for (const std::string& own : points)
+            if (path == own) ++n;
+    }
     return n;
 }
 

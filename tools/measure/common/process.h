@@ -29,9 +29,10 @@ double threadCpuSeconds(pid_t pid);
 long residentKiB(pid_t pid = 0);
 long peakResidentKiB(pid_t pid = 0);
 
-// Entries of /proc/self/fd and /proc/self/mountinfo.
+// Entries of /proc/self/fd, and the entries of /proc/self/mountinfo whose
+// mount point is one of `points`.
 int openDescriptorCount();
-int mountCount();
+int mountCount(const std::vector<std::string>& points);
 
 // Seconds on the monotonic clock.
 double now();

@@ -47,8 +47,11 @@ struct Resources {
     int mounts;
 };
 
-Resources resourcesNow() {
-    return {residentKiB(), openDescriptorCount(), mountCount()};
+// The soak's own mount point only: other mounts of the virtual device on the
+// same machine, from tests or measurements running beside it, are not its.
+Resources resourcesNow(const std::string& mountPoint) {
+    return {residentKiB(), openDescriptorCount(),
+            mountPoint.empty() ? 0 : mountCount({mountPoint})};
 }
 
 } // namespace
@@ -62,7 +65,10 @@ int soak(const RobustArgs& args) {
     writeFile(dir.file("save1.sav"), saves[1]);
     writeFile(dir.file("battery.sav"), saves[0]);
 
-    const Resources beforeMount = resourcesNow();
+    // The mount point is known once the device is mounted; before that the
+    // soak has no mount of its own.
+    const Resources beforeMount = resourcesNow(std::string());
+    std::string mountPoint;
     int failures = 0;
     std::map<int, std::vector<double>> seconds;
     Resources start{}, afterFirst{}, end{};
@@ -74,8 +80,9 @@ int soak(const RobustArgs& args) {
             std::fprintf(stderr, "measure-robust soak: %s\n", sim.error().c_str());
             return 1;
         }
+        mountPoint = sim.root();
         FamicomThread job;
-        start = resourcesNow();
+        start = resourcesNow(mountPoint);
         int lastSave = -1; // the battery starts as neither written save
         std::vector<uint8_t> battery = saves[0];
         for (int i = 0; i < jobs; ++i) {
@@ -120,14 +127,14 @@ int soak(const RobustArgs& args) {
                 std::fprintf(stderr, "measure-robust soak: job %d (%s) went wrong:\n%s\n", i + 1,
                              jobName(operate), qPrintable(report.joinedLog()));
             }
-            if (i == sizeof kCycle / sizeof kCycle[0] - 1) afterFirst = resourcesNow();
+            if (i == sizeof kCycle / sizeof kCycle[0] - 1) afterFirst = resourcesNow(mountPoint);
             peak = std::max(peak, residentKiB());
         }
-        end = resourcesNow();
+        end = resourcesNow(mountPoint);
         sim.stop();
     }
-    const Resources afterUnmount = resourcesNow();
-    const bool flat = end.fds == start.fds && end.mounts == start.mounts &&
+    const Resources afterUnmount = resourcesNow(mountPoint);
+    const bool flat = start.mounts == 1 && end.fds == start.fds && end.mounts == start.mounts &&
                       afterUnmount.mounts == beforeMount.mounts &&
                       afterUnmount.fds == beforeMount.fds;
 
@@ -137,7 +144,7 @@ int soak(const RobustArgs& args) {
                 "three dumps, three save reads and three save writes; every dump and save read "
                 "compared with what was flashed or last written. Jobs that went wrong: %d.\n\n",
                 jobs, failures);
-    Table t({"moment", "RSS", "open descriptors", "virtual-device mounts"});
+    Table t({"moment", "RSS", "open descriptors", "mounts at the soak's mount point"});
     auto row = [&](const char* what, const Resources& r) {
         t.add({what, fixed(r.rssKiB / 1024.0, 1) + " MiB", std::to_string(r.fds),
                std::to_string(r.mounts)});

@@ -6,8 +6,6 @@ a cycle between units (a header with its source file) each fail the check with
 one line per finding. The layers' folders cannot include each other in a
 circle: the table allows no circle, and every include must be allowed.
 """
-#
-# Copyright the Norvo Driver authors. GPL-3.0-or-later.
 
 import argparse
 import os

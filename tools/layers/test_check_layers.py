@@ -1,6 +1,4 @@
 # The layer check over small trees that each hold one kind of fault.
-#
-# Copyright the Norvo Driver authors. GPL-3.0-or-later.
 
 import os
 import tempfile

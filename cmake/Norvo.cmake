@@ -39,3 +39,25 @@ function(norvo_add_test target)
   endif()
   norvo_target_defaults(${target})
 endfunction()
+
+# Gives a layer's library the only include root through which its headers are
+# reached: a folder of the build tree holding links to the named folders or
+# files of the source tree, so "#include "jobs/prepare.h"" resolves only for a
+# target that links the jobs library. A wrong include between layers then fails
+# to compile. Each path is relative to the source root.
+function(norvo_layer_headers target root)
+  set(dir ${CMAKE_BINARY_DIR}/layers/${root})
+  foreach(path ${ARGN})
+    get_filename_component(parent ${dir}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${dir}/${path})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${dir}/${path} SYMBOLIC)
+    endif()
+  endforeach()
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${dir})
+  else()
+    target_include_directories(${target} PUBLIC ${dir})
+  endif()
+endfunction()

@@ -1,9 +1,10 @@
 #include "jobs/famicomthread.h"
 
-#include "cartdb/identify.h"
 #include "device/device.h"
-#include "jobs/crc32.h"
+#include "jobs/deviceaccess.h"
+#include "jobs/identify.h"
 #include "jobs/images.h"
+#include "records/crc32.h"
 #include "script/driver.h"
 
 #include <QFileInfo>
@@ -23,7 +24,17 @@ QString hexNoPadding(uint32_t value) {
 
 } // namespace
 
-FamicomThread::FamicomThread() : QThread(nullptr) {}
+std::string pathUtf8(const QString& path) {
+    return path.toStdString();
+}
+
+QString pathText(const JobPath& path) {
+    return QString::fromStdString(path.utf8());
+}
+
+FamicomThread::FamicomThread() : QThread(nullptr) {
+    events = this;
+}
 
 FamicomThread::~FamicomThread() {
     abortRequested = true;
@@ -33,6 +44,14 @@ FamicomThread::~FamicomThread() {
 
 void FamicomThread::canceled() {
     cancel = 1;
+}
+
+void FamicomThread::logLine(const std::string& utf8) {
+    emit log(QString::fromStdString(utf8));
+}
+
+void FamicomThread::progress(int done, int total) {
+    emit set_progress(done, total);
 }
 
 void FamicomThread::startJob() {
@@ -84,8 +103,11 @@ void FamicomThread::run() {
         return buffer != nullptr;
     };
 
-    if (!findDevice()) return fail(QT_TR_NOOP("Can not open DE Zuvuzu."));
-    if (openDevice(oldAdapter ? 1 : 0) == 0) return fail(QT_TR_NOOP("Initialize device error."));
+    const QString unopened = openDeviceFailure(oldAdapter);
+    if (!unopened.isEmpty()) {
+        emit log(unopened);
+        return finish(false);
+    }
 
     switch (operate) {
     case kJobDump:
@@ -95,12 +117,12 @@ void FamicomThread::run() {
         if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         break;
     case kJobFlash: {
-        const qint64 fileLength = QFileInfo(fileName).size();
+        const qint64 fileLength = QFileInfo(pathText(fileName)).size();
         if (fileLength < kInesHeaderSize || fileLength > INT32_MAX)
             return fail(QT_TR_NOOP("Load file failed."));
         length = static_cast<int>(fileLength);
         if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
-        if (readLocalFile(fileName, buffer, length, 0) < static_cast<uint32_t>(length))
+        if (readLocalFile(pathText(fileName), buffer, length, 0) < static_cast<uint32_t>(length))
             return fail(QT_TR_NOOP("Load file failed."));
         // The transfer must never take data from beyond the loaded image, and
         // an image without PRG has nothing to flash.
@@ -126,7 +148,7 @@ void FamicomThread::run() {
         length = ramSize;
         if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         if (operate == kJobWriteRam &&
-            readLocalFile(fileName, buffer, length, 0) < static_cast<uint32_t>(length))
+            readLocalFile(pathText(fileName), buffer, length, 0) < static_cast<uint32_t>(length))
             return fail(QT_TR_NOOP("Load file failed."));
         break;
     default:
@@ -150,7 +172,7 @@ void FamicomThread::run() {
         emit log(dumpVerificationLine(prgCrc, prgSize, chrCrc, chrSize));
     }
     if (operate == kJobDump || operate == kJobReadRam) {
-        if (writeLocalFile(fileName, buffer, length) != static_cast<uint32_t>(length))
+        if (writeLocalFile(pathText(fileName), buffer, length) != static_cast<uint32_t>(length))
             return fail(QT_TR_NOOP("Save file error."));
     }
     finish(true);

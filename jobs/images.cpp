@@ -1,7 +1,7 @@
 #include "jobs/images.h"
 
-#include "jobs/famicomthread.h"
-#include "jobs/settingsrecord.h"
+#include "records/jobrecord.h"
+#include "records/mirroring.h"
 
 #include <QFile>
 
@@ -18,7 +18,7 @@ constexpr uint8_t kFlagBattery = 0x02;
 constexpr uint8_t kFlagFourScreen = 0x08;
 } // namespace
 
-void writeInesHeader(const FamicomThread& job, uint8_t* header) {
+void writeInesHeader(const JobRecord& job, uint8_t* header) {
     std::memset(header, 0, kInesHeaderSize);
     std::memcpy(header, kSignature, sizeof kSignature);
     header[4] = static_cast<uint8_t>(job.prgSize / kPrgUnit);

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-class FamicomThread;
+struct JobRecord;
 
 constexpr int kInesHeaderSize = 16;
 constexpr int kPrgUnit = 16384; // header byte 4 counts 16 KiB PRG units
 constexpr int kChrUnit = 8192;  // header byte 5 counts 8 KiB CHR units
 
 // Fills bytes 0-15 of `header` from the job record (a dump's iNES header).
-void writeInesHeader(const FamicomThread& job, uint8_t* header);
+void writeInesHeader(const JobRecord& job, uint8_t* header);
 
 // True when the 16 bytes begin with "NES" and 0x1A.
 bool hasInesSignature(const uint8_t* header);

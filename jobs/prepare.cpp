@@ -1,23 +1,12 @@
 #include "jobs/prepare.h"
 
 #include "device/device.h"
-#include "jobs/crc32.h"
+#include "jobs/deviceaccess.h"
 #include "jobs/famicomthread.h"
 #include "jobs/images.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
-#include <vector>
-
-namespace {
-
-// The bank at CPU $E000-$FFFF identifies the cartridge; the dump scripts get
-// its checksum.
-constexpr uint32_t kLastBankAddress = 0xE000;
-constexpr uint32_t kLastBankSize = 8192;
-
-} // namespace
 
 QString mapperScriptPath(const QString& appDir, int mapper) {
     return appDir + QCoreApplication::translate("MainTab", "/mapper/") + QString::number(mapper) +
@@ -53,7 +42,6 @@ bool checkImageHeader(const QString& path, int* mapper, JobLog& log) {
 
 bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QString& path,
                 const QString& appDir, JobLog& log) {
-    std::vector<uint8_t> lastBank(kLastBankSize, 0);
     const QString script = mapperScriptPath(appDir, settings.mmcType);
     if (!QFileInfo::exists(script)) {
         log.line(QCoreApplication::translate("MainTab", "Not exists script file :"));
@@ -72,17 +60,13 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     job.oldAdapter = settings.oldAdapter;
     job.ramSize = settings.ramSize;
 
-    if (!isInstalled()) {
-        if (!findDevice()) {
-            log.line(QCoreApplication::translate("MainTab", "Can not open DE Zuvuzu."));
-            return false;
-        }
-        if (openDevice(settings.oldAdapter ? 1 : 0) == 0) {
-            log.line(QCoreApplication::translate("MainTab", "Initialize device error."));
-            return false;
-        }
-    }
-    deviceOperations().readCpu(kLastBankAddress, lastBank.data(), kLastBankSize);
-    job.lastBankCrc = crc32(lastBank.data(), kLastBankSize);
-    return true;
+    // The bank at CPU $E000-$FFFF identifies the cartridge; the dump scripts
+    // get its checksum. The device of the last search can be gone since (a
+    // re-plug, another drive): one fresh search before the job is refused.
+    if (isInstalled() && readLastBankFailure(&job.lastBankCrc).isEmpty()) return true;
+    QString failure = openDeviceFailure(settings.oldAdapter);
+    if (failure.isEmpty()) failure = readLastBankFailure(&job.lastBankCrc);
+    if (failure.isEmpty()) return true;
+    log.line(failure);
+    return false;
 }

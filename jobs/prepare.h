@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jobs/joblog.h"
-#include "jobs/settingsrecord.h"
+#include "records/joblog.h"
+#include "records/settingsrecord.h"
 
 #include <QString>
 
@@ -25,7 +25,8 @@ bool checkImageHeader(const QString& path, int* mapper, JobLog& log);
 
 // Checks the mapper script, copies the settings into the job record, opens the
 // device if the operation table is not yet installed and reads the last-bank
-// checksum. Returns false after logging what went wrong (nothing for an empty
-// path with the script present).
+// checksum; when that read falls short, searches and opens the device once
+// more, and a second short read refuses the job. Returns false after logging what went wrong
+// (nothing for an empty path with the script present).
 bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QString& path,
                 const QString& appDir, JobLog& log);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jobs/joblog.h"
-#include "jobs/settingsrecord.h"
+#include "records/joblog.h"
+#include "records/settingsrecord.h"
 
 // The settings panel's select operations over a plain settings record, for
 // callers without a window: a value missing from its list changes nothing.

@@ -1,7 +1,7 @@
 #include "script/driver.h"
 
 #include "device/device.h"
-#include "jobs/famicomthread.h"
+#include "records/jobrecord.h"
 #include "script/scripthost.h"
 
 #include <QCoreApplication>
@@ -79,11 +79,12 @@ StageList stagesOf(int operate) {
     }
 }
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
+// One translated line of the stage reports.
+void report(JobRecord* job, const char* text) {
+    job->reportLine(QCoreApplication::translate("QObject", text).toStdString());
 }
 
-bool stopped(const FamicomThread* job) {
+bool stopped(const JobRecord* job) {
     return job->cancel.load() == 1 || job->abortRequested;
 }
 
@@ -92,7 +93,7 @@ enum class EraseResult { Erased, Cancelled, DeviceLost };
 // Polls one byte once a second until the chip reads erased or the job is
 // cancelled. A read that fails means the device is gone: waiting on would
 // never end.
-EraseResult eraseWait(FamicomThread* job, Wait wait) {
+EraseResult eraseWait(JobRecord* job, Wait wait) {
     const DeviceOperations& device = deviceOperations();
     ReadFn read = wait == Wait::PrgErase ? device.readCpu : device.readPpu;
     const uint32_t address = wait == Wait::PrgErase ? kPrgPollAddress : kChrPollAddress;
@@ -112,7 +113,7 @@ void busyWait(int milliseconds) {
                                   std::chrono::milliseconds(milliseconds));
 }
 
-SQRESULT callEntryPoint(HSQUIRRELVM vm, const SQChar* name, FamicomThread* job,
+SQRESULT callEntryPoint(HSQUIRRELVM vm, const SQChar* name, JobRecord* job,
                         std::initializer_list<SQInteger> integers) {
     const SQInteger top = sq_gettop(vm);
     sq_pushroottable(vm);
@@ -131,10 +132,10 @@ SQRESULT callEntryPoint(HSQUIRRELVM vm, const SQChar* name, FamicomThread* job,
     return result;
 }
 
-bool driveStages(HSQUIRRELVM vm, FamicomThread* job) {
-    const QByteArray path = job->scriptFile.toLocal8Bit();
+bool driveStages(HSQUIRRELVM vm, JobRecord* job) {
+    const QByteArray path = QString::fromStdString(job->scriptFile.utf8()).toLocal8Bit();
     if (SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
-        emit job->log(translated(QT_TRANSLATE_NOOP("QObject", "dump core script error\n")));
+        report(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         return false;
     }
 
@@ -148,13 +149,12 @@ bool driveStages(HSQUIRRELVM vm, FamicomThread* job) {
         if (stage.chrStage && job->chrSize == 0) continue;
         const SQInteger second = job->operate == kJobDump ? lastBank : size;
 
-        emit job->log(translated(stage.start));
+        report(job, stage.start);
         const bool ok = SQ_SUCCEEDED(callEntryPoint(vm, stage.entryPoint, job, {size, second}));
         // A chip that never got its erase command may still read 0xFF where
         // the wait looks, and the flash would go on over old data.
         if (stage.wait != Wait::None && job->deviceWriteFailed) {
-            emit job->log(translated(
-                QT_TRANSLATE_NOOP("QObject", "Erase command not received by the device.")));
+            report(job, QT_TRANSLATE_NOOP("QObject", "Erase command not received by the device."));
             return false;
         }
         if (stage.wait != Wait::None) {
@@ -167,12 +167,11 @@ bool driveStages(HSQUIRRELVM vm, FamicomThread* job) {
             case EraseResult::Cancelled:
                 return false;
             case EraseResult::DeviceLost:
-                emit job->log(
-                    translated(QT_TRANSLATE_NOOP("QObject", "Device lost while erasing.")));
+                report(job, QT_TRANSLATE_NOOP("QObject", "Device lost while erasing."));
                 return false;
             }
         }
-        emit job->log(translated(stage.finish));
+        report(job, stage.finish);
         // Any failed transfer fails the job: a later stage that succeeds does
         // not make a half-made dump or flash good.
         if (stage.transfer && !ok) transfersOk = false;
@@ -181,9 +180,9 @@ bool driveStages(HSQUIRRELVM vm, FamicomThread* job) {
     return transfersOk;
 }
 
-bool runMapperScript(FamicomThread* job) {
+bool runMapperScript(JobRecord* job) {
     if (stagesOf(job->operate).count == 0) {
-        emit job->log(translated(QT_TRANSLATE_NOOP("QObject", "Unknow operate!")));
+        report(job, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
         return false;
     }
     HSQUIRRELVM vm = createScriptVm(job);

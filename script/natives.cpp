@@ -4,7 +4,7 @@
 #include "script/scripthost.h"
 
 #include "device/device.h"
-#include "jobs/famicomthread.h"
+#include "records/jobrecord.h"
 
 #include <cstdint>
 #include <new>
@@ -45,13 +45,12 @@ template <SQFUNCTION Body> SQInteger guarded(HSQUIRRELVM vm) {
 
 // The pair writers never look at their job argument: the job is the VM's.
 SQInteger deviceWriteFailed(HSQUIRRELVM vm) {
-    if (auto* job = static_cast<FamicomThread*>(sq_getforeignptr(vm)))
-        job->deviceWriteFailed = true;
+    if (auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm))) job->deviceWriteFailed = true;
     return sq_throwerror(vm, kDeviceWriteFailed);
 }
 
 bool stopRequested(HSQUIRRELVM vm) {
-    auto* job = static_cast<FamicomThread*>(sq_getforeignptr(vm));
+    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
     return job && job->abortRequested.load();
 }
 
@@ -106,7 +105,7 @@ template <const BufferNative& N> SQInteger bufferTransfer(HSQUIRRELVM vm) {
     int32_t count = 0;
     if (!integerAt(vm, 3, &address) || !integerAt(vm, 4, &count))
         return sq_throwerror(vm, kArgumentTypeError);
-    FamicomThread* job = jobArgument(vm);
+    JobRecord* job = jobArgument(vm);
     if (!job) return kFailed;
 
     const uint32_t bus = static_cast<uint32_t>(address) & N.addressMask;
@@ -124,13 +123,13 @@ template <const BufferNative& N> SQInteger bufferTransfer(HSQUIRRELVM vm) {
     } else {
         const uint32_t written = (deviceOperations().*N.write)(bus, at, bytes);
         cursor += static_cast<int>(bytes);
-        emit job->set_progress(cursor, job->length);
+        job->reportProgress(cursor, job->length);
         // A lost write would leave the cartridge half programmed while the
         // job reports success.
         if (bytes != 0 && written == 0) return deviceWriteFailed(vm);
         return 0;
     }
-    emit job->set_progress(cursor, job->length);
+    job->reportProgress(cursor, job->length);
     return 0;
 }
 

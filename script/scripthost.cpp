@@ -1,6 +1,8 @@
 #include "script/scripthost.h"
 
-#include "jobs/famicomthread.h"
+#include "records/jobrecord.h"
+
+#include <QString>
 
 #include <sqstdaux.h>
 #include <sqstdio.h>
@@ -14,7 +16,7 @@ constexpr SQInteger kInitialStackSize = 1024;
 constexpr size_t kPrintBufferSize = 1024;
 } // namespace
 
-HSQUIRRELVM createScriptVm(FamicomThread* job) {
+HSQUIRRELVM createScriptVm(JobRecord* job) {
     HSQUIRRELVM vm = sq_open(kInitialStackSize);
     sq_setforeignptr(vm, job);
     sq_setprintfunc(vm, scriptPrint, scriptPrint);
@@ -43,15 +45,17 @@ void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, kPrintBufferSize, format, args);
     va_end(args);
-    auto* job = static_cast<FamicomThread*>(sq_getforeignptr(vm));
-    if (job) emit job->log(QString::fromUtf8(text));
+    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+    // A script may print bytes that are not UTF-8: decoding turns them into
+    // replacement characters, so the events carry valid UTF-8 only.
+    if (job) job->reportLine(QString::fromUtf8(text).toStdString());
 }
 
-FamicomThread* jobArgument(HSQUIRRELVM vm) {
+JobRecord* jobArgument(HSQUIRRELVM vm) {
     SQUserPointer pointer = nullptr;
     if (SQ_FAILED(sq_getuserpointer(vm, 2, &pointer))) {
         sq_throwerror(vm, "1st argument must be d (userpointer)");
         return nullptr;
     }
-    return static_cast<FamicomThread*>(pointer);
+    return static_cast<JobRecord*>(pointer);
 }

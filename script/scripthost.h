@@ -2,11 +2,11 @@
 
 #include <squirrel.h>
 
-class FamicomThread;
+struct JobRecord;
 
 // A Squirrel VM for one job: print and error output go to the job's log, the
 // root table stays pushed as the environment of the mapper script.
-HSQUIRRELVM createScriptVm(FamicomThread* job);
+HSQUIRRELVM createScriptVm(JobRecord* job);
 void closeScriptVm(HSQUIRRELVM vm);
 void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function);
 
@@ -15,7 +15,7 @@ void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...);
 
 // The job from the native's first script argument, or nullptr after raising
 // "1st argument must be d (userpointer)".
-FamicomThread* jobArgument(HSQUIRRELVM vm);
+JobRecord* jobArgument(HSQUIRRELVM vm);
 
 // Registers the natives of the job's kind (`operate` 0 to 3), in their order.
 void registerJobNatives(HSQUIRRELVM vm, int operate);

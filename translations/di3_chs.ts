@@ -27,14 +27,6 @@
 <context>
     <name>FamicomThread</name>
     <message>
-        <source>Can not open DE Zuvuzu.</source>
-        <translation>无法打开 DE Zuvuzu。</translation>
-    </message>
-    <message>
-        <source>Initialize device error.</source>
-        <translation>设备初始化错误。</translation>
-    </message>
-    <message>
         <source>Alloc memory failed.</source>
         <translation>内存分配失败。</translation>
     </message>
@@ -100,14 +92,6 @@
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>开始更新固件，请稍候……</translation>
-    </message>
-    <message>
-        <source>&gt;Operation failure.</source>
-        <translation>&gt;操作失败。</translation>
-    </message>
-    <message>
-        <source>&gt;Success!</source>
-        <translation>&gt;成功！</translation>
     </message>
 </context>
 <context>

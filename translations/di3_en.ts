@@ -27,14 +27,6 @@
 <context>
     <name>FamicomThread</name>
     <message>
-        <source>Can not open DE Zuvuzu.</source>
-        <translation>Can not open DE Zuvuzu.</translation>
-    </message>
-    <message>
-        <source>Initialize device error.</source>
-        <translation>Initialize device error.</translation>
-    </message>
-    <message>
         <source>Alloc memory failed.</source>
         <translation>Alloc memory failed.</translation>
     </message>
@@ -100,14 +92,6 @@
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>Starting update firmware , pelase wait...</translation>
-    </message>
-    <message>
-        <source>&gt;Operation failure.</source>
-        <translation>&gt;Operation failure.</translation>
-    </message>
-    <message>
-        <source>&gt;Success!</source>
-        <translation>&gt;Success!</translation>
     </message>
 </context>
 <context>

@@ -27,14 +27,6 @@
 <context>
     <name>FamicomThread</name>
     <message>
-        <source>Can not open DE Zuvuzu.</source>
-        <translation>DE Zuvuzu を開けません。</translation>
-    </message>
-    <message>
-        <source>Initialize device error.</source>
-        <translation>デバイスの初期化に失敗しました。</translation>
-    </message>
-    <message>
         <source>Alloc memory failed.</source>
         <translation>メモリの確保に失敗しました。</translation>
     </message>
@@ -100,14 +92,6 @@
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>ファームウェアの更新を開始します。しばらくお待ちください...</translation>
-    </message>
-    <message>
-        <source>&gt;Operation failure.</source>
-        <translation>&gt;操作に失敗しました。</translation>
-    </message>
-    <message>
-        <source>&gt;Success!</source>
-        <translation>&gt;成功しました！</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/firmwareupdatetab.h"
 
+#include "jobs/operations.h"
 #include "ui/console.h"
 #include "ui/updatethread.h"
 
@@ -68,10 +69,8 @@ void FirmwareUpdateTab::setProgress(int ile, int max) {
 }
 
 void FirmwareUpdateTab::print_error(int err) {
-    if (err == 0)
-        log->appendLine(tr(">Operation failure."));
-    else if (err == 1)
-        log->appendLine(tr(">Success!"));
+    const QString outcome = outcomeLine(err);
+    if (!outcome.isEmpty()) log->appendLine(outcome);
     log->appendLine(QStringLiteral("<hr><br>"));
     progress->setMinimum(0);
     progress->setMaximum(1);

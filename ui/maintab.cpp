@@ -1,8 +1,8 @@
 #include "ui/maintab.h"
 
-#include "cartdb/identify.h"
 #include "jobs/famicomthread.h"
-#include "jobs/prepare.h"
+#include "jobs/identify.h"
+#include "jobs/operations.h"
 #include "ui/console.h"
 #include "ui/filenames.h"
 #include "ui/settings.h"
@@ -142,55 +142,37 @@ void MainTab::push_info() {
     identifyCartridge(settings->record(), sink, *settings);
 }
 
-bool MainTab::prepare(const QString& path) {
+void MainTab::runOperation(JobKind kind) {
+    const JobOperation& operation = jobOperation(kind);
     ConsoleLog sink(log);
-    return prepareJob(*thread, settings->record(), path, QCoreApplication::applicationDirPath(),
-                      sink);
-}
-
-void MainTab::startPrepared(int operate, const char* entry) {
-    thread->operate = operate;
+    if (!checkBeforeFile(operation, settings->record(), sink)) return;
+    const FileRequest::Mode mode =
+        operation.fileMode == JobOperation::Save ? FileRequest::Save : FileRequest::Open;
+    const QString path = choosePath({mode, tr(operation.caption), tr(operation.filter)});
+    if (!prepareOperation(operation, *thread, settings->record(), *settings, path,
+                          QCoreApplication::applicationDirPath(), sink))
+        return;
+    thread->operate = operation.kind;
     setEnabledButtons(false);
     running = true;
     thread->startJob();
-    log->appendLine(tr(entry) + QStringLiteral("\n") + thread->fileName);
+    log->appendLine(entryLine(operation, *thread));
 }
 
 void MainTab::push_read_rom() {
-    const QString path =
-        choosePath({FileRequest::Save, tr("Read ROM to..."), tr("FC/NES Rom (*.nes)")});
-    if (!prepare(path)) return;
-    startPrepared(kJobDump, QT_TR_NOOP("Reading data from ROM to file:"));
+    runOperation(kJobDump);
 }
 
 void MainTab::push_read_ram() {
-    ConsoleLog sink(log);
-    if (!checkRamSize(settings->record(), sink)) return;
-    const QString path =
-        choosePath({FileRequest::Save, tr("Read SRAM to..."), tr("FC/NES Save (*.sav)")});
-    if (!prepare(path)) return;
-    startPrepared(kJobReadRam, QT_TR_NOOP("Reading save to file:"));
+    runOperation(kJobReadRam);
 }
 
 void MainTab::push_write_flash() {
-    const QString path =
-        choosePath({FileRequest::Open, tr("Get ROM File."), tr("FC/NES ROM Files (*.nes)")});
-    if (path.isEmpty()) return;
-    ConsoleLog sink(log);
-    int mapper = 0;
-    if (!checkImageHeader(path, &mapper, sink)) return;
-    settings->selectMmcType(mapper);
-    if (!prepare(path)) return;
-    startPrepared(kJobFlash, QT_TR_NOOP("Writing rom to cartridge from file:"));
+    runOperation(kJobFlash);
 }
 
 void MainTab::push_write_ram() {
-    ConsoleLog sink(log);
-    if (!checkRamSize(settings->record(), sink)) return;
-    const QString path =
-        choosePath({FileRequest::Open, tr("Get Save File."), tr("FC/NES Save Files (*.sav)")});
-    if (!prepare(path)) return;
-    startPrepared(kJobWriteRam, QT_TR_NOOP("Writing save to cartridge from file:"));
+    runOperation(kJobWriteRam);
 }
 
 void MainTab::info(QString text) {
@@ -222,10 +204,8 @@ void MainTab::setEnabledButtons(bool stan) {
 }
 
 void MainTab::print_error(int err) {
-    if (err == 0)
-        log->appendLine(tr(">Operation failure."));
-    else if (err == 1)
-        log->appendLine(tr(">Success!"));
+    const QString outcome = outcomeLine(err);
+    if (!outcome.isEmpty()) log->appendLine(outcome);
     log->appendLine(kSeparator);
     // A report still waiting to be drawn belongs to the job that just ended.
     progressTimer.stop();

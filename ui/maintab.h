@@ -1,6 +1,7 @@
 #pragma once
 
-#include "jobs/joblog.h"
+#include "records/joblog.h"
+#include "records/jobrecord.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -70,8 +71,8 @@ class MainTab : public QWidget {
   private:
     class ConsoleLog;
 
-    void startPrepared(int operate, const char* entry);
-    bool prepare(const QString& path);
+    // The operation's steps from the table: checks, file, preparation, start.
+    void runOperation(JobKind kind);
     void applyProgress();
 
     Settings* settings;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "jobs/joblog.h"
 #include "jobs/settingslists.h"
-#include "jobs/settingsrecord.h"
+#include "records/joblog.h"
+#include "records/settingsrecord.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/settingsrecord.h"
+#include "records/settingsrecord.h"
 
 #include <QString>
 #include <QStringList>

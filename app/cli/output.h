@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/cli/progressmeter.h"
-#include "jobs/joblog.h"
+#include "records/joblog.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "app/cli/session.h"
 
 #include "app/cli/signalwatch.h"
-#include "cartdb/identify.h"
-#include "jobs/prepare.h"
+#include "jobs/identify.h"
+#include "jobs/operations.h"
 #include "jobs/recordselector.h"
 
 #include <QCoreApplication>
@@ -15,11 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The window's texts, under the window's translation context.
-QString mainTabText(const char* source) {
-    return QCoreApplication::translate("MainTab", source);
-}
 
 QString text(const char* source) {
     return QCoreApplication::translate("CommandLine", source);
@@ -49,40 +44,37 @@ int CliSession::run() {
     // half way through.
     std::signal(SIGPIPE, SIG_IGN);
 
+    JobKind kind = kJobDump;
     switch (options.command) {
     case Command::Info:
         return identify() ? kExitSuccess : kExitFailure;
     case Command::Dump:
-        if (options.autoSettings && !identify()) return kExitFailure;
-        if (!prepareJob(job, options.settings, options.file, appDir, output)) return kExitFailure;
-        return startJob(kJobDump, QT_TRANSLATE_NOOP("MainTab", "Reading data from ROM to file:"));
+        kind = kJobDump;
+        break;
     case Command::ReadRam:
-        if (options.autoSettings && !identify()) return kExitFailure;
-        if (!checkRamSize(options.settings, output)) return kExitFailure;
-        if (!prepareJob(job, options.settings, options.file, appDir, output)) return kExitFailure;
-        return startJob(kJobReadRam, QT_TRANSLATE_NOOP("MainTab", "Reading save to file:"));
+        kind = kJobReadRam;
+        break;
     case Command::WriteRam:
-        if (options.autoSettings && !identify()) return kExitFailure;
-        if (!checkRamSize(options.settings, output)) return kExitFailure;
-        if (!prepareJob(job, options.settings, options.file, appDir, output)) return kExitFailure;
-        return startJob(kJobWriteRam,
-                        QT_TRANSLATE_NOOP("MainTab", "Writing save to cartridge from file:"));
-    case Command::Flash: {
-        int mapper = 0;
-        if (!checkImageHeader(options.file, &mapper, output)) return kExitFailure;
-        RecordSelector(options.settings).selectMmcType(mapper);
-        if (!prepareJob(job, options.settings, options.file, appDir, output)) return kExitFailure;
-        return startJob(kJobFlash,
-                        QT_TRANSLATE_NOOP("MainTab", "Writing rom to cartridge from file:"));
+        kind = kJobWriteRam;
+        break;
+    case Command::Flash:
+        kind = kJobFlash;
+        break;
     }
-    }
-    return kExitFailure;
+    const JobOperation& operation = jobOperation(kind);
+    // An image names its own mapper: the catalogue is not asked.
+    if (options.autoSettings && !operation.checksImage && !identify()) return kExitFailure;
+    if (!checkBeforeFile(operation, options.settings, output)) return kExitFailure;
+    RecordSelector select(options.settings);
+    if (!prepareOperation(operation, job, options.settings, select, options.file, appDir, output))
+        return kExitFailure;
+    return startJob(operation);
 }
 
-int CliSession::startJob(int operate, const char* entry) {
+int CliSession::startJob(const JobOperation& operation) {
     watch = new SignalWatch({SIGINT, SIGTERM});
     connect(watch, &SignalWatch::received, this, &CliSession::onInterrupt);
-    job.operate = operate;
+    job.operate = operation.kind;
     output.startProgress([this] { return job.erasing.load(); });
     // The worker inherits a mask that keeps these signals away from it: they
     // reach the event loop's thread, and no device call of the job is ever
@@ -95,17 +87,15 @@ int CliSession::startJob(int operate, const char* entry) {
     job.startJob();
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     // Logged before any line of the worker, which arrive through the event loop.
-    output.line(mainTabText(entry) + QStringLiteral("\n") + job.fileName);
+    output.line(entryLine(operation, job));
     return QCoreApplication::exec();
 }
 
 void CliSession::print_error(int err) {
     outcomeArrived = true;
     output.stopProgress();
-    if (err == 0)
-        output.line(mainTabText(">Operation failure."));
-    else if (err == 1)
-        output.line(mainTabText(">Success!"));
+    const QString outcome = outcomeLine(err);
+    if (!outcome.isEmpty()) output.line(outcome);
     output.separator();
     exitStatus = err == 1 ? kExitSuccess : kExitFailure;
     // The outcome can arrive while run() is still returning.
@@ -119,7 +109,7 @@ void CliSession::onWorkerFinished() {
     QTimer::singleShot(0, this, [this] {
         if (outcomeArrived) return;
         output.stopProgress();
-        output.line(mainTabText(">Operation failure."));
+        output.line(outcomeLine(0));
         output.separator();
         QCoreApplication::exit(kExitFailure);
     });

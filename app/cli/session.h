@@ -4,6 +4,7 @@
 #include "app/cli/options.h"
 #include "app/cli/output.h"
 #include "jobs/famicomthread.h"
+#include "jobs/operations.h"
 
 #include <QObject>
 
@@ -34,7 +35,7 @@ class CliSession : public QObject {
 
   private:
     bool identify();
-    int startJob(int operate, const char* entry);
+    int startJob(const JobOperation& operation);
 
     CliOptions options;
     QString appDir;

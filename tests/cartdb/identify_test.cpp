@@ -1,12 +1,12 @@
 // The Info operation against a folder that acts as the device, the mounted
 // virtual device, and small catalogues; and the line logged after a dump.
-#include "cartdb/identify.h"
 #include "device/protocol.h"
 #include "forcecrc.h"
 #include "jobrunner.h"
+#include "jobs/identify.h"
 #include "simmount.h"
 
-#include "jobs/crc32.h"
+#include "records/crc32.h"
 
 #include <QDir>
 #include <QFile>

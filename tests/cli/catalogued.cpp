@@ -1,6 +1,6 @@
 #include "catalogued.h"
 
-#include "jobs/crc32.h"
+#include "records/crc32.h"
 
 #include <array>
 

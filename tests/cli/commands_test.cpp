@@ -3,7 +3,7 @@
 #include "catalogued.h"
 #include "clirun.h"
 #include "jobrunner.h"
-#include "jobs/crc32.h"
+#include "records/crc32.h"
 #include "sim/testimage.h"
 #include "simmount.h"
 

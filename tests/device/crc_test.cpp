@@ -1,7 +1,7 @@
 // The two checksums: CRC-16/XMODEM of command blocks and the CRC-32 of
 // cartridge data.
 #include "device/device.h"
-#include "jobs/crc32.h"
+#include "records/crc32.h"
 
 #include <gtest/gtest.h>
 

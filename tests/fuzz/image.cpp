@@ -4,8 +4,8 @@
 #include "fuzzjob.h"
 
 #include "jobs/images.h"
-#include "jobs/joblog.h"
 #include "jobs/prepare.h"
+#include "records/joblog.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
 #include "jobs/images.h"
-#include "jobs/joblog.h"
 #include "jobs/prepare.h"
+#include "records/joblog.h"
 #include "simmount.h"
 
 #include <QDir>

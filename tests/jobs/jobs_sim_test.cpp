@@ -3,9 +3,9 @@
 // byte.
 #include "device/device.h"
 #include "jobrunner.h"
-#include "jobs/crc32.h"
 #include "jobs/famicomthread.h"
 #include "jobs/prepare.h"
+#include "records/crc32.h"
 #include "sim/testimage.h"
 #include "simmount.h"
 

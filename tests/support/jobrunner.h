@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jobs/joblog.h"
-#include "jobs/settingsrecord.h"
+#include "records/joblog.h"
+#include "records/settingsrecord.h"
 
 #include <QObject>
 #include <QString>

@@ -4,8 +4,8 @@
 
 #include "app/tabdialog.h"
 #include "jobrunner.h"
-#include "jobs/crc32.h"
 #include "jobs/famicomthread.h"
+#include "records/crc32.h"
 #include "sim/testimage.h"
 #include "simmount.h"
 #include "ui/maintab.h"

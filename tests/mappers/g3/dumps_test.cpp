@@ -3,9 +3,9 @@
 // catalogue data lists for these mappers, and save files of the sizes the
 // settings offer for the boards whose RAM is smaller.
 #include "jobrunner.h"
-#include "jobs/crc32.h"
 #include "jobs/famicomthread.h"
 #include "jobs/prepare.h"
+#include "records/crc32.h"
 #include "sim/testimage.h"
 #include "simmount.h"
 

@@ -6,8 +6,8 @@
 #include "common/scratch.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
-#include "jobs/joblog.h"
 #include "jobs/prepare.h"
+#include "records/joblog.h"
 #include "simmount.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cartdb/lookup.h"
-#include "jobs/joblog.h"
-#include "jobs/settingsrecord.h"
+#include "records/joblog.h"
+#include "records/settingsrecord.h"
 
 #include <QString>
 #include <cstdint>

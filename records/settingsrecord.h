@@ -1,14 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "records/mirroring.h"
 
-// Mirroring codes shared by the settings, the catalogue and the iNES writer.
-enum MirroringCode : int32_t {
-    kMirrorVertical = 0,
-    kMirrorHorizontal = 1,
-    kMirrorAuto = 3, // the board switches mirroring itself
-    kMirrorFourScreen = 4,
-};
+#include <cstdint>
 
 // The state of the settings panel, copied into every job.
 struct SettingsRecord {

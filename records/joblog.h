@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Where the operations of the main tab write their report: the window's log
 // view, or the command-line tool's standard output.
 class JobLog {

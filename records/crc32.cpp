@@ -1,4 +1,4 @@
-#include "jobs/crc32.h"
+#include "records/crc32.h"
 
 #include <array>
 

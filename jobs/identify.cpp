@@ -1,21 +1,14 @@
-#include "cartdb/identify.h"
+#include "jobs/identify.h"
 
 #include "cartdb/cartdb.h"
 #include "cartdb/lookup.h"
-#include "device/device.h"
-#include "jobs/crc32.h"
+#include "jobs/deviceaccess.h"
 
 #include <QCoreApplication>
 
-#include <array>
 #include <string_view>
 
 namespace {
-
-// At power-on every board shows its last 8 KiB PRG bank at CPU $E000-$FFFF,
-// where the reset vector lives.
-constexpr uint32_t kLastBankAddress = 0xE000;
-constexpr uint32_t kLastBankSize = 8192;
 
 // CRC-32 of 8 KiB of 0xFF: what the reader returns from an empty slot.
 constexpr uint32_t kEmptySlotCrc = 0xB4293435;
@@ -78,27 +71,17 @@ bool identifyCartridge(const SettingsRecord& settings, JobLog& log, SettingsSele
 
 bool identifyCartridgeIn(const CatalogueView& catalogue, const SettingsRecord& settings,
                          JobLog& log, SettingsSelector& select) {
-    std::array<uint8_t, kLastBankSize> bank{};
-
-    if (!findDevice()) {
-        log.line(QCoreApplication::translate("MainTab", "Can not open DE Zuvuzu."));
+    // A cartridge that gives two different reads sits badly in the slot.
+    uint32_t first = 0;
+    uint32_t second = 0;
+    QString failure = openDeviceFailure(settings.oldAdapter);
+    if (failure.isEmpty()) failure = readLastBankFailure(&first);
+    if (failure.isEmpty()) failure = readLastBankFailure(&second);
+    if (!failure.isEmpty()) {
+        log.line(failure);
         return false;
     }
-    if (openDevice(settings.oldAdapter ? 1 : 0) == 0) {
-        log.line(QCoreApplication::translate("MainTab", "Initialize device error."));
-        return false;
-    }
-    const ReadFn readCpu = deviceOperations().readCpu;
-    if (readCpu(kLastBankAddress, bank.data(), kLastBankSize) != kLastBankSize) {
-        log.line(QCoreApplication::translate("MainTab", "Read cartridge error."));
-        return false;
-    }
-    const uint32_t first = crc32(bank.data(), bank.size());
-    if (readCpu(kLastBankAddress, bank.data(), kLastBankSize) != kLastBankSize) {
-        log.line(QCoreApplication::translate("MainTab", "Read cartridge error."));
-        return false;
-    }
-    if (crc32(bank.data(), bank.size()) != first) {
+    if (second != first) {
         log.line(
             QCoreApplication::translate("MainTab", "The cassette is unstable, try to re-plug."));
         return false;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "records/joblog.h"
+#include "records/jobrecord.h"
+#include "records/settingsrecord.h"
+
+#include <QString>
+
+class FamicomThread;
+
+// The job operations as the window's buttons and the tool's commands offer
+// them: one row per job kind. Every text is looked up under the "MainTab"
+// translation context.
+struct JobOperation {
+    enum FileMode { Save, Open };
+
+    JobKind kind;
+    // Logged with the file path when the job starts.
+    const char* entry;
+    // Refused before a file is chosen without a save-RAM size.
+    bool needsRamSize;
+    // The file is an image whose header is checked and names the mapper.
+    bool checksImage;
+    FileMode fileMode;
+    // The window's file dialog.
+    const char* caption;
+    const char* filter;
+};
+
+// The row of a job kind.
+const JobOperation& jobOperation(JobKind kind);
+
+// The refusals before a file is chosen: logs "Please set ram size." and the
+// separator for an operation that needs a save-RAM size when none is set.
+bool checkBeforeFile(const JobOperation& operation, const SettingsRecord& settings, JobLog& log);
+
+// Everything between the chosen file and the start: an image's header check,
+// its mapper selected through `select` (which updates `settings`), and
+// prepareJob. False after logging why, or for an image operation without a
+// file.
+bool prepareOperation(const JobOperation& operation, FamicomThread& job,
+                      const SettingsRecord& settings, SettingsSelector& select, const QString& path,
+                      const QString& appDir, JobLog& log);
+
+// The line logged when the prepared job starts: the entry text, then the file.
+QString entryLine(const JobOperation& operation, const FamicomThread& job);
+
+// The line for a job's outcome signal: ">Success!" for 1, ">Operation
+// failure." for 0, and an empty text for any other value.
+QString outcomeLine(int err);

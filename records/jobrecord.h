@@ -1,0 +1,89 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+// Job kinds (`operate`).
+enum JobKind : int {
+    kJobDump = 0,
+    kJobFlash = 1,
+    kJobReadRam = 2,
+    kJobWriteRam = 3,
+};
+
+// A path of the job as UTF-8 text. A text type converts when a
+// `pathUtf8(const Text&)` returning std::string is declared beside it (the
+// worker's header gives one for QString), so this record needs no toolkit.
+class JobPath {
+  public:
+    JobPath() = default;
+    JobPath(std::string utf8) : text(std::move(utf8)) {}
+    JobPath(const char* utf8) : text(utf8) {}
+    template <typename Text, typename = std::enable_if_t<std::is_same_v<
+                                 decltype(pathUtf8(std::declval<const Text&>())), std::string>>>
+    JobPath(const Text& other) : text(pathUtf8(other)) {}
+
+    const std::string& utf8() const { return text; }
+    bool empty() const { return text.empty(); }
+
+  private:
+    std::string text;
+};
+
+// What a running job reports: log lines and transfer progress. The worker
+// turns them into its signals.
+class JobEvents {
+  public:
+    virtual ~JobEvents() = default;
+    // One log entry, UTF-8; a "\n" inside starts a new line.
+    virtual void logLine(const std::string& utf8) = 0;
+    // `done` units of `total` are done.
+    virtual void progress(int done, int total) = 0;
+};
+
+// One cartridge job: what the preparation fills in, what the transfer
+// advances, and the flags that stop it. The script layer works on this record
+// alone and reports through `events`.
+struct JobRecord {
+    std::atomic<int> cancel{0};
+    JobPath fileName;
+    JobPath scriptFile;
+    int operate = 0;
+    int mmcType = 0;
+    int prgSize = 0;
+    int chrSize = 0;
+    int ramSize = 0;
+    int mirType = 0;
+    bool oldAdapter = false;
+    int length = 0;
+    int cpuPos = 0;
+    int ppuPos = 0;
+    uint32_t lastBankCrc = 0;
+    uint8_t* buffer = nullptr;
+
+    // Set from any thread to stop the transfer before its next device
+    // transaction (the command-line tool's Ctrl-C). The job then fails and
+    // writes no file. Cleared when a job starts.
+    std::atomic<bool> abortRequested{false};
+
+    // Set by the natives when the device did not take a command batch: a
+    // lost erase or bank command leaves the cartridge in an unknown state.
+    bool deviceWriteFailed = false;
+
+    // True while the transfer waits for a flash chip to finish erasing; a
+    // cancel there leaves the cartridge as it was.
+    std::atomic<bool> erasing{false};
+
+    // Where the job's reports go; none are delivered without it.
+    JobEvents* events = nullptr;
+
+    void reportLine(const std::string& utf8) {
+        if (events) events->logLine(utf8);
+    }
+    void reportProgress(int done, int total) {
+        if (events) events->progress(done, total);
+    }
+};

@@ -41,13 +41,8 @@ class G101 : public Board {
 
   private:
     void apply() {
-        const bool swapped = control_ & kPrgSwap;
-        mapPrg(0x8000, kBank8k, swapped ? -2 : prg_[0]);
-        mapPrg(0xA000, kBank8k, prg_[1]);
-        mapPrg(0xC000, kBank8k, swapped ? prg_[0] : -2);
-        mapPrg(0xE000, kBank8k, -1);
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, chr_[slot]);
+        mapPrgSwappable(control_ & kPrgSwap, prg_[0], prg_[1]);
+        mapChrSlots(kBank1k, [this](int slot) { return chr_[slot]; });
         setMirroring((control_ & kHorizontal) ? Mirroring::Horizontal : Mirroring::Vertical);
     }
 

@@ -46,13 +46,8 @@ class H3001 : public Board {
         // The chip's two fixed banks are $3E and $3F: the last two of a full
         // 512 KiB ROM, the last two of a smaller one too once the unused
         // address lines drop.
-        const bool swapped = layout_ & kPrgSwap;
-        mapPrg(0x8000, kBank8k, swapped ? -2 : prg_[0]);
-        mapPrg(0xA000, kBank8k, prg_[1]);
-        mapPrg(0xC000, kBank8k, swapped ? prg_[0] : -2);
-        mapPrg(0xE000, kBank8k, -1);
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, chr_[slot]);
+        mapPrgSwappable(layout_ & kPrgSwap, prg_[0], prg_[1]);
+        mapChrSlots(kBank1k, [this](int slot) { return chr_[slot]; });
         const uint8_t m = mirroring_ & kMirroringMask;
         setMirroring(m == 0 ? Mirroring::Vertical
                             : (m == kHorizontal ? Mirroring::Horizontal : Mirroring::SingleLower));

@@ -45,13 +45,12 @@ class Tqrom : public Board {
     }
 
     void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, mmc3_.prgBank(slot));
-        for (int slot = 0; slot < kSlots; ++slot) {
+        mapPrgSlots(kBank8k, [this](int slot) { return mmc3_.prgBank(slot); });
+        mapChrSlots(kBank1k, [this](int slot) {
             const int bank = mmc3_.chrBank(slot);
             ramBank_[slot] = (bank & kRamSelect) ? (bank & kRamBankMask) : -1;
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, bank & kRomBankMask);
-        }
+            return bank & kRomBankMask;
+        });
         setMirroring(mmc3_.horizontalMirroring() ? Mirroring::Horizontal : Mirroring::Vertical);
     }
 

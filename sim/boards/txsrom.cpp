@@ -24,11 +24,8 @@ class Txsrom : public Board {
 
   private:
     void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, mmc3_.prgBank(slot));
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k,
-                   mmc3_.chrBank(slot) & kChrBankMask);
+        mapPrgSlots(kBank8k, [this](int slot) { return mmc3_.prgBank(slot); });
+        mapChrSlots(kBank1k, [this](int slot) { return mmc3_.chrBank(slot) & kChrBankMask; });
         // Nametable $2000 + n * $400 is fetched with the CHR bank of slot n.
         bool upper[kQuadrants];
         for (int q = 0; q < kQuadrants; ++q)

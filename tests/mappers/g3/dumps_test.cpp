@@ -7,53 +7,20 @@
 #include "jobs/famicomthread.h"
 #include "jobs/prepare.h"
 #include "sim/testimage.h"
-#include "simmount.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include "requiresim.h"
 
 namespace {
 
 constexpr int KiB = 1024;
 
-struct QuietLog : JobLog {
-    QStringList lines;
-    void line(const QString& text) override { lines << text; }
-    void separator() override {}
-};
-
-JobReport prepareAndRun(int operate, const SettingsRecord& settings, const std::string& file) {
-    FamicomThread job;
-    QuietLog log;
-    if (!prepareJob(job, settings, QString::fromStdString(file),
-                    QCoreApplication::applicationDirPath(), log)) {
-        JobReport refused;
-        refused.log = log.lines;
-        return refused;
-    }
-    job.operate = operate;
-    return runJob(job);
-}
-
 std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
     if (at + n > v.size()) return {};
     return std::vector<uint8_t>(v.begin() + at, v.begin() + at + n);
 }
-
-std::vector<uint8_t> pattern(size_t n, uint32_t seed) {
-    std::vector<uint8_t> out(n);
-    for (auto& b : out) {
-        seed = seed * 1103515245u + 12345u;
-        b = uint8_t(seed >> 16);
-    }
-    return out;
-}
-
-#define REQUIRE_SIM()                                                                              \
-    do {                                                                                           \
-        if (!SimMount::unavailableReason().empty())                                                \
-            GTEST_SKIP() << "virtual device unavailable: " << SimMount::unavailableReason();       \
-    } while (0)
 
 struct Dump {
     int mapper, prgKiB, chrKiB;
@@ -67,7 +34,6 @@ std::string dumpName(const testing::TestParamInfo<Dump>& info) {
 class Dumps : public testing::TestWithParam<Dump> {};
 
 TEST_P(Dumps, BitExact) {
-    REQUIRE_SIM();
     const Dump& d = GetParam();
     const int prg = d.prgKiB * KiB, chr = d.chrKiB * KiB;
     const std::string dir = SimMount::scratchDir();
@@ -76,7 +42,7 @@ TEST_P(Dumps, BitExact) {
     const std::vector<uint8_t> image = zsim::makeTestImage(d.mapper, prg, chr, options);
     writeBinaryFile(dir + "/cart.nes", image);
     SimMount sim({"--cart", dir + "/cart.nes"});
-    ASSERT_TRUE(sim.ok()) << sim.error();
+    REQUIRE_SIM(sim);
 
     SettingsRecord settings;
     settings.mmcType = d.mapper;
@@ -93,7 +59,7 @@ TEST_P(Dumps, BitExact) {
     // at $E000.
     SettingsRecord again = settings;
     FamicomThread probe;
-    QuietLog log;
+    CollectingLog log;
     ASSERT_TRUE(prepareJob(probe, again, QString::fromStdString(dir + "/second.nes"),
                            QCoreApplication::applicationDirPath(), log));
     const std::vector<uint8_t> last = slice(image, 16 + prg - 8 * KiB, 8 * KiB);
@@ -132,17 +98,16 @@ std::string smallRamName(const testing::TestParamInfo<SmallRam>& info) {
 class SmallRamSaves : public testing::TestWithParam<SmallRam> {};
 
 TEST_P(SmallRamSaves, RamAtTheStartOfTheFile) {
-    REQUIRE_SIM();
     const SmallRam& s = GetParam();
     const std::string dir = SimMount::scratchDir();
     zsim::TestImageOptions options;
     options.battery = true;
     const std::vector<uint8_t> image = zsim::makeTestImage(s.mapper, 128 * KiB, 128 * KiB, options);
     writeBinaryFile(dir + "/cart.nes", image);
-    const std::vector<uint8_t> battery = pattern(s.ramBytes, 3);
+    const std::vector<uint8_t> battery = randomBytes(s.ramBytes, 3);
     writeBinaryFile(dir + "/battery.sav", battery);
     SimMount sim({"--cart", dir + "/cart.nes", "--sav", dir + "/battery.sav"});
-    ASSERT_TRUE(sim.ok()) << sim.error();
+    REQUIRE_SIM(sim);
 
     SettingsRecord settings;
     settings.mmcType = s.mapper;
@@ -156,7 +121,7 @@ TEST_P(SmallRamSaves, RamAtTheStartOfTheFile) {
                 std::vector<uint8_t>(file.size() - s.ramBytes, s.lockedReads));
 
     // A tail unlike the head: any of it reaching the RAM shows.
-    const std::vector<uint8_t> upload = pattern(size_t(s.saveSize), 11);
+    const std::vector<uint8_t> upload = randomBytes(size_t(s.saveSize), 11);
     writeBinaryFile(dir + "/upload.sav", upload);
     const JobReport write = prepareAndRun(kJobWriteRam, settings, dir + "/upload.sav");
     ASSERT_EQ(write.outcome, 1) << write.joinedLog().toStdString();

@@ -1,8 +1,9 @@
-// The group's mapper scripts through the mounted virtual device, for what the
-// catalogue suite does not check: every dump leaves the board showing its
-// power-on view (the next Info reads it), the size-dependent paths of the
-// scripts (NINA-001 beside BNROM, the ExROM save RAM layouts), and the boards
-// whose data cannot be read, which must fail with a reason and write nothing.
+// The scripts of the Nintendo and Namco 108 boards through the mounted
+// virtual device, for what the catalogue suite does not check: every dump
+// leaves the board showing its power-on view (the next Info reads it), the
+// size-dependent paths of the scripts (NINA-001 beside BNROM, the ExROM save
+// RAM layouts), and the boards whose data cannot be read, which must fail
+// with a reason and write nothing.
 #include "device/device.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
@@ -73,7 +74,7 @@ const DumpCase kDumps[] = {
     {"UNROM_74HC08", 180, 128, 0}, {"DEROM", 206, 64, 64},         {"NAMCOT_3401", 206, 32, 32},
 };
 
-INSTANTIATE_TEST_SUITE_P(G1, Dump, testing::ValuesIn(kDumps),
+INSTANTIATE_TEST_SUITE_P(Paths, Dump, testing::ValuesIn(kDumps),
                          [](const testing::TestParamInfo<DumpCase>& info) {
                              std::string name = info.param.what;
                              for (char& ch : name)
@@ -162,7 +163,7 @@ const RefusedCase kRefused[] = {
     {"TQROM_past_its_CHR_ROM", 119, 128, 64, 128, "at most 64 KiB"},
 };
 
-INSTANTIATE_TEST_SUITE_P(G1, Refused, testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Paths, Refused, testing::ValuesIn(kRefused),
                          [](const testing::TestParamInfo<RefusedCase>& info) {
                              return std::string(info.param.what);
                          });

@@ -1,10 +1,10 @@
 // MMC2 (PxROM) and MMC4 (FxROM): PRG banking, and the CHR latches that the
 // PPU sets by fetching tiles $FD and $FE, on the byte that triggers them.
-#include "bench.h"
+#include "tests/support/boardcases.h"
 
 #include <sstream>
 
-using namespace g1;
+using namespace simtest;
 
 namespace {
 

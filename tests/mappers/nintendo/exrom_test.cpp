@@ -1,9 +1,9 @@
 // MMC5 (ExROM) against its register description: the four PRG modes, PRG RAM
 // in the ROM windows and its write protection, the page layout of the two RAM
 // chips, the four CHR modes with both register sets, ExRAM and the multiplier.
-#include "bench.h"
+#include "tests/support/boardcases.h"
 
-using namespace g1;
+using namespace simtest;
 using zsim::Board;
 
 namespace {

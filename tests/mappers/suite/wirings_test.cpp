@@ -304,4 +304,4 @@ class G2ScriptsTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(G2ScriptsTest)
-#include "scripts_test.moc"
+#include "wirings_test.moc"

@@ -1,9 +1,9 @@
 // The Namco 108 family against the chip's register description and the
 // rewiring of each board: DxROM (206), NAMCOT-3446 (76), NAMCOT-3443 (88),
 // NAMCOT-3425 (95) and NAMCOT-3453 (154).
-#include "bench.h"
+#include "tests/support/boardcases.h"
 
-using namespace g1;
+using namespace simtest;
 
 namespace {
 

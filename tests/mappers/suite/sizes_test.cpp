@@ -1,4 +1,5 @@
-// This group's scripts against the virtual device for what the licensed
+// The scripts of the Irem, Taito, Jaleco, Tengen, Camerica, multicart and
+// unlicensed boards against the virtual device for what the licensed
 // catalogue does not ask of them: the unlicensed boards, the other sizes the
 // catalogue data lists for these mappers, and save files of the sizes the
 // settings offer for the boards whose RAM is smaller.
@@ -77,7 +78,7 @@ const Dump kDumps[] = {
     {65, 512, 256}, {72, 256, 128}, {92, 256, 128},  {97, 512, 0},    {140, 128, 32},
 };
 
-INSTANTIATE_TEST_SUITE_P(Group, Dumps, testing::ValuesIn(kDumps), dumpName);
+INSTANTIATE_TEST_SUITE_P(Sizes, Dumps, testing::ValuesIn(kDumps), dumpName);
 
 // The X1-005 and X1-017 keep less RAM than any save size the settings offer.
 // A save file of such a size holds the RAM from its start; the rest reads as
@@ -142,7 +143,7 @@ const SmallRam kSmallRams[] = {
     {82, 5 * KiB, 0x00, 8 * KiB}, {82, 5 * KiB, 0x00, 16 * KiB},
 };
 
-INSTANTIATE_TEST_SUITE_P(Group, SmallRamSaves, testing::ValuesIn(kSmallRams), smallRamName);
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallRamSaves, testing::ValuesIn(kSmallRams), smallRamName);
 
 } // namespace
 

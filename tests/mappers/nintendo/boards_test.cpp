@@ -1,11 +1,11 @@
-// The group's smaller Nintendo boards against their register descriptions:
+// The smaller Nintendo boards against their register descriptions:
 // CPROM, BNROM/NINA-001, TxSROM, TQROM, UN1ROM, UNROM+74HC08, the protected
 // CNROM, MMC1A SxROM and NES-EVENT.
-#include "bench.h"
+#include "tests/support/boardcases.h"
 
 #include "sim/boards/boards.h"
 
-using namespace g1;
+using namespace simtest;
 
 namespace {
 

@@ -165,4 +165,37 @@ class Board {
     Mirroring mirroring_;
 };
 
+// A board around a mapper chip that takes every CPU write at $8000-$FFFF:
+// the chip's PRG banks straight to the ROM, its CHR banks through the
+// board's wiring, no save RAM. Boards differ in their CHR wiring and where
+// the nametable page comes from; each calls apply() once built.
+template <class Chip> class ChipBoard : public Board {
+  public:
+    explicit ChipBoard(const CartImage& image) : Board(image, 0) {}
+
+    void cpuWrite(uint16_t addr, uint8_t value) override {
+        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
+        chip_.write(addr, value);
+        latch(value);
+        apply();
+    }
+
+  protected:
+    // The 1 KiB CHR bank PPU slot 0-7 shows through the board's wiring.
+    virtual int chrBank(int slot) const { return chip_.chrBank(slot); }
+    // A board latch beside the chip that sees every write to $8000-$FFFF.
+    virtual void latch(uint8_t) {}
+    // The nametable arrangement when it follows the registers; soldered
+    // otherwise.
+    virtual void setNametables() {}
+
+    void apply() {
+        mapPrgSlots(kBank8k, [this](int slot) { return chip_.prgBank(slot); });
+        mapChrSlots(kBank1k, [this](int slot) { return chrBank(slot); });
+        setNametables();
+    }
+
+    Chip chip_;
+};
+
 } // namespace zsim

@@ -15,12 +15,12 @@ class Tengen800037 : public Rambo1Board {
     explicit Tengen800037(const CartImage& image) : Rambo1Board(image) { apply(); }
 
   private:
-    int chrBank(int slot) const override { return rambo1_.chrBank(slot) & kChrBankMask; }
+    int chrBank(int slot) const override { return chip_.chrBank(slot) & kChrBankMask; }
 
     void setNametables() override {
         bool page[4];
         for (int nt = 0; nt < 4; ++nt)
-            page[nt] = rambo1_.chrBank(nt) & kNametablePage;
+            page[nt] = chip_.chrBank(nt) & kNametablePage;
         // Only the arrangements the mirroring model can name.
         if (page[0] == page[1] && page[2] == page[3] && page[0] != page[2])
             setMirroring(Mirroring::Horizontal);

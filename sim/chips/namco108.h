@@ -37,43 +37,19 @@ class Namco108 {
     uint8_t r_[8] = {0, 2, 4, 5, 6, 7, 0, 1};
 };
 
-// A board around the chip: PRG A13-A16 straight from its outputs, the last
-// two 8 KiB banks fixed at $C000, no save RAM. Boards differ in where its
-// CHR outputs go and where the nametable page comes from; each calls apply()
-// once built.
-class Namco108Board : public Board {
+// The chip on its boards: PRG A13-A16 straight from its outputs, the last
+// two 8 KiB banks fixed at $C000. Boards differ in where its CHR outputs go
+// and where the nametable page comes from.
+class Namco108Board : public ChipBoard<Namco108> {
   public:
-    explicit Namco108Board(const CartImage& image) : Board(image, 0) {}
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        chip_.write(addr, value);
-        latch(value);
-        apply();
-    }
+    using ChipBoard::ChipBoard;
 
   protected:
-    // The 1 KiB CHR bank PPU slot 0-7 shows through the board's wiring.
-    virtual int chrBank(int slot) const { return chip_.chrBank(slot); }
-    // A board latch beside the chip that sees every write to $8000-$FFFF.
-    virtual void latch(uint8_t) {}
-    // The nametable arrangement when it follows the registers; soldered
-    // otherwise.
-    virtual void setNametables() {}
-
     // The NAMCOT-3443 wiring, also on NAMCOT-3453: PPU A12 drives CHR A16,
     // so R0/R1 ($0000-$0FFF) reach the first 64 KiB and R2-R5 the second.
     int chrA16FromPpuA12(int slot) const {
         return chip_.chrBank(slot) + (slot >= kUpperSlots ? kBanksPer64k : 0);
     }
-
-    void apply() {
-        mapPrgSlots(kBank8k, [this](int slot) { return chip_.prgBank(slot); });
-        mapChrSlots(kBank1k, [this](int slot) { return chrBank(slot); });
-        setNametables();
-    }
-
-    Namco108 chip_;
 
   private:
     static constexpr int kUpperSlots = 4; // PPU $1000-$1FFF

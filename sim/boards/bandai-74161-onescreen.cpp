@@ -10,14 +10,10 @@ constexpr uint8_t kChrBits = 0x0F;
 constexpr uint8_t kPrgBits = 0x70;
 constexpr int kPrgShift = 4;
 constexpr uint8_t kUpperNametable = 0x80;
-constexpr uint16_t kFixedWindow = 0xC000;
 
-class Bandai74161OneScreen : public LatchBoard {
+class Bandai74161OneScreen : public Latch16kBoard {
   public:
-    explicit Bandai74161OneScreen(const CartImage& image) : LatchBoard(image, 0) {
-        mapPrg(kFixedWindow, kBank16k, -1);
-        select(0);
-    }
+    explicit Bandai74161OneScreen(const CartImage& image) : Latch16kBoard(image) { select(0); }
 
   private:
     void select(uint8_t value) override {

@@ -23,4 +23,16 @@ class LatchBoard : public Board {
     virtual void select(uint8_t value) = 0;
 };
 
+// The latch board with a switchable 16 KiB bank at $8000 and the last one
+// fixed at $C000, as the 74*161/161/32 and Sunsoft-2 boards have it.
+class Latch16kBoard : public LatchBoard {
+  public:
+    explicit Latch16kBoard(const CartImage& image) : LatchBoard(image, 0) {
+        mapPrg(kFixedWindow, kBank16k, -1);
+    }
+
+  private:
+    static constexpr uint16_t kFixedWindow = 0xC000;
+};
+
 } // namespace zsim::boards

@@ -12,14 +12,10 @@ constexpr int kChrHighShift = 4;
 constexpr uint8_t kUpperNametable = 0x08;
 constexpr uint8_t kPrgBits = 0x70;
 constexpr int kPrgShift = 4;
-constexpr uint16_t kFixedWindow = 0xC000;
 
-class Sunsoft2 : public LatchBoard {
+class Sunsoft2 : public Latch16kBoard {
   public:
-    explicit Sunsoft2(const CartImage& image) : LatchBoard(image, 0) {
-        mapPrg(kFixedWindow, kBank16k, -1);
-        select(0);
-    }
+    explicit Sunsoft2(const CartImage& image) : Latch16kBoard(image) { select(0); }
 
   private:
     void select(uint8_t value) override {

@@ -167,11 +167,12 @@ class Board {
 
 // A board around a mapper chip that takes every CPU write at $8000-$FFFF:
 // the chip's PRG banks straight to the ROM, its CHR banks through the
-// board's wiring, no save RAM. Boards differ in their CHR wiring and where
+// board's wiring. Boards differ in their CHR wiring and where
 // the nametable page comes from; each calls apply() once built.
 template <class Chip> class ChipBoard : public Board {
   public:
-    explicit ChipBoard(const CartImage& image) : Board(image, 0) {}
+    explicit ChipBoard(const CartImage& image, uint32_t saveRamBytes = 0)
+        : Board(image, saveRamBytes) {}
 
     void cpuWrite(uint16_t addr, uint8_t value) override {
         if (addr < kPrgStart) return Board::cpuWrite(addr, value);
@@ -185,14 +186,15 @@ template <class Chip> class ChipBoard : public Board {
     virtual int chrBank(int slot) const { return chip_.chrBank(slot); }
     // A board latch beside the chip that sees every write to $8000-$FFFF.
     virtual void latch(uint8_t) {}
-    // The nametable arrangement when it follows the registers; soldered
-    // otherwise.
-    virtual void setNametables() {}
+    // What else the board takes from the registers after the banks: the
+    // nametable arrangement where it follows them (soldered otherwise), save
+    // RAM enables.
+    virtual void applyWiring() {}
 
     void apply() {
         mapPrgSlots(kBank8k, [this](int slot) { return chip_.prgBank(slot); });
         mapChrSlots(kBank1k, [this](int slot) { return chrBank(slot); });
-        setNametables();
+        applyWiring();
     }
 
     Chip chip_;

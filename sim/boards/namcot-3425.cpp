@@ -17,7 +17,7 @@ class Namcot3425 : public Namco108Board {
   private:
     int chrBank(int slot) const override { return chip_.chrBank(slot) & kChrBankMask; }
 
-    void setNametables() override {
+    void applyWiring() override {
         const bool top = chip_.reg(Namco108::kR0) & kNametableBit;
         const bool bottom = chip_.reg(Namco108::kR1) & kNametableBit;
         if (top == bottom)

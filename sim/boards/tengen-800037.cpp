@@ -17,7 +17,7 @@ class Tengen800037 : public Rambo1Board {
   private:
     int chrBank(int slot) const override { return chip_.chrBank(slot) & kChrBankMask; }
 
-    void setNametables() override {
+    void applyWiring() override {
         bool page[4];
         for (int nt = 0; nt < 4; ++nt)
             page[nt] = chip_.chrBank(nt) & kNametablePage;

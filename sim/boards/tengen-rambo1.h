@@ -14,7 +14,7 @@ class Rambo1Board : public ChipBoard<Rambo1> {
 
   protected:
     // The chip's mirroring bit, on the plain board.
-    void setNametables() override {
+    void applyWiring() override {
         setMirroring(chip_.horizontalMirroring() ? Mirroring::Horizontal : Mirroring::Vertical);
     }
 };

@@ -21,7 +21,9 @@
 namespace simtest {
 
 constexpr uint32_t KiB = 1024;
-constexpr uint32_t K8 = 8 * KiB, K16 = 16 * KiB;
+// Bank sizes, for naming the chunk a window shows.
+constexpr uint32_t k1k = 1 * KiB, k2k = 2 * KiB, k4k = 4 * KiB, k8k = 8 * KiB;
+constexpr uint32_t k16k = 16 * KiB, k32k = 32 * KiB, k64k = 64 * KiB;
 constexpr int64_t kOpen = -1; // the window reads open bus
 
 using Maker = std::unique_ptr<zsim::Board> (*)(const zsim::CartImage&);

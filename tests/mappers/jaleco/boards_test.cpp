@@ -18,8 +18,8 @@ TEST(JalecoBoards, RegisterWritesSwitchTheDocumentedBanks) {
          512,
          256,
          {{0x8000, 0x5}, {0x8001, 0x1}, {0x9000, 0xC}, {0x9001, 0x2}, {0xD002, 0xA}, {0xD003, 0xB}},
-         {{Bus::Cpu, 0x8000, 0x15 * K8},
-          {Bus::Cpu, 0xC000, 0x2C * K8},
+         {{Bus::Cpu, 0x8000, 0x15 * k8k},
+          {Bus::Cpu, 0xC000, 0x2C * k8k},
           {Bus::Ppu, 0x1C00, 0xBA * KiB}}},
         // Discrete latches.
         {"74*139/74 crossed data lines",
@@ -27,13 +27,13 @@ TEST(JalecoBoards, RegisterWritesSwitchTheDocumentedBanks) {
          32,
          32,
          {{0x6000, 0x01}},
-         {{Bus::Ppu, 0x0000, 2 * K8}}},
+         {{Bus::Ppu, 0x0000, 2 * k8k}}},
         {"74*139/74 ignores $8000",
          make74x139,
          32,
          32,
          {{0x6000, 0x02}, {0x8000, 0x03}},
-         {{Bus::Ppu, 0x0000, 1 * K8}}},
+         {{Bus::Ppu, 0x0000, 1 * k8k}}},
     });
 }
 

@@ -21,7 +21,7 @@ TEST(NamcoBoards, RegisterWritesSwitchTheDocumentedBanks) {
          {{Bus::Ppu, 0x0000, 0xE0 * KiB},
           {Bus::Ppu, 0x0C00, 0xE3 * KiB},
           {Bus::Ppu, 0x1000, kOpen},
-          {Bus::Cpu, 0xA000, 5 * K8}}},
+          {Bus::Cpu, 0xA000, 5 * k8k}}},
         {"Namco 163 without keep bits",
          makeNamco163,
          128,
@@ -33,8 +33,8 @@ TEST(NamcoBoards, RegisterWritesSwitchTheDocumentedBanks) {
          512,
          128,
          {{0xE000, 0x3F}, {0xF000, 0x21}, {0xB800, 0x7F}},
-         {{Bus::Cpu, 0x8000, 63 * K8},
-          {Bus::Cpu, 0xC000, 0x21 * K8},
+         {{Bus::Cpu, 0x8000, 63 * k8k},
+          {Bus::Cpu, 0xC000, 0x21 * k8k},
           {Bus::Ppu, 0x1C00, 0x7F * KiB}}},
     });
 }

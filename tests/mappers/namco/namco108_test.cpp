@@ -7,11 +7,6 @@ using namespace simtest;
 
 namespace {
 
-constexpr uint32_t k1k = 1 * KiB;
-constexpr uint32_t k2k = 2 * KiB;
-constexpr uint32_t k8k = 8 * KiB;
-constexpr uint32_t k64k = 64 * KiB;
-
 TEST(Namco108, ChipRegisters) {
     runCases("dxrom", 128 * KiB, 64 * KiB,
              {{"R6/R7 at $8000/$A000, the last two banks fixed",

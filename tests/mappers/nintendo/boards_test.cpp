@@ -9,12 +9,6 @@ using namespace simtest;
 
 namespace {
 
-constexpr uint32_t k1k = 1 * KiB;
-constexpr uint32_t k4k = 4 * KiB;
-constexpr uint32_t k8k = 8 * KiB;
-constexpr uint32_t k16k = 16 * KiB;
-constexpr uint32_t k32k = 32 * KiB;
-
 TEST(Cprom, FourPagesOfChrRamBehindTheUpperTable) {
     auto board = build("cprom", zsim::makeTestCart(13, 32 * KiB, 0));
     ASSERT_TRUE(board);

@@ -10,8 +10,6 @@ namespace {
 
 constexpr uint32_t kPrg = 256 * KiB; // 32 banks of 8 KiB
 constexpr uint32_t kChr = 256 * KiB;
-constexpr uint32_t k8k = 8 * KiB;
-constexpr uint32_t k1k = 1 * KiB;
 
 TEST(Exrom, PrgModes) {
     runCases("exrom", kPrg, kChr,

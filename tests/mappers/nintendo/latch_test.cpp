@@ -8,9 +8,6 @@ using namespace simtest;
 
 namespace {
 
-constexpr uint32_t k4k = 4 * KiB;
-constexpr uint32_t k8k = 8 * KiB;
-
 TEST(Pxrom, PrgBankAndFixedBanks) {
     runCases("pxrom", 128 * KiB, 128 * KiB,
              {{"$A000 switches 8 KiB at $8000, the last three follow",

@@ -167,8 +167,8 @@ class Board {
 
 // A board around a mapper chip that takes every CPU write at $8000-$FFFF:
 // the chip's PRG banks straight to the ROM, its CHR banks through the
-// board's wiring. Boards differ in their CHR wiring and where
-// the nametable page comes from; each calls apply() once built.
+// board's wiring. Boards differ in that wiring and in what else follows the
+// registers; each calls apply() once built.
 template <class Chip> class ChipBoard : public Board {
   public:
     explicit ChipBoard(const CartImage& image, uint32_t saveRamBytes = 0)

@@ -76,6 +76,50 @@ class Board {
     void mapPrg(uint16_t cpuAddr, uint32_t bankBytes, int bank);
     void mapChr(uint16_t ppuAddr, uint32_t bankBytes, int bank);
 
+    // Fills the PRG window ($8000-$FFFF) or the pattern tables ($0000-$1FFF)
+    // with banks of bankBytes from the lowest address up; bankOf(slot) gives
+    // the bank of each, counted as mapPrg and mapChr count.
+    template <typename BankOf> void mapPrgSlots(uint32_t bankBytes, BankOf bankOf) {
+        for (uint32_t slot = 0; slot < kBank32k / bankBytes; ++slot)
+            mapPrg(static_cast<uint16_t>(kPrgStart + slot * bankBytes), bankBytes,
+                   bankOf(static_cast<int>(slot)));
+    }
+    template <typename BankOf> void mapChrSlots(uint32_t bankBytes, BankOf bankOf) {
+        for (uint32_t slot = 0; slot < kBank8k / bankBytes; ++slot)
+            mapChr(static_cast<uint16_t>(slot * bankBytes), bankBytes,
+                   bankOf(static_cast<int>(slot)));
+    }
+    // The commonest ASIC layout: three switchable 8 KiB banks at $8000-$DFFF
+    // (bankOf(0-2)) and the last bank fixed at $E000.
+    template <typename BankOf> void mapPrgFixedLast(BankOf bankOf) {
+        mapPrgSlots(kBank8k,
+                    [&bankOf](int slot) { return slot < kLastPrgSlot ? bankOf(slot) : -1; });
+    }
+    // The MMC3's PRG layout, also on other ASICs: bank0 at $8000 and the
+    // second-last bank at $C000, or swapped; bank1 at $A000, the last bank at
+    // $E000.
+    void mapPrgSwappable(bool swapped, int bank0, int bank1) {
+        mapPrgSlots(kBank8k, [=](int slot) {
+            static constexpr int kSecondLast = -2;
+            switch (slot) {
+            case 0:
+                return swapped ? kSecondLast : bank0;
+            case 1:
+                return bank1;
+            case 2:
+                return swapped ? bank0 : kSecondLast;
+            default:
+                return -1;
+            }
+        });
+    }
+    // A mapper chip's bank outputs wired straight to the memories: its 8 KiB
+    // PRG banks by CPU slot and its 1 KiB CHR banks by PPU slot.
+    template <typename Chip> void mapChipBanks(const Chip& chip) {
+        mapPrgSlots(kBank8k, [&chip](int slot) { return chip.prgBank(slot); });
+        mapChrSlots(kBank1k, [&chip](int slot) { return chip.chrBank(slot); });
+    }
+
     uint32_t prgOffset(uint16_t addr) const {
         return prgOff_[(addr >> 13) & 3] | (addr & (kBank8k - 1));
     }
@@ -110,6 +154,8 @@ class Board {
     bool busConflicts_ = false;
 
   private:
+    static constexpr int kLastPrgSlot = 3; // $E000
+
     uint32_t prgSize_;
     uint32_t chrSize_;
     uint32_t prgOff_[4] = {};
@@ -117,6 +163,41 @@ class Board {
     std::vector<uint8_t> saveRam_;
     bool battery_;
     Mirroring mirroring_;
+};
+
+// A board around a mapper chip that takes every CPU write at $8000-$FFFF:
+// the chip's PRG banks straight to the ROM, its CHR banks through the
+// board's wiring. Boards differ in that wiring and in what else follows the
+// registers; each calls apply() once built.
+template <class Chip> class ChipBoard : public Board {
+  public:
+    explicit ChipBoard(const CartImage& image, uint32_t saveRamBytes = 0)
+        : Board(image, saveRamBytes) {}
+
+    void cpuWrite(uint16_t addr, uint8_t value) override {
+        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
+        chip_.write(addr, value);
+        latch(value);
+        apply();
+    }
+
+  protected:
+    // The 1 KiB CHR bank PPU slot 0-7 shows through the board's wiring.
+    virtual int chrBank(int slot) const { return chip_.chrBank(slot); }
+    // A board latch beside the chip that sees every write to $8000-$FFFF.
+    virtual void latch(uint8_t) {}
+    // What else the board takes from the registers after the banks: the
+    // nametable arrangement where it follows them (soldered otherwise), save
+    // RAM enables.
+    virtual void applyWiring() {}
+
+    void apply() {
+        mapPrgSlots(kBank8k, [this](int slot) { return chip_.prgBank(slot); });
+        mapChrSlots(kBank1k, [this](int slot) { return chrBank(slot); });
+        applyWiring();
+    }
+
+    Chip chip_;
 };
 
 } // namespace zsim

@@ -1,5 +1,6 @@
 // Mapper 7: ANROM, AMROM, AOROM (32 KiB PRG banks, one-screen mirroring, CHR RAM).
 #include "sim/boards/boards.h"
+#include "sim/boards/latch.h"
 
 namespace zsim::boards {
 
@@ -7,21 +8,16 @@ namespace {
 constexpr uint8_t kPrgBankMask = 0x0F;    // AOROM uses three bits; 512 KiB variants the fourth
 constexpr uint8_t kUpperNametable = 0x10; // one-screen from the upper CIRAM page
 
-class Axrom : public Board {
+class Axrom : public LatchBoard {
   public:
-    explicit Axrom(const CartImage& image) : Board(image, 0) {
+    explicit Axrom(const CartImage& image) : LatchBoard(image, 0) {
         // The latch powers on undefined; all ones shows the last bank at
         // $8000-$FFFF, where the reset vector of every AxROM game lies.
         select(0xFF);
     }
 
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        select(latchedValue(addr, value));
-    }
-
   private:
-    void select(uint8_t value) {
+    void select(uint8_t value) override {
         mapPrg(kPrgStart, kBank32k, value & kPrgBankMask);
         setMirroring((value & kUpperNametable) ? Mirroring::SingleUpper : Mirroring::SingleLower);
     }

@@ -1,5 +1,6 @@
 // Mapper 152: BANDAI-74*161/161/32 and TAITO-74*161/161/32, one-screen mirroring from the latch.
 #include "sim/boards/boards.h"
+#include "sim/boards/latch.h"
 
 namespace zsim::boards {
 
@@ -9,22 +10,13 @@ constexpr uint8_t kChrBits = 0x0F;
 constexpr uint8_t kPrgBits = 0x70;
 constexpr int kPrgShift = 4;
 constexpr uint8_t kUpperNametable = 0x80;
-constexpr uint16_t kFixedWindow = 0xC000;
 
-class Bandai74161OneScreen : public Board {
+class Bandai74161OneScreen : public Latch16kBoard {
   public:
-    explicit Bandai74161OneScreen(const CartImage& image) : Board(image, 0) {
-        mapPrg(kFixedWindow, kBank16k, -1);
-        select(0);
-    }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        select(latchedValue(addr, value));
-    }
+    explicit Bandai74161OneScreen(const CartImage& image) : Latch16kBoard(image) { select(0); }
 
   private:
-    void select(uint8_t value) {
+    void select(uint8_t value) override {
         mapPrg(kPrgStart, kBank16k, (value & kPrgBits) >> kPrgShift);
         mapChr(0x0000, kBank8k, value & kChrBits);
         setMirroring((value & kUpperNametable) ? Mirroring::SingleUpper : Mirroring::SingleLower);

@@ -5,26 +5,10 @@
 namespace zsim::boards {
 
 namespace {
-class Dxrom : public Board {
+// Mirroring is soldered (DRROM: four screens from its own 2 KiB RAM).
+class Dxrom : public Namco108Board {
   public:
-    explicit Dxrom(const CartImage& image) : Board(image, 0) { apply(); }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        chip_.write(addr, value);
-        apply();
-    }
-
-  private:
-    // Mirroring is soldered (DRROM: four screens from its own 2 KiB RAM).
-    void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, chip_.prgBank(slot));
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, chip_.chrBank(slot));
-    }
-
-    Namco108 chip_;
+    explicit Dxrom(const CartImage& image) : Namco108Board(image) { apply(); }
 };
 } // namespace
 

@@ -11,7 +11,6 @@ namespace {
 // 8 KiB chips are pages 0 and 4, EWROM's 32 KiB chip is pages 0-3.
 constexpr uint32_t kPrgRamBytes = Mmc5::kRamPages * kBank8k;
 constexpr int kWindows = 4;
-constexpr int kChrSlots = 8;
 
 class Exrom : public Board {
   public:
@@ -50,8 +49,7 @@ class Exrom : public Board {
             const Mmc5::PrgWindow w = mmc5_.prgWindow(slot);
             if (w.rom) mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, w.bank);
         }
-        for (int slot = 0; slot < kChrSlots; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, mmc5_.chrBank(slot));
+        mapChrSlots(kBank1k, [this](int slot) { return mmc5_.chrBank(slot); });
         setMirroring(mirroringOf(mmc5_.nametableMapping()));
     }
 

@@ -1,6 +1,6 @@
 // Mapper 45: GA23C multicarts: an MMC3 with four outer registers written in turn at $6000.
 #include "sim/boards/boards.h"
-#include "sim/chips/mmc3.h"
+#include "sim/boards/mmc3-outer.h"
 
 namespace zsim::boards {
 
@@ -23,14 +23,12 @@ constexpr uint8_t kChrA18A19 = 0x30;
 constexpr int kChrHighShift = 4; // reg 2 bits 4-7 to 1 KiB bank bits 8-11
 constexpr uint8_t kChrAndBits = 0x0F;
 constexpr int kFullChrAnd = 0x0F; // all eight MMC3 CHR bits
-constexpr int kMmc3Banks = 64;
 constexpr uint32_t kOuterPrgBlock = 512 * 1024;
 constexpr int kBanksPerBlock = 64;
 
-class Ga23c : public Board {
+class Ga23c : public Mmc3OuterBoard {
   public:
-    explicit Ga23c(const CartImage& image) : Board(image, 0) {
-        mmc3_.setHorizontalMirroring(!image.vertical);
+    explicit Ga23c(const CartImage& image) : Mmc3OuterBoard(image, 0) {
         // The registers clear at power-on, which shows the first 512 KiB;
         // the device shows the last bank: the last 512 KiB block.
         const int blocks =
@@ -39,10 +37,6 @@ class Ga23c : public Board {
         regs_[kPrgOr] = static_cast<uint8_t>(last & kPrgA19A20);
         regs_[kChrAndHigh] = static_cast<uint8_t>((last >> kPrgTopShift) & kTopBits);
         apply();
-    }
-
-    uint8_t cpuRead(uint16_t addr) override {
-        return addr >= kPrgStart ? Board::cpuRead(addr) : kOpenBus;
     }
 
     void cpuWrite(uint16_t addr, uint8_t value) override {
@@ -63,29 +57,23 @@ class Ga23c : public Board {
     }
 
   private:
-    void apply() {
+    int prgBank(int mmc3Bank) const override {
         const int prgAnd = ~regs_[kPrgAndLock] & kPrgLowBits;
         const int prgOr = (regs_[kPrgOr] & kPrgLowBits) | (regs_[kPrgOr] & kPrgA19A20) |
                           ((regs_[kChrAndHigh] & kTopBits) << kPrgTopShift);
-        for (int slot = 0; slot < 4; ++slot) {
-            const int b = mmc3_.prgBank(slot);
-            const int m = b < 0 ? kMmc3Banks + b : b;
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k,
-                   (m & prgAnd) | prgOr);
-        }
+        return (mmc3Bank & prgAnd) | prgOr;
+    }
+
+    int chrBank(int mmc3Bank) const override {
         // CHR-AND $F passes eight MMC3 bits (256 KiB), $E seven, ... $8
         // one; below that none.
         const int andBits = regs_[kChrAndHigh] & kChrAndBits;
         const int chrAnd = andBits >= 7 ? (0xFF >> (kFullChrAnd - andBits)) : 0;
         const int chrOr =
             regs_[kChrOr] | ((regs_[kChrAndHigh] & (kChrA18A19 | kTopBits)) << kChrHighShift);
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k,
-                   (mmc3_.chrBank(slot) & chrAnd) | chrOr);
-        setMirroring(mmc3_.horizontalMirroring() ? Mirroring::Horizontal : Mirroring::Vertical);
+        return (mmc3Bank & chrAnd) | chrOr;
     }
 
-    Mmc3 mmc3_;
     uint8_t regs_[kOuterRegisters] = {};
     int next_ = 0;
 };

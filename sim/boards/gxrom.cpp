@@ -1,5 +1,6 @@
 // Mapper 66: GNROM and MHROM (32 KiB PRG banks, 8 KiB CHR banks).
 #include "sim/boards/boards.h"
+#include "sim/boards/latch.h"
 
 namespace zsim::boards {
 
@@ -8,20 +9,15 @@ constexpr uint8_t kChrBankMask = 0x03;
 constexpr uint8_t kPrgBankMask = 0x30;
 constexpr int kPrgBankShift = 4;
 
-class Gxrom : public Board {
+class Gxrom : public LatchBoard {
   public:
-    explicit Gxrom(const CartImage& image) : Board(image, 0) {
+    explicit Gxrom(const CartImage& image) : LatchBoard(image, 0) {
         // The latch powers on undefined; PRG bits set show the last bank.
         select(kPrgBankMask);
     }
 
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        select(latchedValue(addr, value));
-    }
-
   private:
-    void select(uint8_t value) {
+    void select(uint8_t value) override {
         mapPrg(kPrgStart, kBank32k, (value & kPrgBankMask) >> kPrgBankShift);
         mapChr(0x0000, kBank8k, value & kChrBankMask);
     }

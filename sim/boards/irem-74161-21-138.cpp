@@ -1,6 +1,7 @@
 // Mapper 77: Irem 74*161/161/21/138 (Napoleon Senki): 32 KiB PRG, 2 KiB CHR ROM bank, 8 KiB RAM for
 // the rest.
 #include "sim/boards/boards.h"
+#include "sim/boards/latch.h"
 
 #include <vector>
 
@@ -14,17 +15,12 @@ constexpr int kChrBankShift = 4;
 constexpr uint16_t kChrRamStart = 0x0800;
 constexpr uint32_t kChrRamBytes = 8 * 1024;
 
-class Irem74161 : public Board {
+class Irem74161 : public LatchBoard {
   public:
-    explicit Irem74161(const CartImage& image) : Board(image, 0), ram_(kChrRamBytes, 0) {
+    explicit Irem74161(const CartImage& image) : LatchBoard(image, 0), ram_(kChrRamBytes, 0) {
         setMirroring(Mirroring::FourScreen);
         // The latch powers on undefined; the last 32 KiB holds the vectors.
         select(0xFF);
-    }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        select(latchedValue(addr, value));
     }
 
     uint8_t ppuRead(uint16_t addr) override {
@@ -37,7 +33,7 @@ class Irem74161 : public Board {
     }
 
   private:
-    void select(uint8_t value) {
+    void select(uint8_t value) override {
         mapPrg(kPrgStart, kBank32k, value & kPrgBankMask);
         mapChr(0x0000, kBank2k, value >> kChrBankShift);
     }

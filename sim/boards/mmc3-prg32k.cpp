@@ -36,8 +36,7 @@ class Mmc3Prg32k : public Board {
   private:
     void apply() {
         mapPrg(kPrgStart, kBank32k, (prg_ >> kNibble) | (prg_ & kNibbleBits));
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, mmc3_.chrBank(slot));
+        mapChrSlots(kBank1k, [this](int slot) { return mmc3_.chrBank(slot); });
         setMirroring(mmc3_.horizontalMirroring() ? Mirroring::Horizontal : Mirroring::Vertical);
     }
 

@@ -45,11 +45,8 @@ class Namco175 : public Board {
 
   private:
     void apply() {
-        for (int slot = 0; slot < 3; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, prg_[slot]);
-        mapPrg(0xE000, kBank8k, -1);
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, chr_[slot]);
+        mapPrgFixedLast([this](int slot) { return prg_[slot]; });
+        mapChrSlots(kBank1k, [this](int slot) { return chr_[slot]; });
     }
 
     bool has175Ram_;

@@ -10,23 +10,14 @@ namespace {
 constexpr uint8_t kNametableBit = 0x20;
 constexpr int kChrBankMask = 0x1F;
 
-class Namcot3425 : public Board {
+class Namcot3425 : public Namco108Board {
   public:
-    explicit Namcot3425(const CartImage& image) : Board(image, 0) { apply(); }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        chip_.write(addr, value);
-        apply();
-    }
+    explicit Namcot3425(const CartImage& image) : Namco108Board(image) { apply(); }
 
   private:
-    void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, chip_.prgBank(slot));
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k,
-                   chip_.chrBank(slot) & kChrBankMask);
+    int chrBank(int slot) const override { return chip_.chrBank(slot) & kChrBankMask; }
+
+    void applyWiring() override {
         const bool top = chip_.reg(Namco108::kR0) & kNametableBit;
         const bool bottom = chip_.reg(Namco108::kR1) & kNametableBit;
         if (top == bottom)
@@ -34,8 +25,6 @@ class Namcot3425 : public Board {
         else
             setMirroring(Mirroring::Horizontal);
     }
-
-    Namco108 chip_;
 };
 } // namespace
 

@@ -1,13 +1,12 @@
 // Mapper 105: MMC1 on NES-EVENT (Nintendo World Championships 1990), 8 KiB CHR RAM.
 #include "sim/boards/boards.h"
-#include "sim/chips/mmc1.h"
+#include "sim/boards/sxrom.h"
 
 namespace zsim::boards {
 
 namespace {
 constexpr uint32_t kSaveRamBytes = 8 * 1024; // work RAM, no battery
-constexpr uint16_t kSecondHalf = 0xC000;
-constexpr int kChipBanks = 8; // 16 KiB banks in one 128 KiB chip
+constexpr int kChipBanks = 8;                // 16 KiB banks in one 128 KiB chip
 constexpr uint8_t kShiftReset = 0x80;
 constexpr uint16_t kRegisterMask = 0xE000; // the fifth serial write's A13-A14 pick the register
 constexpr uint16_t kChr0Register = 0xA000;
@@ -18,11 +17,11 @@ constexpr uint8_t kUpperChip = 0x08; // 0: 32 KiB from the first chip, 1: MMC1 b
 constexpr uint8_t kLowerBankMask = 0x06;
 constexpr int kLowerBankShift = 1;
 
-class NesEvent : public Board {
+class NesEvent : public Mmc1Board {
   public:
     // At power-on the first 32 KiB of the first chip is wired in, whatever
     // the MMC1 registers say, until the timer reset bit goes 0 and then 1.
-    explicit NesEvent(const CartImage& image) : Board(image, kSaveRamBytes) {
+    explicit NesEvent(const CartImage& image) : Mmc1Board(image, kSaveRamBytes, Mmc1()) {
         mapPrg(kPrgStart, kBank32k, 0);
     }
 
@@ -40,37 +39,19 @@ class NesEvent : public Board {
     }
 
   private:
-    void apply() {
+    void apply() override {
         const uint8_t outer = mmc1_.chr0();
         if (!unlocked_) {
             mapPrg(kPrgStart, kBank32k, 0);
         } else if (!(outer & kUpperChip)) {
             mapPrg(kPrgStart, kBank32k, (outer & kLowerBankMask) >> kLowerBankShift);
         } else {
-            const int bank = mmc1_.prg() & (kChipBanks - 1);
-            switch (mmc1_.prgMode()) {
-            case Mmc1::Prg32k0:
-            case Mmc1::Prg32k1:
-                mapPrg(kPrgStart, kBank16k, kChipBanks + (bank & ~1));
-                mapPrg(kSecondHalf, kBank16k, kChipBanks + (bank | 1));
-                break;
-            case Mmc1::FixFirst:
-                mapPrg(kPrgStart, kBank16k, kChipBanks);
-                mapPrg(kSecondHalf, kBank16k, kChipBanks + bank);
-                break;
-            case Mmc1::FixLast:
-                mapPrg(kPrgStart, kBank16k, kChipBanks + bank);
-                mapPrg(kSecondHalf, kBank16k, 2 * kChipBanks - 1);
-                break;
-            }
+            mapPrgModes(kChipBanks, 2 * kChipBanks - 1, kChipBanks - 1);
         }
-        static constexpr Mirroring kMirroring[4] = {Mirroring::SingleLower, Mirroring::SingleUpper,
-                                                    Mirroring::Vertical, Mirroring::Horizontal};
-        setMirroring(kMirroring[mmc1_.control() & Mmc1::kControlMirroring]);
+        setChipMirroring();
         saveRamEnabled_ = !(mmc1_.prg() & Mmc1::kPrgRamDisable);
     }
 
-    Mmc1 mmc1_;
     bool sawTimerRun_ = false;
     bool unlocked_ = false;
 };

@@ -54,11 +54,8 @@ class Ss88006 : public Board {
     }
 
     void apply() {
-        for (int slot = 0; slot < 3; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, prg_[slot]);
-        mapPrg(0xE000, kBank8k, -1);
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, chr_[slot]);
+        mapPrgFixedLast([this](int slot) { return prg_[slot]; });
+        mapChrSlots(kBank1k, [this](int slot) { return chr_[slot]; });
         saveRamEnabled_ = ram_ & kRamEnable;
         saveRamWritable_ = ram_ & kRamWritable;
     }

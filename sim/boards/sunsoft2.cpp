@@ -1,5 +1,6 @@
 // Mapper 89: SUNSOFT-2 chip on the Sunsoft-3 board (16 KiB PRG, 8 KiB CHR ROM, one-screen).
 #include "sim/boards/boards.h"
+#include "sim/boards/latch.h"
 
 namespace zsim::boards {
 
@@ -11,22 +12,13 @@ constexpr int kChrHighShift = 4;
 constexpr uint8_t kUpperNametable = 0x08;
 constexpr uint8_t kPrgBits = 0x70;
 constexpr int kPrgShift = 4;
-constexpr uint16_t kFixedWindow = 0xC000;
 
-class Sunsoft2 : public Board {
+class Sunsoft2 : public Latch16kBoard {
   public:
-    explicit Sunsoft2(const CartImage& image) : Board(image, 0) {
-        mapPrg(kFixedWindow, kBank16k, -1);
-        select(0);
-    }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        select(latchedValue(addr, value));
-    }
+    explicit Sunsoft2(const CartImage& image) : Latch16kBoard(image) { select(0); }
 
   private:
-    void select(uint8_t value) {
+    void select(uint8_t value) override {
         mapPrg(kPrgStart, kBank16k, (value & kPrgBits) >> kPrgShift);
         mapChr(0x0000, kBank8k, ((value & kChrHighBit) >> kChrHighShift) | (value & kChrLowBits));
         setMirroring((value & kUpperNametable) ? Mirroring::SingleUpper : Mirroring::SingleLower);

@@ -21,8 +21,7 @@ class Sunsoft3 : public Board {
     explicit Sunsoft3(const CartImage& image) : Board(image, 0) {
         mapPrg(kPrgStart, kBank16k, 0);
         mapPrg(kFixedWindow, kBank16k, -1);
-        for (int slot = 0; slot < 4; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank2k), kBank2k, slot);
+        mapChrSlots(kBank2k, [](int slot) { return slot; });
     }
 
     void cpuWrite(uint16_t addr, uint8_t value) override {

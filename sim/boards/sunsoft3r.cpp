@@ -1,5 +1,6 @@
 // Mapper 93: SUNSOFT-2 chip on the Sunsoft-3R board, Sunsoft-1 variant (16 KiB PRG, CHR RAM).
 #include "sim/boards/boards.h"
+#include "sim/boards/latch.h"
 
 namespace zsim::boards {
 
@@ -10,18 +11,13 @@ constexpr int kPrgShift = 4;
 constexpr uint8_t kChrRamEnable = 0x01;
 constexpr uint16_t kFixedWindow = 0xC000;
 
-class Sunsoft3r : public Board {
+class Sunsoft3r : public LatchBoard {
   public:
     // The enable bit powers on undefined; the RAM is on so that the console
     // can draw before the game first writes the register.
-    explicit Sunsoft3r(const CartImage& image) : Board(image, 0) {
+    explicit Sunsoft3r(const CartImage& image) : LatchBoard(image, 0) {
         mapPrg(kFixedWindow, kBank16k, -1);
         select(kChrRamEnable);
-    }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        select(latchedValue(addr, value));
     }
 
     uint8_t ppuRead(uint16_t addr) override {
@@ -34,7 +30,7 @@ class Sunsoft3r : public Board {
     }
 
   private:
-    void select(uint8_t value) {
+    void select(uint8_t value) override {
         mapPrg(kPrgStart, kBank16k, (value & kPrgBits) >> kPrgShift);
         chrEnabled_ = value & kChrRamEnable;
     }

@@ -20,8 +20,7 @@ class Sunsoft4 : public Board {
     explicit Sunsoft4(const CartImage& image) : Board(image, kSaveRamBytes) {
         mapPrg(kPrgStart, kBank16k, 0);
         mapPrg(kFixedWindow, kBank16k, -1);
-        for (int slot = 0; slot < 4; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank2k), kBank2k, slot);
+        mapChrSlots(kBank2k, [](int slot) { return slot; });
         saveRamEnabled_ = false;
     }
 

@@ -1,7 +1,7 @@
 // Mapper 1: MMC1 on SxROM boards (SAROM, SKROM, SLROM, SNROM, SOROM, SUROM, SXROM, ...):
 // 8 KiB save RAM, 16 KiB on SOROM and 32 KiB on SXROM.
+#include "sim/boards/sxrom.h"
 #include "sim/boards/boards.h"
-#include "sim/chips/mmc1.h"
 
 namespace zsim::boards {
 
@@ -12,23 +12,16 @@ constexpr uint32_t kSxromRamBytes = 32 * 1024; // four 8 KiB pages, CHR bank bit
 constexpr uint32_t kOuterPrgBytes = 256 * 1024;
 constexpr int kBanksPerOuter = 16;     // 16 KiB banks in 256 KiB
 constexpr uint8_t kChrHighLine = 0x10; // CHR bank bit 4: CHR A16, or PRG A18 / RAM disable
-constexpr uint16_t kUpperPatternTable = 0x1000;
-constexpr uint16_t kSecondHalf = 0xC000;
 
-class Sxrom : public Board {
+class Sxrom : public Mmc1Board {
   public:
     // On SUROM the fixed bank only shows the last 8 KiB of the ROM when the
     // outer 256 KiB bank points at the upper half, so that is the power-on state.
     explicit Sxrom(const CartImage& image)
-        : Board(image, kSaveRamBytes),
-          mmc1_(static_cast<uint8_t>(Mmc1::kControlPrgMode | (image.vertical ? 2 : 3)),
-                image.prg.size() > kOuterPrgBytes ? kChrHighLine : 0) {
+        : Mmc1Board(
+              image, kSaveRamBytes,
+              Mmc1(powerOnControl(image), image.prg.size() > kOuterPrgBytes ? kChrHighLine : 0)) {
         apply();
-    }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        if (mmc1_.write(addr, value)) apply();
     }
 
     uint8_t ppuRead(uint16_t addr) override {
@@ -74,33 +67,10 @@ class Sxrom : public Board {
     // With CHR RAM the high CHR line is free for the board's own use.
     bool usesHighLine() const { return chrIsRam_; }
 
-    void apply() {
+    void apply() override {
         const int outer = (largePrg() && (activeChrRegister() & kChrHighLine)) ? kBanksPerOuter : 0;
-        const int bank = mmc1_.prg() & Mmc1::kPrgBankMask;
-        switch (mmc1_.prgMode()) {
-        case Mmc1::Prg32k0:
-        case Mmc1::Prg32k1:
-            mapPrg(kPrgStart, kBank16k, outer + (bank & ~1));
-            mapPrg(kSecondHalf, kBank16k, outer + (bank | 1));
-            break;
-        case Mmc1::FixFirst:
-            mapPrg(kPrgStart, kBank16k, outer);
-            mapPrg(kSecondHalf, kBank16k, outer + bank);
-            break;
-        case Mmc1::FixLast:
-            mapPrg(kPrgStart, kBank16k, outer + bank);
-            mapPrg(kSecondHalf, kBank16k, outer + kBanksPerOuter - 1);
-            break;
-        }
-        if (mmc1_.chr4k()) {
-            mapChr(0x0000, kBank4k, mmc1_.chr0());
-            mapChr(kUpperPatternTable, kBank4k, mmc1_.chr1());
-        } else {
-            mapChr(0x0000, kBank8k, mmc1_.chr0() >> 1);
-        }
-        static constexpr Mirroring kMirroring[4] = {Mirroring::SingleLower, Mirroring::SingleUpper,
-                                                    Mirroring::Vertical, Mirroring::Horizontal};
-        setMirroring(kMirroring[mmc1_.control() & Mmc1::kControlMirroring]);
+        mapPrgModes(outer, outer + kBanksPerOuter - 1);
+        mapChrAndMirroring();
         // SNROM-style boards (CHR RAM, up to 256 KiB PRG) also gate the RAM
         // with the high CHR line.
         const bool chrLineDisables =
@@ -108,7 +78,6 @@ class Sxrom : public Board {
         saveRamEnabled_ = !(mmc1_.prg() & Mmc1::kPrgRamDisable) && !chrLineDisables;
     }
 
-    Mmc1 mmc1_;
     bool a12_ = false;
 };
 } // namespace

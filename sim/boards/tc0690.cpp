@@ -6,40 +6,27 @@ namespace zsim::boards {
 
 namespace {
 constexpr uint16_t kRegisterMask = 0xE003;
-constexpr uint16_t kSecondGroup = 0xA000;
+constexpr uint16_t kGroupMask = 0xE000;
 constexpr uint16_t kIrqGroup = 0xC000; // $C000-$C003: IRQ reload, clear, enable, acknowledge
 constexpr uint16_t kMirroring = 0xE000;
-constexpr int kGroupSize = 4;
 constexpr uint8_t kHorizontal = 0x40;
 
-class Tc0690 : public Board {
+class Tc0690 : public Tc0190Board {
   public:
-    explicit Tc0690(const CartImage& image) : Board(image, 0) { apply(); }
+    explicit Tc0690(const CartImage& image) : Tc0190Board(image) { apply(); }
 
     void cpuWrite(uint16_t addr, uint8_t value) override {
         if (addr < kPrgStart) return Board::cpuWrite(addr, value);
         const uint16_t reg = addr & kRegisterMask;
-        const uint16_t group = reg & kMirroring;
+        const uint16_t group = reg & kGroupMask;
         if (group == kIrqGroup) return;
         if (group == kMirroring) {
             if (reg == kMirroring)
                 setMirroring((value & kHorizontal) ? Mirroring::Horizontal : Mirroring::Vertical);
             return;
         }
-        tc0190_.write((group == kSecondGroup ? kGroupSize : 0) + (reg & 3), value);
-        apply();
+        writeRegister(addr, value);
     }
-
-  private:
-    void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k,
-                   tc0190_.prgBank(slot));
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, tc0190_.chrBank(slot));
-    }
-
-    Tc0190 tc0190_;
 };
 } // namespace
 

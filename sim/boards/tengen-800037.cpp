@@ -1,6 +1,6 @@
 // Mapper 158: Tengen 800037 (RAMBO-1 whose CHR A17 line pages the nametables instead).
 #include "sim/boards/boards.h"
-#include "sim/chips/rambo1.h"
+#include "sim/boards/tengen-rambo1.h"
 
 namespace zsim::boards {
 
@@ -10,27 +10,17 @@ namespace {
 constexpr uint8_t kChrBankMask = 0x7F;
 constexpr int kNametablePage = 0x80;
 
-class Tengen800037 : public Board {
+class Tengen800037 : public Rambo1Board {
   public:
-    explicit Tengen800037(const CartImage& image) : Board(image, 0) { apply(); }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        rambo1_.write(addr, value);
-        apply();
-    }
+    explicit Tengen800037(const CartImage& image) : Rambo1Board(image) { apply(); }
 
   private:
-    void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k,
-                   rambo1_.prgBank(slot));
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k,
-                   rambo1_.chrBank(slot) & kChrBankMask);
+    int chrBank(int slot) const override { return chip_.chrBank(slot) & kChrBankMask; }
+
+    void applyWiring() override {
         bool page[4];
         for (int nt = 0; nt < 4; ++nt)
-            page[nt] = rambo1_.chrBank(nt) & kNametablePage;
+            page[nt] = chip_.chrBank(nt) & kNametablePage;
         // Only the arrangements the mirroring model can name.
         if (page[0] == page[1] && page[2] == page[3] && page[0] != page[2])
             setMirroring(Mirroring::Horizontal);
@@ -39,8 +29,6 @@ class Tengen800037 : public Board {
         else
             setMirroring(page[0] ? Mirroring::SingleUpper : Mirroring::SingleLower);
     }
-
-    Rambo1 rambo1_;
 };
 } // namespace
 

@@ -13,16 +13,10 @@ constexpr int kRomBankMask = 0x3F;
 constexpr int kRamBankMask = 0x07;
 constexpr int kSlots = 8;
 
-class Tqrom : public Board {
+class Tqrom : public ChipBoard<Mmc3> {
   public:
-    explicit Tqrom(const CartImage& image) : Board(image, 0), chrRam_(kChrRamBytes, 0) {
-        mmc3_.setHorizontalMirroring(!image.vertical);
-        apply();
-    }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        mmc3_.write(addr, value);
+    explicit Tqrom(const CartImage& image) : ChipBoard(image), chrRam_(kChrRamBytes, 0) {
+        chip_.setHorizontalMirroring(!image.vertical);
         apply();
     }
 
@@ -44,18 +38,16 @@ class Tqrom : public Board {
         return bank < 0 ? -1 : bank * static_cast<int>(kBank1k) + (addr & (kBank1k - 1));
     }
 
-    void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, mmc3_.prgBank(slot));
+    int chrBank(int slot) const override { return chip_.chrBank(slot) & kRomBankMask; }
+
+    void applyWiring() override {
         for (int slot = 0; slot < kSlots; ++slot) {
-            const int bank = mmc3_.chrBank(slot);
+            const int bank = chip_.chrBank(slot);
             ramBank_[slot] = (bank & kRamSelect) ? (bank & kRamBankMask) : -1;
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, bank & kRomBankMask);
         }
-        setMirroring(mmc3_.horizontalMirroring() ? Mirroring::Horizontal : Mirroring::Vertical);
+        setMirroring(chip_.horizontalMirroring() ? Mirroring::Horizontal : Mirroring::Vertical);
     }
 
-    Mmc3 mmc3_;
     std::vector<uint8_t> chrRam_;
     int ramBank_[kSlots] = {};
 };

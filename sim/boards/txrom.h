@@ -24,11 +24,7 @@ template <class Base> class TxromWiring : public Base {
 
   private:
     void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            this->mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k,
-                         mmc3_.prgBank(slot));
-        for (int slot = 0; slot < 8; ++slot)
-            this->mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, mmc3_.chrBank(slot));
+        this->mapChipBanks(mmc3_);
         this->setMirroring(mmc3_.horizontalMirroring() ? Mirroring::Horizontal
                                                        : Mirroring::Vertical);
         this->saveRamEnabled_ = mmc3_.ramEnabled();

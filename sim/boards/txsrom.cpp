@@ -12,38 +12,27 @@ constexpr int kNametableBit = 0x80;
 constexpr int kChrBankMask = 0x7F;
 constexpr int kQuadrants = 4;
 
-class Txsrom : public Board {
+class Txsrom : public ChipBoard<Mmc3> {
   public:
-    explicit Txsrom(const CartImage& image) : Board(image, kSaveRamBytes) { apply(); }
-
-    void cpuWrite(uint16_t addr, uint8_t value) override {
-        if (addr < kPrgStart) return Board::cpuWrite(addr, value);
-        mmc3_.write(addr, value);
-        apply();
-    }
+    explicit Txsrom(const CartImage& image) : ChipBoard(image, kSaveRamBytes) { apply(); }
 
   private:
-    void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, mmc3_.prgBank(slot));
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k,
-                   mmc3_.chrBank(slot) & kChrBankMask);
+    int chrBank(int slot) const override { return chip_.chrBank(slot) & kChrBankMask; }
+
+    void applyWiring() override {
         // Nametable $2000 + n * $400 is fetched with the CHR bank of slot n.
         bool upper[kQuadrants];
         for (int q = 0; q < kQuadrants; ++q)
-            upper[q] = mmc3_.chrBank(q) & kNametableBit;
+            upper[q] = chip_.chrBank(q) & kNametableBit;
         if (upper[0] == upper[1] && upper[1] == upper[2] && upper[2] == upper[3])
             setMirroring(upper[0] ? Mirroring::SingleUpper : Mirroring::SingleLower);
         else if (upper[0] == upper[1] && upper[2] == upper[3])
             setMirroring(Mirroring::Horizontal);
         else if (upper[0] == upper[2] && upper[1] == upper[3])
             setMirroring(Mirroring::Vertical);
-        saveRamEnabled_ = mmc3_.ramEnabled();
-        saveRamWritable_ = mmc3_.ramWritable();
+        saveRamEnabled_ = chip_.ramEnabled();
+        saveRamWritable_ = chip_.ramWritable();
     }
-
-    Mmc3 mmc3_;
 };
 } // namespace
 

@@ -52,9 +52,7 @@ class Vrc1 : public Board {
 
   private:
     void apply() {
-        for (int slot = 0; slot < 3; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k, prg_[slot]);
-        mapPrg(0xE000, kBank8k, -1);
+        mapPrgFixedLast([this](int slot) { return prg_[slot]; });
         mapChr(0x0000, kBank4k, chrLow_[0] | ((control_ & kChr0High) ? kChrHighBit : 0));
         mapChr(kUpperPatternTable, kBank4k,
                chrLow_[1] | ((control_ & kChr1High) ? kChrHighBit : 0));

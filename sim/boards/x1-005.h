@@ -40,11 +40,8 @@ class X1005Board : public Board {
     }
 
     void apply() {
-        for (int slot = 0; slot < 4; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k,
-                   x1005_.prgBank(slot));
-        for (int slot = 0; slot < 8; ++slot)
-            mapChr(static_cast<uint16_t>(slot * kBank1k), kBank1k, chrBank(slot));
+        mapPrgSlots(kBank8k, [this](int slot) { return x1005_.prgBank(slot); });
+        mapChrSlots(kBank1k, [this](int slot) { return chrBank(slot); });
         setNametables();
         saveRamEnabled_ = x1005_.ramEnabled();
     }

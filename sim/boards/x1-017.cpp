@@ -66,10 +66,7 @@ class X1017 : public Board {
     }
 
     void apply() {
-        for (int slot = 0; slot < 3; ++slot)
-            mapPrg(static_cast<uint16_t>(kPrgStart + slot * kBank8k), kBank8k,
-                   prg_[slot] >> kPrgShift);
-        mapPrg(0xE000, kBank8k, -1);
+        mapPrgFixedLast([this](int slot) { return prg_[slot] >> kPrgShift; });
         const uint16_t base2k = (control_ & kChrInvert) ? 0x1000 : 0x0000;
         const uint16_t base1k = base2k ^ 0x1000;
         for (int i = 0; i < 2; ++i)

@@ -4,6 +4,8 @@
 // outputs (mappers 76, 88, 95, 154 and 206).
 #pragma once
 
+#include "sim/board.h"
+
 #include <cstdint>
 
 namespace zsim {
@@ -33,6 +35,25 @@ class Namco108 {
     uint8_t select_ = 0;
     // Power-on contents are undefined; these give each window a distinct bank.
     uint8_t r_[8] = {0, 2, 4, 5, 6, 7, 0, 1};
+};
+
+// The chip on its boards: PRG A13-A16 straight from its outputs, the last
+// two 8 KiB banks fixed at $C000. Boards differ in where its CHR outputs go
+// and where the nametable page comes from.
+class Namco108Board : public ChipBoard<Namco108> {
+  public:
+    using ChipBoard::ChipBoard;
+
+  protected:
+    // The NAMCOT-3443 wiring, also on NAMCOT-3453: PPU A12 drives CHR A16,
+    // so R0/R1 ($0000-$0FFF) reach the first 64 KiB and R2-R5 the second.
+    int chrA16FromPpuA12(int slot) const {
+        return chip_.chrBank(slot) + (slot >= kUpperSlots ? kBanksPer64k : 0);
+    }
+
+  private:
+    static constexpr int kUpperSlots = 4; // PPU $1000-$1FFF
+    static constexpr int kBanksPer64k = 64;
 };
 
 } // namespace zsim

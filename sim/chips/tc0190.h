@@ -3,6 +3,8 @@
 // register addresses and wires the mirroring bit.
 #pragma once
 
+#include "sim/board.h"
+
 #include <cstdint>
 
 namespace zsim {
@@ -28,6 +30,30 @@ class Tc0190 {
     uint8_t prg_[2] = {0, 1};
     uint8_t chr2k_[2] = {0, 1};
     uint8_t chr1k_[4] = {4, 5, 6, 7};
+};
+
+// A board around the registers: PRG and CHR lines straight from the bank
+// outputs, no save RAM. Boards decode the rest of the CPU bus themselves and
+// call apply() once built.
+class Tc0190Board : public Board {
+  public:
+    explicit Tc0190Board(const CartImage& image) : Board(image, 0) {}
+
+  protected:
+    // A CPU write at $8000-$BFFF that the board decodes as a register: A13
+    // picks the group ($8000 or $A000), A1-A0 the register in it.
+    void writeRegister(uint16_t addr, uint8_t value) {
+        tc0190_.write(((addr & kSecondGroup) ? kGroupSize : 0) + (addr & kInGroup), value);
+        apply();
+    }
+    void apply() { mapChipBanks(tc0190_); }
+
+    Tc0190 tc0190_;
+
+  private:
+    static constexpr uint16_t kSecondGroup = 0x2000; // A13: $A000-$BFFF
+    static constexpr uint16_t kInGroup = 0x0003;
+    static constexpr int kGroupSize = 4;
 };
 
 } // namespace zsim

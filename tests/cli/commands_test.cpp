@@ -5,25 +5,18 @@
 #include "jobrunner.h"
 #include "records/crc32.h"
 #include "sim/testimage.h"
-#include "simmount.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "requiresim.h"
+
 namespace {
 
 constexpr int KiB = 1024;
 const QString kRule = QString(40, QLatin1Char('-'));
-
-#define REQUIRE_SIM(mount)                                                                         \
-    do {                                                                                           \
-        if (!SimMount::unavailableReason().empty())                                                \
-            QSKIP(qPrintable("virtual device unavailable: " +                                      \
-                             QString::fromStdString(SimMount::unavailableReason())));              \
-        QVERIFY2((mount).ok(), (mount).error().c_str());                                           \
-    } while (0)
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -34,15 +27,6 @@ std::string writeImage(const std::string& dir, const std::string& name,
     const std::string path = dir + "/" + name;
     writeBinaryFile(path, bytes);
     return path;
-}
-
-std::vector<uint8_t> randomBytes(size_t n, uint32_t seed) {
-    std::vector<uint8_t> out(n);
-    for (uint8_t& b : out) {
-        seed = seed * 1103515245u + 12345u;
-        b = uint8_t(seed >> 16);
-    }
-    return out;
 }
 
 QString hex(uint32_t value) {

@@ -4,10 +4,11 @@
 #include "clirun.h"
 #include "jobrunner.h"
 #include "sim/testimage.h"
-#include "simmount.h"
 
 #include <QFileInfo>
 #include <QtTest>
+
+#include "requiresim.h"
 
 #include <csignal>
 
@@ -18,14 +19,6 @@ const QString kRule = QString(40, QLatin1Char('-'));
 // A transfer is over in milliseconds; a test that keeps arriving too late
 // tries again rather than passing or failing by chance.
 constexpr int kAttempts = 5;
-
-#define REQUIRE_SIM(mount)                                                                         \
-    do {                                                                                           \
-        if (!SimMount::unavailableReason().empty())                                                \
-            QSKIP(qPrintable("virtual device unavailable: " +                                      \
-                             QString::fromStdString(SimMount::unavailableReason())));              \
-        QVERIFY2((mount).ok(), (mount).error().c_str());                                           \
-    } while (0)
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);

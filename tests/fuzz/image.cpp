@@ -3,17 +3,12 @@
 // ends right after the load: what is fuzzed is the load and its refusals.
 #include "fuzzjob.h"
 
+#include "jobrunner.h"
 #include "jobs/images.h"
 #include "jobs/prepare.h"
 #include "records/joblog.h"
 
 namespace {
-
-struct QuietLog : JobLog {
-    QStringList lines;
-    void line(const QString& text) override { lines << text; }
-    void separator() override {}
-};
 
 constexpr const char* kStopScript = "throw \"stop after the load\";\n";
 
@@ -31,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
 
     putFile(image, data, size);
-    QuietLog log;
+    CollectingLog log;
     int mapper = -1;
     const bool accepted = checkImageHeader(QString::fromStdString(image), &mapper, log);
     // A whole image holds what its header announces, and some PRG.

@@ -7,10 +7,11 @@
 #include "jobs/prepare.h"
 #include "records/crc32.h"
 #include "sim/testimage.h"
-#include "simmount.h"
 
 #include <QCoreApplication>
 #include <QtTest>
+
+#include "requiresim.h"
 
 namespace {
 
@@ -33,23 +34,6 @@ Image writeImage(const std::string& dir, int mapper, int prg, int chr, uint32_t 
     writeBinaryFile(image.path, image.bytes);
     return image;
 }
-
-std::vector<uint8_t> randomBytes(size_t n, uint32_t seed) {
-    std::vector<uint8_t> out(n);
-    for (auto& b : out) {
-        seed = seed * 1103515245u + 12345u;
-        b = uint8_t(seed >> 16);
-    }
-    return out;
-}
-
-#define REQUIRE_SIM(mount)                                                                         \
-    do {                                                                                           \
-        if (!SimMount::unavailableReason().empty())                                                \
-            QSKIP(qPrintable("virtual device unavailable: " +                                      \
-                             QString::fromStdString(SimMount::unavailableReason())));              \
-        QVERIFY2((mount).ok(), (mount).error().c_str());                                           \
-    } while (0)
 
 } // namespace
 

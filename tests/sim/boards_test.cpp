@@ -1,72 +1,13 @@
 // Board models against their documented register behaviour: tables of
 // register writes and the ROM chunks the CPU and PPU windows show after them.
-#include "busview.h"
-#include "sim/registry.h"
+#include "tests/support/boardcases.h"
 
 #include <gtest/gtest.h>
 
 using namespace zsim;
-using simtest::Bus;
+using namespace simtest;
 
 namespace {
-
-constexpr uint32_t KiB = 1024;
-
-struct Write {
-    uint16_t addr;
-    uint8_t value;
-};
-
-struct Shows {
-    Bus bus;
-    uint16_t addr;
-    uint32_t offset; // into PRG, or into CHR for the PPU
-};
-
-struct Case {
-    const char* what;
-    std::vector<Write> writes;
-    std::vector<Shows> shows;
-};
-
-std::unique_ptr<Board> build(const char* name, const CartImage& img) {
-    const BoardInfo* info = findBoard(name);
-    EXPECT_NE(info, nullptr) << name;
-    BoardResult r = createBoard(*info, img);
-    EXPECT_TRUE(r.board) << r.message;
-    return std::move(r.board);
-}
-
-// Each case starts from a freshly powered board, with bus conflicts off so
-// that the table states register behaviour alone.
-void runCases(const char* name, uint32_t prg, uint32_t chr, const std::vector<Case>& cases) {
-    const CartImage img = makeTestCart(0, prg, chr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(name) + ": " + c.what);
-        auto board = build(name, img);
-        ASSERT_TRUE(board);
-        board->setBusConflicts(false);
-        for (const Write& w : c.writes)
-            board->cpuWrite(w.addr, w.value);
-        for (const Shows& s : c.shows)
-            EXPECT_EQ(simtest::windowSource(*board, img, s.bus, s.addr), simtest::chunk(s.offset))
-                << (s.bus == Bus::Cpu ? "CPU $" : "PPU $") << std::hex << s.addr;
-    }
-}
-
-// MMC1 registers take five serial writes, least significant bit first.
-std::vector<Write> mmc1(std::initializer_list<Write> regs) {
-    std::vector<Write> out;
-    for (const Write& r : regs)
-        for (int bit = 0; bit < 5; ++bit)
-            out.push_back({r.addr, static_cast<uint8_t>(r.value >> bit & 1)});
-    return out;
-}
-
-std::vector<Write> join(std::vector<Write> a, const std::vector<Write>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 TEST(Nrom, BothSizesMapFixed) {
     runCases("nrom", 16 * KiB, 8 * KiB,
@@ -97,10 +38,10 @@ TEST(Sxrom, PrgAndChrModes) {
                   mmc1({{0x8000, 0x00}, {0xE000, 5}}),
                   {{Bus::Cpu, 0x8000, 4 * 16 * KiB}, {Bus::Cpu, 0xC000, 5 * 16 * KiB}}},
                  {"bit 7 resets to mode 3",
-                  join(mmc1({{0x8000, 0x00}, {0xE000, 5}}), {{0x8000, 0x80}}),
+                  join({mmc1({{0x8000, 0x00}, {0xE000, 5}}), {{0x8000, 0x80}}}),
                   {{Bus::Cpu, 0x8000, 5 * 16 * KiB}, {Bus::Cpu, 0xC000, last}}},
                  {"a reset mid-sequence restarts the port",
-                  join({{0xE000, 1}, {0xE000, 1}, {0xE000, 0x80}}, mmc1({{0xE000, 2}})),
+                  join({{{0xE000, 1}, {0xE000, 1}, {0xE000, 0x80}}, mmc1({{0xE000, 2}})}),
                   {{Bus::Cpu, 0x8000, 2 * 16 * KiB}}},
                  {"the fifth write's address picks the register",
                   {{0x8000, 1}, {0x8000, 1}, {0xA000, 0}, {0xC000, 0}, {0xE000, 0}},

@@ -2,13 +2,12 @@
 // every command, batches in pieces, the failure options and the log.
 #include "blocks.h"
 #include "busview.h"
+#include "scramble.h"
 #include "sim/chips/norflash.h"
 #include "sim/device.h"
 #include "sim/registry.h"
 
 #include <gtest/gtest.h>
-
-#include <nettle/blowfish.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,17 +44,6 @@ struct Rig {
         : board(new RecordingBoard), device(std::unique_ptr<Board>(board), std::move(o), log) {}
     void send(const RawBlock& b) { device.executeBlock(b.data()); }
 };
-
-// Enciphers like the host: Blowfish with each 4-byte half little-endian.
-void scramble(const uint8_t key[8], uint8_t block[8]) {
-    blowfish_ctx ctx;
-    blowfish_set_key(&ctx, 8, key);
-    std::reverse(block, block + 4);
-    std::reverse(block + 4, block + 8);
-    blowfish_encrypt(&ctx, 8, block, block);
-    std::reverse(block, block + 4);
-    std::reverse(block + 4, block + 8);
-}
 
 TEST(Blocks, CheckIsCrc16Xmodem) {
     const uint8_t digits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};

@@ -1,13 +1,12 @@
 // zuvuzu-sim end to end: a real mount, raw file calls as a host makes them.
 #include "blocks.h"
 #include "mount.h"
+#include "scramble.h"
 #include "sim/cartimage.h"
 #include "sim/registry.h"
 #include "sim/testimage.h"
 
 #include <gtest/gtest.h>
-
-#include <nettle/blowfish.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,16 +42,6 @@ std::vector<uint8_t> readOk(const SimMount& m, const char* file, long offset, si
         << file << " at " << offset << "\n"
         << m.log();
     return out;
-}
-
-void scramble(const uint8_t key[8], uint8_t block[8]) {
-    blowfish_ctx ctx;
-    blowfish_set_key(&ctx, 8, key);
-    std::reverse(block, block + 4);
-    std::reverse(block + 4, block + 8);
-    blowfish_encrypt(&ctx, 8, block, block);
-    std::reverse(block, block + 4);
-    std::reverse(block + 4, block + 8);
 }
 
 TEST(Mount, EveryBoardShowsItsBanksThroughTheFiles) {

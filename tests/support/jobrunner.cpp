@@ -79,6 +79,11 @@ JobReport prepareAndRun(FamicomThread& job, int operate, const SettingsRecord& s
     return runJob(job);
 }
 
+JobReport prepareAndRun(int operate, const SettingsRecord& settings, const std::string& file) {
+    FamicomThread job;
+    return prepareAndRun(job, operate, settings, file);
+}
+
 StaticDevice::StaticDevice(const std::vector<uint8_t>& dumpRom) {
     root_ = SimMount::scratchDir();
     // A shorter file than the 64 KiB bus makes the device deliver short reads.
@@ -120,4 +125,13 @@ bool writeBinaryFile(const std::string& path, const std::vector<uint8_t>& data) 
     out.write(reinterpret_cast<const char*>(data.data()),
               static_cast<std::streamsize>(data.size()));
     return bool(out);
+}
+
+std::vector<uint8_t> randomBytes(size_t n, uint32_t seed) {
+    std::vector<uint8_t> out(n);
+    for (uint8_t& b : out) {
+        seed = seed * 1103515245u + 12345u;
+        b = uint8_t(seed >> 16);
+    }
+    return out;
 }

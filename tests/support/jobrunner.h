@@ -45,6 +45,8 @@ struct CollectingLog : JobLog {
 // preparation gives a report with its lines and no outcome.
 JobReport prepareAndRun(FamicomThread& job, int operate, const SettingsRecord& settings,
                         const std::string& file);
+// The same on a worker of its own.
+JobReport prepareAndRun(int operate, const SettingsRecord& settings, const std::string& file);
 
 // A folder that acts as a device: its files are the device files and the
 // device link finds it through ZUVUZU_ROOTS. Reads return the files' bytes;
@@ -64,3 +66,6 @@ class StaticDevice {
 std::string writeTextFile(const std::string& dir, const std::string& name, const std::string& text);
 std::vector<uint8_t> readBinaryFile(const std::string& path);
 bool writeBinaryFile(const std::string& path, const std::vector<uint8_t>& data);
+// Bytes that differ from any image's and from each other's seed, the same on
+// every run.
+std::vector<uint8_t> randomBytes(size_t n, uint32_t seed);

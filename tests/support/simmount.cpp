@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -16,34 +18,50 @@
 
 namespace {
 
+constexpr std::chrono::seconds kMountLimit(10);
+constexpr std::chrono::seconds kStopLimit(10);
+constexpr std::chrono::seconds kKillLimit(5);
+constexpr std::chrono::milliseconds kPoll(2);
+
 bool exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
 }
 
-bool waitForExit(int pid, int* status, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        const int r = ::waitpid(pid, status, WNOHANG);
-        if (r == pid) return true;
-        if (r < 0 && errno != EINTR) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+bool mounted(const std::string& point) {
+    std::ifstream in("/proc/self/mountinfo");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string id, parent, device, root, where;
+        fields >> id >> parent >> device >> root >> where;
+        if (where == point) return true;
     }
     return false;
 }
 
-void lazyUnmount(const std::string& mountPoint) {
-    const std::string command = "fusermount3 -u -z '" + mountPoint + "' >/dev/null 2>&1";
-    [[maybe_unused]] int ignored = std::system(command.c_str());
+bool waitForExit(pid_t pid, int* status, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        const pid_t r = ::waitpid(pid, status, WNOHANG);
+        if (r == pid) return true;
+        if (r < 0 && errno != EINTR) return true;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
+}
+
+std::string unavailableWith(const std::string& simPath) {
+    if (!exists("/dev/fuse")) return "/dev/fuse is missing";
+    if (::access(simPath.c_str(), X_OK) != 0) return "no " + simPath;
+    if (std::system("command -v fusermount3 >/dev/null 2>&1") != 0) return "no fusermount3";
+    return {};
 }
 
 } // namespace
 
 std::string SimMount::unavailableReason() {
-    if (!exists("/dev/fuse")) return "/dev/fuse is missing";
-    if (::access(ZUVUZU_SIM_PATH, X_OK) != 0) return std::string("no ") + ZUVUZU_SIM_PATH;
-    if (std::system("command -v fusermount3 >/dev/null 2>&1") != 0) return "no fusermount3";
-    return {};
+    return unavailableWith(ZUVUZU_SIM_PATH);
 }
 
 std::string SimMount::scratchDir() {
@@ -56,8 +74,12 @@ std::string SimMount::scratchDir() {
     return name.data();
 }
 
-SimMount::SimMount(const std::vector<std::string>& options) {
-    const std::string why = unavailableReason();
+SimMount::SimMount(const std::vector<std::string>& options)
+    : SimMount(ZUVUZU_SIM_PATH, options, Ready::DeviceFiles) {}
+
+SimMount::SimMount(const std::string& simPath, const std::vector<std::string>& options,
+                   Ready ready) {
+    const std::string why = unavailableWith(simPath);
     if (!why.empty()) {
         error_ = why;
         return;
@@ -71,7 +93,7 @@ SimMount::SimMount(const std::vector<std::string>& options) {
     root_ = base_ + "/mnt";
     ::mkdir(root_.c_str(), 0755);
 
-    std::vector<std::string> args = {ZUVUZU_SIM_PATH, root_, "-f"};
+    std::vector<std::string> args = {simPath, root_, "-f"};
     args.insert(args.end(), options.begin(), options.end());
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -86,7 +108,7 @@ SimMount::SimMount(const std::vector<std::string>& options) {
         error_ = std::strerror(errno);
         return;
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + kMountLimit;
     while (std::chrono::steady_clock::now() < until) {
         int status = 0;
         if (::waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -94,12 +116,12 @@ SimMount::SimMount(const std::vector<std::string>& options) {
             error_ = "zuvuzu-sim exited at start";
             return;
         }
-        if (exists(root_ + "/N-DRIVER.DMP")) {
+        if (ready == Ready::Mounted ? mounted(root_) : exists(root_ + "/N-DRIVER.DMP")) {
             ok_ = true;
             ::setenv("ZUVUZU_ROOTS", root_.c_str(), 1);
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(kPoll);
     }
     error_ = "zuvuzu-sim did not mount in time";
 }
@@ -109,9 +131,9 @@ bool SimMount::stop() {
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         int status = 0;
-        if (!waitForExit(pid_, &status, std::chrono::seconds(10))) {
+        if (!waitForExit(pid_, &status, kStopLimit)) {
             ::kill(pid_, SIGKILL);
-            waitForExit(pid_, &status, std::chrono::seconds(5));
+            waitForExit(pid_, &status, kKillLimit);
             clean = false;
         } else {
             clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -119,7 +141,11 @@ bool SimMount::stop() {
         pid_ = -1;
     }
     if (!root_.empty()) {
-        lazyUnmount(root_);
+        // A server that ended by itself may leave the mount point behind.
+        if (mounted(root_)) {
+            const std::string command = "fusermount3 -u -z '" + root_ + "' >/dev/null 2>&1";
+            [[maybe_unused]] const int ignored = std::system(command.c_str());
+        }
         ::rmdir(root_.c_str());
         ::rmdir(base_.c_str());
         root_.clear();

@@ -7,7 +7,6 @@
 #include "jobs/famicomthread.h"
 #include "records/crc32.h"
 #include "sim/testimage.h"
-#include "simmount.h"
 #include "ui/maintab.h"
 #include "ui/settings.h"
 
@@ -15,20 +14,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "requiresim.h"
+
 namespace {
 
 constexpr int KiB = 1024;
 constexpr int kJobTimeoutMs = 60000;
 const QStringList kSuccess{">Success!", kRule};
 const QStringList kFailure{">Operation failure.", kRule};
-
-#define REQUIRE_SIM(sim)                                                                           \
-    do {                                                                                           \
-        if (!SimMount::unavailableReason().empty())                                                \
-            QSKIP(qPrintable("virtual device unavailable: " +                                      \
-                             QString::fromStdString(SimMount::unavailableReason())));              \
-        QVERIFY2((sim).ok(), (sim).error().c_str());                                               \
-    } while (0)
 
 std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
     if (at + n > v.size()) return {};

@@ -1,7 +1,7 @@
 // Taito boards: TC0190FMC (33), TC0690 (48), X1-005 (80, 207), X1-017 (82).
-#include "boardcases.h"
+#include "tests/support/boardcases.h"
 
-using namespace g3;
+using namespace simtest;
 using zsim::kOpenBus;
 
 namespace {

@@ -1,4 +1,5 @@
-// This group's scripts against the virtual device for what the licensed
+// The scripts of the Irem, Taito, Jaleco, Tengen, Camerica, multicart and
+// unlicensed boards against the virtual device for what the licensed
 // catalogue does not ask of them: the unlicensed boards, the other sizes the
 // catalogue data lists for these mappers, and save files of the sizes the
 // settings offer for the boards whose RAM is smaller.
@@ -7,53 +8,20 @@
 #include "jobs/prepare.h"
 #include "records/crc32.h"
 #include "sim/testimage.h"
-#include "simmount.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include "requiresim.h"
 
 namespace {
 
 constexpr int KiB = 1024;
 
-struct QuietLog : JobLog {
-    QStringList lines;
-    void line(const QString& text) override { lines << text; }
-    void separator() override {}
-};
-
-JobReport prepareAndRun(int operate, const SettingsRecord& settings, const std::string& file) {
-    FamicomThread job;
-    QuietLog log;
-    if (!prepareJob(job, settings, QString::fromStdString(file),
-                    QCoreApplication::applicationDirPath(), log)) {
-        JobReport refused;
-        refused.log = log.lines;
-        return refused;
-    }
-    job.operate = operate;
-    return runJob(job);
-}
-
 std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
     if (at + n > v.size()) return {};
     return std::vector<uint8_t>(v.begin() + at, v.begin() + at + n);
 }
-
-std::vector<uint8_t> pattern(size_t n, uint32_t seed) {
-    std::vector<uint8_t> out(n);
-    for (auto& b : out) {
-        seed = seed * 1103515245u + 12345u;
-        b = uint8_t(seed >> 16);
-    }
-    return out;
-}
-
-#define REQUIRE_SIM()                                                                              \
-    do {                                                                                           \
-        if (!SimMount::unavailableReason().empty())                                                \
-            GTEST_SKIP() << "virtual device unavailable: " << SimMount::unavailableReason();       \
-    } while (0)
 
 struct Dump {
     int mapper, prgKiB, chrKiB;
@@ -67,7 +35,6 @@ std::string dumpName(const testing::TestParamInfo<Dump>& info) {
 class Dumps : public testing::TestWithParam<Dump> {};
 
 TEST_P(Dumps, BitExact) {
-    REQUIRE_SIM();
     const Dump& d = GetParam();
     const int prg = d.prgKiB * KiB, chr = d.chrKiB * KiB;
     const std::string dir = SimMount::scratchDir();
@@ -76,7 +43,7 @@ TEST_P(Dumps, BitExact) {
     const std::vector<uint8_t> image = zsim::makeTestImage(d.mapper, prg, chr, options);
     writeBinaryFile(dir + "/cart.nes", image);
     SimMount sim({"--cart", dir + "/cart.nes"});
-    ASSERT_TRUE(sim.ok()) << sim.error();
+    REQUIRE_SIM(sim);
 
     SettingsRecord settings;
     settings.mmcType = d.mapper;
@@ -93,7 +60,7 @@ TEST_P(Dumps, BitExact) {
     // at $E000.
     SettingsRecord again = settings;
     FamicomThread probe;
-    QuietLog log;
+    CollectingLog log;
     ASSERT_TRUE(prepareJob(probe, again, QString::fromStdString(dir + "/second.nes"),
                            QCoreApplication::applicationDirPath(), log));
     const std::vector<uint8_t> last = slice(image, 16 + prg - 8 * KiB, 8 * KiB);
@@ -111,7 +78,7 @@ const Dump kDumps[] = {
     {65, 512, 256}, {72, 256, 128}, {92, 256, 128},  {97, 512, 0},    {140, 128, 32},
 };
 
-INSTANTIATE_TEST_SUITE_P(Group, Dumps, testing::ValuesIn(kDumps), dumpName);
+INSTANTIATE_TEST_SUITE_P(Sizes, Dumps, testing::ValuesIn(kDumps), dumpName);
 
 // The X1-005 and X1-017 keep less RAM than any save size the settings offer.
 // A save file of such a size holds the RAM from its start; the rest reads as
@@ -132,17 +99,16 @@ std::string smallRamName(const testing::TestParamInfo<SmallRam>& info) {
 class SmallRamSaves : public testing::TestWithParam<SmallRam> {};
 
 TEST_P(SmallRamSaves, RamAtTheStartOfTheFile) {
-    REQUIRE_SIM();
     const SmallRam& s = GetParam();
     const std::string dir = SimMount::scratchDir();
     zsim::TestImageOptions options;
     options.battery = true;
     const std::vector<uint8_t> image = zsim::makeTestImage(s.mapper, 128 * KiB, 128 * KiB, options);
     writeBinaryFile(dir + "/cart.nes", image);
-    const std::vector<uint8_t> battery = pattern(s.ramBytes, 3);
+    const std::vector<uint8_t> battery = randomBytes(s.ramBytes, 3);
     writeBinaryFile(dir + "/battery.sav", battery);
     SimMount sim({"--cart", dir + "/cart.nes", "--sav", dir + "/battery.sav"});
-    ASSERT_TRUE(sim.ok()) << sim.error();
+    REQUIRE_SIM(sim);
 
     SettingsRecord settings;
     settings.mmcType = s.mapper;
@@ -156,7 +122,7 @@ TEST_P(SmallRamSaves, RamAtTheStartOfTheFile) {
                 std::vector<uint8_t>(file.size() - s.ramBytes, s.lockedReads));
 
     // A tail unlike the head: any of it reaching the RAM shows.
-    const std::vector<uint8_t> upload = pattern(size_t(s.saveSize), 11);
+    const std::vector<uint8_t> upload = randomBytes(size_t(s.saveSize), 11);
     writeBinaryFile(dir + "/upload.sav", upload);
     const JobReport write = prepareAndRun(kJobWriteRam, settings, dir + "/upload.sav");
     ASSERT_EQ(write.outcome, 1) << write.joinedLog().toStdString();
@@ -177,7 +143,7 @@ const SmallRam kSmallRams[] = {
     {82, 5 * KiB, 0x00, 8 * KiB}, {82, 5 * KiB, 0x00, 16 * KiB},
 };
 
-INSTANTIATE_TEST_SUITE_P(Group, SmallRamSaves, testing::ValuesIn(kSmallRams), smallRamName);
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallRamSaves, testing::ValuesIn(kSmallRams), smallRamName);
 
 } // namespace
 

@@ -1,16 +1,11 @@
 // The Namco 108 family against the chip's register description and the
 // rewiring of each board: DxROM (206), NAMCOT-3446 (76), NAMCOT-3443 (88),
 // NAMCOT-3425 (95) and NAMCOT-3453 (154).
-#include "bench.h"
+#include "tests/support/boardcases.h"
 
-using namespace g1;
+using namespace simtest;
 
 namespace {
-
-constexpr uint32_t k1k = 1 * KiB;
-constexpr uint32_t k2k = 2 * KiB;
-constexpr uint32_t k8k = 8 * KiB;
-constexpr uint32_t k64k = 64 * KiB;
 
 TEST(Namco108, ChipRegisters) {
     runCases("dxrom", 128 * KiB, 64 * KiB,

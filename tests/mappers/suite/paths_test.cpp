@@ -1,43 +1,26 @@
-// The group's mapper scripts through the mounted virtual device, for what the
-// catalogue suite does not check: every dump leaves the board showing its
-// power-on view (the next Info reads it), the size-dependent paths of the
-// scripts (NINA-001 beside BNROM, the ExROM save RAM layouts), and the boards
-// whose data cannot be read, which must fail with a reason and write nothing.
+// The scripts of the Nintendo and Namco 108 boards through the mounted
+// virtual device, for what the catalogue suite does not check: every dump
+// leaves the board showing its power-on view (the next Info reads it), the
+// size-dependent paths of the scripts (NINA-001 beside BNROM, the ExROM save
+// RAM layouts), and the boards whose data cannot be read, which must fail
+// with a reason and write nothing.
 #include "device/device.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
 #include "jobs/prepare.h"
 #include "sim/testimage.h"
-#include "simmount.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include "requiresim.h"
 
 namespace {
 
 constexpr int KiB = 1024;
 constexpr uint32_t kLastBank = 8 * KiB;
 constexpr uint32_t kLastBankAt = 0xE000;
-
-struct QuietLog : JobLog {
-    QStringList lines;
-    void line(const QString& text) override { lines << text; }
-    void separator() override {}
-};
-
-JobReport prepareAndRun(int operate, const SettingsRecord& settings, const std::string& file) {
-    FamicomThread job;
-    QuietLog log;
-    if (!prepareJob(job, settings, QString::fromStdString(file),
-                    QCoreApplication::applicationDirPath(), log)) {
-        JobReport refused;
-        refused.log = log.lines;
-        return refused;
-    }
-    job.operate = operate;
-    return runJob(job);
-}
 
 std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
     if (at + n > v.size()) return {};
@@ -51,12 +34,6 @@ std::vector<uint8_t> deviceBytes(const SimMount& sim, uint32_t offset, uint32_t 
     return out;
 }
 
-#define REQUIRE_SIM()                                                                              \
-    do {                                                                                           \
-        if (!SimMount::unavailableReason().empty())                                                \
-            GTEST_SKIP() << "virtual device unavailable: " << SimMount::unavailableReason();       \
-    } while (0)
-
 struct DumpCase {
     const char* what;
     int mapper;
@@ -66,14 +43,13 @@ struct DumpCase {
 class Dump : public testing::TestWithParam<DumpCase> {};
 
 TEST_P(Dump, IsBitExactAndEndsOnThePowerOnView) {
-    REQUIRE_SIM();
     const DumpCase& c = GetParam();
     const uint32_t prg = c.prg * KiB, chr = c.chr * KiB;
     const std::string dir = SimMount::scratchDir();
     const std::vector<uint8_t> image = zsim::makeTestImage(c.mapper, prg, chr);
     writeBinaryFile(dir + "/cart.nes", image);
     SimMount sim({"--cart", dir + "/cart.nes"});
-    ASSERT_TRUE(sim.ok()) << sim.error();
+    REQUIRE_SIM(sim);
     const std::vector<uint8_t> powerOn = deviceBytes(sim, kLastBankAt, kLastBank);
 
     SettingsRecord settings;
@@ -98,7 +74,7 @@ const DumpCase kDumps[] = {
     {"UNROM_74HC08", 180, 128, 0}, {"DEROM", 206, 64, 64},         {"NAMCOT_3401", 206, 32, 32},
 };
 
-INSTANTIATE_TEST_SUITE_P(G1, Dump, testing::ValuesIn(kDumps),
+INSTANTIATE_TEST_SUITE_P(Paths, Dump, testing::ValuesIn(kDumps),
                          [](const testing::TestParamInfo<DumpCase>& info) {
                              std::string name = info.param.what;
                              for (char& ch : name)
@@ -109,7 +85,6 @@ INSTANTIATE_TEST_SUITE_P(G1, Dump, testing::ValuesIn(kDumps),
 // EKROM keeps 8 KiB in page 0, ETROM two 8 KiB chips in pages 0 and 4,
 // EWROM 32 KiB in pages 0-3; the model holds all eight pages.
 TEST(ExromSaveRam, EachSizeUsesItsBoardsPages) {
-    REQUIRE_SIM();
     const std::string dir = SimMount::scratchDir();
     zsim::TestImageOptions options;
     options.battery = true;
@@ -119,7 +94,7 @@ TEST(ExromSaveRam, EachSizeUsesItsBoardsPages) {
         battery[i] = uint8_t(i * 7 + (i >> 13));
     writeBinaryFile(dir + "/battery.sav", battery);
     SimMount sim({"--cart", dir + "/cart.nes", "--sav", dir + "/battery.sav"});
-    ASSERT_TRUE(sim.ok()) << sim.error();
+    REQUIRE_SIM(sim);
 
     const auto pages = [&](std::initializer_list<int> list) {
         std::vector<uint8_t> out;
@@ -166,12 +141,11 @@ struct RefusedCase {
 class Refused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(Refused, FailsWithItsReasonAndWritesNothing) {
-    REQUIRE_SIM();
     const RefusedCase& c = GetParam();
     const std::string dir = SimMount::scratchDir();
     writeBinaryFile(dir + "/cart.nes", zsim::makeTestImage(c.mapper, c.prg * KiB, c.chr * KiB));
     SimMount sim({"--cart", dir + "/cart.nes"});
-    ASSERT_TRUE(sim.ok()) << sim.error();
+    REQUIRE_SIM(sim);
     SettingsRecord settings;
     settings.mmcType = c.mapper;
     settings.prgSize = c.prg * KiB;
@@ -189,7 +163,7 @@ const RefusedCase kRefused[] = {
     {"TQROM_past_its_CHR_ROM", 119, 128, 64, 128, "at most 64 KiB"},
 };
 
-INSTANTIATE_TEST_SUITE_P(G1, Refused, testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Paths, Refused, testing::ValuesIn(kRefused),
                          [](const testing::TestParamInfo<RefusedCase>& info) {
                              return std::string(info.param.what);
                          });

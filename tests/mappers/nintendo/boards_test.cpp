@@ -1,19 +1,13 @@
-// The group's smaller Nintendo boards against their register descriptions:
+// The smaller Nintendo boards against their register descriptions:
 // CPROM, BNROM/NINA-001, TxSROM, TQROM, UN1ROM, UNROM+74HC08, the protected
 // CNROM, MMC1A SxROM and NES-EVENT.
-#include "bench.h"
+#include "tests/support/boardcases.h"
 
 #include "sim/boards/boards.h"
 
-using namespace g1;
+using namespace simtest;
 
 namespace {
-
-constexpr uint32_t k1k = 1 * KiB;
-constexpr uint32_t k4k = 4 * KiB;
-constexpr uint32_t k8k = 8 * KiB;
-constexpr uint32_t k16k = 16 * KiB;
-constexpr uint32_t k32k = 32 * KiB;
 
 TEST(Cprom, FourPagesOfChrRamBehindTheUpperTable) {
     auto board = build("cprom", zsim::makeTestCart(13, 32 * KiB, 0));

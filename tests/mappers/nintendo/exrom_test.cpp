@@ -1,17 +1,15 @@
 // MMC5 (ExROM) against its register description: the four PRG modes, PRG RAM
 // in the ROM windows and its write protection, the page layout of the two RAM
 // chips, the four CHR modes with both register sets, ExRAM and the multiplier.
-#include "bench.h"
+#include "tests/support/boardcases.h"
 
-using namespace g1;
+using namespace simtest;
 using zsim::Board;
 
 namespace {
 
 constexpr uint32_t kPrg = 256 * KiB; // 32 banks of 8 KiB
 constexpr uint32_t kChr = 256 * KiB;
-constexpr uint32_t k8k = 8 * KiB;
-constexpr uint32_t k1k = 1 * KiB;
 
 TEST(Exrom, PrgModes) {
     runCases("exrom", kPrg, kChr,

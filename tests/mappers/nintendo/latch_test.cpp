@@ -1,15 +1,12 @@
 // MMC2 (PxROM) and MMC4 (FxROM): PRG banking, and the CHR latches that the
 // PPU sets by fetching tiles $FD and $FE, on the byte that triggers them.
-#include "bench.h"
+#include "tests/support/boardcases.h"
 
 #include <sstream>
 
-using namespace g1;
+using namespace simtest;
 
 namespace {
-
-constexpr uint32_t k4k = 4 * KiB;
-constexpr uint32_t k8k = 8 * KiB;
 
 TEST(Pxrom, PrgBankAndFixedBanks) {
     runCases("pxrom", 128 * KiB, 128 * KiB,

@@ -135,12 +135,6 @@ const std::vector<SaveCase>& saveCases() {
     return cases;
 }
 
-struct NullLog : JobLog {
-    QStringList lines;
-    void line(const QString& text) override { lines << text; }
-    void separator() override {}
-};
-
 CartImage makeCart(const Variant& v, Sizes s, uint32_t seed = 1) {
     zsim::TestImageOptions options;
     options.seed = seed;
@@ -156,18 +150,6 @@ std::unique_ptr<Board> makeBoard(const Variant& v, const CartImage& cart) {
     return zsim::createBoard(*info, cart).board;
 }
 
-JobReport prepareAndRun(FamicomThread& job, int operate, const SettingsRecord& settings,
-                        const QString& file) {
-    NullLog log;
-    if (!prepareJob(job, settings, file, QCoreApplication::applicationDirPath(), log)) {
-        JobReport failed;
-        failed.log = log.lines;
-        return failed;
-    }
-    job.operate = operate;
-    return runJob(job);
-}
-
 std::vector<uint8_t> readAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -179,15 +161,6 @@ void writeAll(const QString& path, const std::vector<uint8_t>& data) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
         f.write(reinterpret_cast<const char*>(data.data()), qint64(data.size()));
-}
-
-std::vector<uint8_t> randomBytes(size_t n, uint32_t seed) {
-    std::vector<uint8_t> out(n);
-    for (auto& b : out) {
-        seed = seed * 1103515245u + 12345u;
-        b = uint8_t(seed >> 16);
-    }
-    return out;
 }
 
 // Whether the board shows the last 8 KiB of PRG at $E000, as at power-on:
@@ -230,7 +203,7 @@ class G2ScriptsTest : public QObject {
         settings.prgSize = prgKiB * KiB;
         settings.chrSize = chrKiB * KiB;
         FamicomThread job;
-        const JobReport report = prepareAndRun(job, kJobDump, settings, out);
+        const JobReport report = prepareAndRun(job, kJobDump, settings, out.toStdString());
         QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
 
         const std::vector<uint8_t> dump = readAll(out);
@@ -263,13 +236,14 @@ class G2ScriptsTest : public QObject {
         settings.mmcType = c.variant.mapper;
         settings.ramSize = int(kWram);
         FamicomThread job;
-        const JobReport read = prepareAndRun(job, kJobReadRam, settings, dir.filePath("read.sav"));
+        const JobReport read =
+            prepareAndRun(job, kJobReadRam, settings, dir.filePath("read.sav").toStdString());
         QVERIFY2(read.outcome == 1, qPrintable(read.joinedLog()));
         QVERIFY(readAll(dir.filePath("read.sav")) == first);
 
         writeAll(dir.filePath("other.sav"), second);
         const JobReport write =
-            prepareAndRun(job, kJobWriteRam, settings, dir.filePath("other.sav"));
+            prepareAndRun(job, kJobWriteRam, settings, dir.filePath("other.sav").toStdString());
         QVERIFY2(write.outcome == 1, qPrintable(write.joinedLog()));
         QVERIFY(board.saveRam() == second);
         QVERIFY2(showsLastBank(board, cart), "the last PRG bank is not back at $E000");
@@ -301,7 +275,7 @@ class G2ScriptsTest : public QObject {
         settings.mmcType = mapper;
         settings.ramSize = int(kWram);
         FamicomThread job;
-        const JobReport report = prepareAndRun(job, operate, settings, file);
+        const JobReport report = prepareAndRun(job, operate, settings, file.toStdString());
         QCOMPARE(report.outcome, 0);
         QVERIFY2(report.joinedLog().contains("serial EEPROM"), qPrintable(report.joinedLog()));
         if (operate == kJobReadRam) QVERIFY(!QFile::exists(file));
@@ -321,7 +295,7 @@ class G2ScriptsTest : public QObject {
         settings.ramSize = int(2 * kWram);
         FamicomThread job;
         const JobReport report =
-            prepareAndRun(job, kJobWriteRam, settings, dir.filePath("big.sav"));
+            prepareAndRun(job, kJobWriteRam, settings, dir.filePath("big.sav").toStdString());
         QCOMPARE(report.outcome, 0);
         QVERIFY2(report.joinedLog().contains("8 KiB"), qPrintable(report.joinedLog()));
         QVERIFY(device.board().saveRam() == before);
@@ -330,4 +304,4 @@ class G2ScriptsTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(G2ScriptsTest)
-#include "scripts_test.moc"
+#include "wirings_test.moc"

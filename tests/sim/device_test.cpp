@@ -1,7 +1,7 @@
 // The command executor and the device files, without FUSE: block checks,
 // every command, batches in pieces, the failure options and the log.
 #include "blocks.h"
-#include "busview.h"
+#include "tests/support/busview.h"
 #include "scramble.h"
 #include "sim/chips/norflash.h"
 #include "sim/device.h"

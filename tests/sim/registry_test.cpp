@@ -1,7 +1,7 @@
 // A self-check over the whole board table: every row must describe a board
 // that builds at its size limits, powers on showing the last PRG bank at
 // $E000 and offers what the row says.
-#include "busview.h"
+#include "tests/support/busview.h"
 #include "sim/registry.h"
 
 #include <gtest/gtest.h>

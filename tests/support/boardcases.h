@@ -1,12 +1,12 @@
 // Tables of board cases for the board models: a freshly powered board per
 // case, the case's register writes, then the ROM chunk that each named
-// window shows (tests/sim/busview.h tells how a chunk names itself). Boards
+// window shows (busview.h tells how a chunk names itself). Boards
 // come from the registry by name, or from their factory for the wirings no
 // registry row selects.
 #pragma once
 
 #include "sim/registry.h"
-#include "tests/sim/busview.h"
+#include "busview.h"
 
 #include <gtest/gtest.h>
 

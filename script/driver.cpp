@@ -138,8 +138,7 @@ bool driveStages(HSQUIRRELVM vm, FamicomThread* job) {
         return false;
     }
 
-    // Scripts see 32-bit integers: the checksum arrives as its signed reading.
-    const SQInteger lastBank = static_cast<int32_t>(job->lastBankCrc);
+    const SQInteger lastBank = static_cast<SQInteger>(job->lastBankCrc);
     bool transfersOk = true;
     const StageList list = stagesOf(job->operate);
     for (int i = 0; i < list.count; ++i) {

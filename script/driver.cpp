@@ -2,6 +2,7 @@
 
 #include "device/device.h"
 #include "jobs/famicomthread.h"
+#include "script/compiledform.h"
 #include "script/scripthost.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,27 @@ QString translated(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 
+// The VM would only say the stream is corrupted; the sizes tell the user
+// which compiler to use instead.
+QString compiledFormMismatch(const CompiledForm& form, const QString& file) {
+    if (form.integerBytes != sizeof(SQInteger))
+        return QCoreApplication::translate(
+                   "QObject", "%1 was compiled for %2-bit integers; mapper scripts have 32-bit "
+                              "integers: compile it again with a 32-bit Squirrel 3.1 "
+                              "(squirrel3 -c), or use its source text.")
+            .arg(file)
+            .arg(form.integerBytes * 8);
+    return QCoreApplication::translate(
+               "QObject", "%1 was compiled by a Squirrel with %2-byte characters and %3-byte "
+                          "floats, this one has %4 and %5: compile it again with squirrel3 -c, "
+                          "or use its source text.")
+        .arg(file)
+        .arg(form.charBytes)
+        .arg(form.floatBytes)
+        .arg(sizeof(SQChar))
+        .arg(sizeof(SQFloat));
+}
+
 bool stopped(const FamicomThread* job) {
     return job->cancel.load() == 1 || job->abortRequested;
 }
@@ -133,6 +155,11 @@ SQRESULT callEntryPoint(HSQUIRRELVM vm, const SQChar* name, FamicomThread* job,
 
 bool driveStages(HSQUIRRELVM vm, FamicomThread* job) {
     const QByteArray path = job->scriptFile.toLocal8Bit();
+    const CompiledForm form = compiledFormOf(path.toStdString());
+    if (!form.loadsHere()) {
+        emit job->log(compiledFormMismatch(form, job->scriptFile));
+        return false;
+    }
     if (SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
         emit job->log(translated(QT_TRANSLATE_NOOP("QObject", "dump core script error\n")));
         return false;

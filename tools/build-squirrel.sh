@@ -2,11 +2,12 @@
 # Builds Squirrel 3.1 from Debian trixie's source package (it carries the fixes
 # for CVE-2022-30292 and CVE-2021-41556) into .deps/squirrel3, with a pkg-config
 # file. Our own patches in tools/squirrel-patches/ are applied after Debian's
-# series (32-bit integers on every host); the build stamp carries their hash, so
-# a build made with other patches is replaced. Squirrel's sample scripts are run
-# with the built interpreter before it is installed. The system's apt configuration is left untouched: a private sources list
-# and state directory are used, with the archive addresses read from this
-# machine's own apt sources.
+# series (32-bit integers on every host). The build stamp carries the hash of
+# the patches and of this script, so a build made another way is replaced.
+# Squirrel's sample scripts are run with the built interpreter before it is
+# installed. The system's apt configuration is left untouched: a private
+# sources list and state directory are used, with the archive addresses read
+# from this machine's own apt sources.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,8 +16,9 @@ upstream="3.1"
 deps="$here/.deps"
 prefix="$deps/squirrel3"
 patches=("$here"/tools/squirrel-patches/*.patch)
-patchset=$(cat "${patches[@]}" | sha256sum | cut -c1-12)
-stamp="$prefix/.built-$version-$patchset"
+# The patches and this script's own build settings make the recipe.
+recipe=$(cat "${patches[@]}" "$0" | sha256sum | cut -c1-12)
+stamp="$prefix/.built-$version-$recipe"
 
 say() { printf '[squirrel] %s\n' "$*"; }
 
@@ -104,8 +106,10 @@ for p in "${patches[@]}"; do
 done
 
 say "building"
+# -fwrapv: script integers wrap around in two's complement (0x7FFFFFFF + 1 is
+# -2147483648), which the C++ arithmetic of the VM only promises with it.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+  -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_CXX_FLAGS=-fwrapv \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DINSTALL_INC_DIR=include/squirrel3 \
   -DLONG_OUTPUT_NAMES=ON -DDISABLE_DYNAMIC=ON > build.log 2>&1 || { cat build.log; exit 1; }
 cmake --build build >> build.log 2>&1 || { tail -50 build.log; exit 1; }

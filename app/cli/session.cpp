@@ -1,5 +1,6 @@
 #include "app/cli/session.h"
 
+#include "app/cli/checkscript.h"
 #include "app/cli/signalwatch.h"
 #include "cartdb/identify.h"
 #include "jobs/prepare.h"
@@ -50,6 +51,8 @@ int CliSession::run() {
     std::signal(SIGPIPE, SIG_IGN);
 
     switch (options.command) {
+    case Command::CheckScript:
+        return checkScript(options);
     case Command::Info:
         return identify() ? kExitSuccess : kExitFailure;
     case Command::Dump:

@@ -292,12 +292,12 @@ QString sourceOf(const zsim::CartImage& image, const uint8_t* bank) {
     QString name;
     if (marker < prg && marker + kBankBytes <= prg) {
         from = image.prg.data() + marker;
-        name = QStringLiteral("PRG $%1").arg(hex(marker, 5));
+        name = text("image PRG $%1").arg(hex(marker, 5));
     } else if (marker >= prg && marker - prg < chr && marker - prg + kBankBytes <= chr) {
         from = image.chr.data() + (marker - prg);
-        name = QStringLiteral("CHR $%1").arg(hex(marker - prg, 5));
+        name = text("image CHR $%1").arg(hex(marker - prg, 5));
     }
-    if (!from || !std::equal(bank, bank + kBankBytes, from)) return text("nowhere (not 8 KiB of it)");
+    if (!from || !std::equal(bank, bank + kBankBytes, from)) return text("not 8 KiB of the image");
     return name;
 }
 
@@ -312,7 +312,7 @@ int reportBanks(const zsim::CartImage& image, const std::vector<uint8_t>& file) 
                 QStringLiteral("%1 $%2").arg(QLatin1String(label), hex(uint32_t(offset), 5));
             const bool right = std::equal(bank, bank + kBankBytes, expected.data() + offset);
             if (!right) ++wrong;
-            out(QStringLiteral("  %1  CRC-32 %2  image %3%4")
+            out(QStringLiteral("  %1  CRC-32 %2  %3%4")
                     .arg(self, hex(crc32(bank, kBankBytes), 8), from,
                          right ? QString() : text("  expected %1").arg(self)));
         }

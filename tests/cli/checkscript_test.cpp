@@ -139,6 +139,14 @@ class CheckScriptTest : public QObject {
             << QStringList{"  CHR $00000  CRC-32 %1  image CHR $00000",
                            "  CHR $02000  CRC-32 %1  image CHR $00000  expected CHR $02000",
                            "Problem: 3 of 6 banks are not where the image has them."};
+        QTest::newRow("nrom, CHR halves swapped")
+            << QString("function cpu_dump(job, size, crc) { cpu_read(job, 0x8000, size); }\n"
+                       "function ppu_dump(job, size, crc) {\n"
+                       "  ppu_read(job, 0x1000, 0x1000); ppu_read(job, 0x0000, 0x1000);\n"
+                       "}\n")
+            << QStringList{"--board", "nrom"} << 1
+            << QStringList{"  CHR $00000  CRC-32 %1  not 8 KiB of the image  expected CHR $00000",
+                           "Problem: 1 of 5 banks are not where the image has them."};
         QTest::newRow("unknown board")
             << QString(kNromScript) << QStringList{"--board", "no-such-board"} << 1
             << QStringList{"Problem: no board named no-such-board (zuvuzu-sim --list-boards "

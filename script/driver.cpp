@@ -2,6 +2,7 @@
 
 #include "device/device.h"
 #include "records/jobrecord.h"
+#include "script/compiledform.h"
 #include "script/scripthost.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,27 @@ void report(JobRecord* job, const char* text) {
     job->reportLine(QCoreApplication::translate("QObject", text).toStdString());
 }
 
+// The VM would only say the stream is corrupted; the sizes tell the user
+// which compiler to use instead.
+QString compiledFormMismatch(const CompiledForm& form, const QString& file) {
+    if (form.integerBytes != sizeof(SQInteger))
+        return QCoreApplication::translate(
+                   "QObject", "%1 was compiled for %2-bit integers; mapper scripts have 32-bit "
+                              "integers: compile it again with a 32-bit Squirrel 3.1 "
+                              "(squirrel3 -c), or use its source text.")
+            .arg(file)
+            .arg(form.integerBytes * 8);
+    return QCoreApplication::translate(
+               "QObject", "%1 was compiled by a Squirrel with %2-byte characters and %3-byte "
+                          "floats, this one has %4 and %5: compile it again with squirrel3 -c, "
+                          "or use its source text.")
+        .arg(file)
+        .arg(form.charBytes)
+        .arg(form.floatBytes)
+        .arg(sizeof(SQChar))
+        .arg(sizeof(SQFloat));
+}
+
 bool stopped(const JobRecord* job) {
     return job->cancel.load() == 1 || job->abortRequested;
 }
@@ -134,13 +156,18 @@ SQRESULT callEntryPoint(HSQUIRRELVM vm, const SQChar* name, JobRecord* job,
 
 bool driveStages(HSQUIRRELVM vm, JobRecord* job) {
     const QByteArray path = QString::fromStdString(job->scriptFile.utf8()).toLocal8Bit();
+    const CompiledForm form = compiledFormOf(path.toStdString());
+    if (!form.loadsHere()) {
+        job->reportLine(compiledFormMismatch(form, QString::fromStdString(job->scriptFile.utf8()))
+                            .toStdString());
+        return false;
+    }
     if (SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
         report(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         return false;
     }
 
-    // Scripts see 32-bit integers: the checksum arrives as its signed reading.
-    const SQInteger lastBank = static_cast<int32_t>(job->lastBankCrc);
+    const SQInteger lastBank = static_cast<SQInteger>(job->lastBankCrc);
     bool transfersOk = true;
     const StageList list = stagesOf(job->operate);
     for (int i = 0; i < list.count; ++i) {

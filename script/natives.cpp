@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
 namespace {
 
@@ -22,14 +23,13 @@ const SQChar kPastBufferEnd[] = "transfer would pass the end of the job buffer";
 const SQChar kDeviceWriteFailed[] = "device write failed";
 const SQChar kJobStopped[] = "job stopped";
 
-// Squirrel integers are 64-bit on this platform; scripts are written for
-// 32-bit signed integers, so every argument is taken as its low 32 bits.
+// Scripts are written for a VM with 32-bit integers; a Squirrel built with
+// 64-bit ones (upstream's default on 64-bit hosts) is refused here.
+static_assert(std::is_same<SQInteger, int32_t>::value,
+              "Squirrel must have 32-bit integers: run tools/build-squirrel.sh");
+
 bool integerAt(HSQUIRRELVM vm, SQInteger index, int32_t* value) {
-    if (sq_gettype(vm, index) != OT_INTEGER) return false;
-    SQInteger raw = 0;
-    sq_getinteger(vm, index, &raw);
-    *value = static_cast<int32_t>(static_cast<uint32_t>(raw & 0xFFFFFFFF));
-    return true;
+    return sq_gettype(vm, index) == OT_INTEGER && SQ_SUCCEEDED(sq_getinteger(vm, index, value));
 }
 
 // No C++ exception may unwind through the VM, which is built without them.

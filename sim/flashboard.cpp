@@ -11,10 +11,11 @@ void loadRepeated(NorFlash& chip, const std::vector<uint8_t>& data, uint32_t win
 } // namespace
 
 FlashBoard::FlashBoard(const CartImage& image, uint32_t saveRamBytes, uint32_t prgWindow,
-                       uint32_t chrWindow)
+                       uint32_t chrWindow, int mapperLayout)
     : Board(image, saveRamBytes),
       savedPrg_(image.prg.empty() ? prgWindow : static_cast<uint32_t>(image.prg.size())),
-      savedChr_(image.prg.empty() ? chrWindow : static_cast<uint32_t>(image.chr.size())) {
+      savedChr_(image.prg.empty() ? chrWindow : static_cast<uint32_t>(image.chr.size())),
+      mapperLayout_(mapperLayout) {
     loadRepeated(prgChip_, image.prg, prgWindow);
     loadRepeated(chrChip_, image.chr, chrWindow);
     chrIsRam_ = false;
@@ -45,9 +46,12 @@ void FlashBoard::ppuWrite(uint16_t addr, uint8_t value) {
 
 bool FlashBoard::flashImage(CartImage& out) const {
     out = image_;
+    // A blank board has no image header to keep, and a loaded image may have
+    // named another mapper; the chips sit behind this board's banking.
+    out.mapper = mapperLayout_;
     out.battery = battery();
-    const auto& prg = prgChip_.contents();
-    const auto& chr = chrChip_.contents();
+    const std::vector<uint8_t> prg = prgChip_.contents();
+    const std::vector<uint8_t> chr = chrChip_.contents();
     out.prg.assign(prg.begin(), prg.begin() + savedPrg_);
     out.chr.assign(chr.begin(), chr.begin() + savedChr_);
     return true;

@@ -11,9 +11,11 @@ class FlashBoard : public Board {
   public:
     // prgWindow and chrWindow: how much of each chip the board's address
     // lines reach. An image smaller than the window is repeated across it, as
-    // a ROM of that size would appear.
+    // a ROM of that size would appear. mapperLayout: the iNES mapper whose
+    // banking the board has, written into the header of the saved image so
+    // that the image dumps and runs as that mapper.
     FlashBoard(const CartImage& image, uint32_t saveRamBytes, uint32_t prgWindow,
-               uint32_t chrWindow);
+               uint32_t chrWindow, int mapperLayout);
 
     uint8_t cpuRead(uint16_t addr) override;
     void cpuFlashWrite(uint16_t addr, uint8_t value) override;
@@ -28,6 +30,7 @@ class FlashBoard : public Board {
     NorFlash prgChip_;
     NorFlash chrChip_;
     uint32_t savedPrg_, savedChr_; // sizes --save-flash writes
+    int mapperLayout_;
 };
 
 } // namespace zsim

@@ -2,10 +2,16 @@
 
 #include "sim/device.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zsim {
@@ -19,6 +25,36 @@ bool parseCount(const std::string& s, uint64_t& out) {
     if (errno || *end) return false;
     out = v;
     return true;
+}
+
+// The mount point field of /proc/self/mountinfo escapes space, tab, newline
+// and backslash as three octal digits.
+std::string unescapeMountField(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto octal = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '7'; };
+        if (s[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 3), nullptr, 8));
+            i += 3;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// Field 5 of each line is the mount point.
+bool listedAsMounted(const std::string& dir, const std::string& mountTable) {
+    std::ifstream table(mountTable);
+    std::string line;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string field;
+        for (int k = 0; k < 5 && fields >> field; ++k) {
+            if (k == 4 && unescapeMountField(field) == dir) return true;
+        }
+    }
+    return false;
 }
 
 bool parseSeconds(const std::string& s, double& out) {
@@ -44,6 +80,65 @@ std::string fuseProblem(const std::string& devFuse, const std::string& searchPat
         start = end + 1;
     }
     return "fusermount3 is not installed (package fuse3)";
+}
+
+std::string mountPointProblem(const std::string& dir, const std::string& mountTable) {
+    const std::string unmount = " (fusermount3 -u " + dir + ")";
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        if (errno == ENOENT) return dir + " does not exist: create an empty directory to mount on";
+        if (errno == ENOTCONN)
+            return dir + " is a mount whose server has gone: unmount it first" + unmount;
+        return dir + ": " + std::strerror(errno);
+    }
+    if (!S_ISDIR(st.st_mode)) return dir + " is not a directory: give an empty directory";
+    char real[PATH_MAX];
+    const std::string resolved = ::realpath(dir.c_str(), real) ? std::string(real) : dir;
+    struct stat parent {};
+    const bool otherDevice = resolved != "/" && ::stat((resolved + "/..").c_str(), &parent) == 0 &&
+                             parent.st_dev != st.st_dev;
+    if (otherDevice || listedAsMounted(resolved, mountTable))
+        return dir + " is already a mount point: unmount it first" + unmount +
+               " or choose another directory";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return dir + ": " + std::strerror(errno);
+    bool empty = true;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(d);
+    if (!empty)
+        return dir + " is not empty: mount on an empty directory, the device would hide its files";
+    return {};
+}
+
+std::string boardList(const std::vector<BoardInfo>& boards) {
+    struct Row {
+        std::string name, mappers, pcbs;
+    };
+    std::vector<Row> rows = {{"BOARD", "MAPPER", "BOARDS IT STANDS FOR"}};
+    for (const BoardInfo& b : boards) {
+        std::string mappers;
+        for (int m : b.mappers)
+            mappers += (mappers.empty() ? "" : ",") + std::to_string(m);
+        rows.push_back({b.name, mappers.empty() ? "-" : mappers, b.pcbs});
+    }
+    size_t nameWidth = 0, mapperWidth = 0;
+    for (const Row& r : rows) {
+        nameWidth = std::max(nameWidth, r.name.size());
+        mapperWidth = std::max(mapperWidth, r.mappers.size());
+    }
+    constexpr size_t kGap = 2;
+    std::string out;
+    for (const Row& r : rows) {
+        out += r.name + std::string(nameWidth - r.name.size() + kGap, ' ');
+        out += r.mappers + std::string(mapperWidth - r.mappers.size() + kGap, ' ');
+        out += r.pcbs + "\n";
+    }
+    return out;
 }
 
 const char* usageLine() {

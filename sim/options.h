@@ -2,6 +2,8 @@
 // checked on its own.
 #pragma once
 
+#include "sim/registry.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,5 +44,17 @@ const char* usageLine();
 // nothing does. A user other than root mounts through fusermount3, which must
 // be on the PATH.
 std::string fuseProblem(const std::string& devFuse, const std::string& searchPath, bool root);
+
+// What keeps the server from mounting on dir, in words a user can act on;
+// empty when nothing does. The directory must exist, be empty, and not be a
+// mount point already (checked in mountTable, /proc/self/mountinfo's format,
+// and by the device number of its parent). FUSE itself would mount over a
+// folder with files in it, hiding them, or stack a second device on the first.
+std::string mountPointProblem(const std::string& dir,
+                              const std::string& mountTable = "/proc/self/mountinfo");
+
+// The board table as --list-boards prints it: a header and one line per
+// board, the columns as wide as their longest entry.
+std::string boardList(const std::vector<BoardInfo>& boards);
 
 } // namespace zsim

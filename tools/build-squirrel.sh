@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds Squirrel 3.1 from Debian trixie's source package (it carries the fixes
 # for CVE-2022-30292 and CVE-2021-41556) into .deps/squirrel3, with a pkg-config
-# file. The system's apt configuration is left untouched: a private sources list
-# and state directory are used, with the archive addresses read from this
-# machine's own apt sources.
+# file. Our own patches in tools/squirrel-patches/ are applied after Debian's
+# series (32-bit integers on every host). The build stamp carries the hash of
+# the patches and of this script, so a build made another way is replaced.
+# Squirrel's sample scripts are run with the built interpreter before it is
+# installed. The system's apt configuration is left untouched: a private
+# sources list and state directory are used, with the archive addresses read
+# from this machine's own apt sources.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +15,10 @@ version="3.1-8.2+deb13u1"
 upstream="3.1"
 deps="$here/.deps"
 prefix="$deps/squirrel3"
-stamp="$prefix/.built-$version"
+patches=("$here"/tools/squirrel-patches/*.patch)
+# The patches and this script's own build settings make the recipe.
+recipe=$(cat "${patches[@]}" "$0" | sha256sum | cut -c1-12)
+stamp="$prefix/.built-$version-$recipe"
 
 say() { printf '[squirrel] %s\n' "$*"; }
 
@@ -93,12 +100,36 @@ if [ -f debian/patches/series ]; then
   done < debian/patches/series
 fi
 
+for p in "${patches[@]}"; do
+  say "applying $(basename "$p")"
+  patch -p1 -s < "$p"
+done
+
 say "building"
+# -fwrapv: script integers wrap around in two's complement (0x7FFFFFFF + 1 is
+# -2147483648), which the C++ arithmetic of the VM only promises with it.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+  -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_CXX_FLAGS=-fwrapv \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DINSTALL_INC_DIR=include/squirrel3 \
   -DLONG_OUTPUT_NAMES=ON -DDISABLE_DYNAMIC=ON > build.log 2>&1 || { cat build.log; exit 1; }
 cmake --build build >> build.log 2>&1 || { tail -50 build.log; exit 1; }
+
+# Squirrel's own scripts: each must run to its end without a script error.
+sq=$(find build/sq -maxdepth 1 -type f -name 'squirrel3*' -perm -u+x | head -n 1)
+[ -n "$sq" ] || { echo "[squirrel] interpreter not built; see $work/src/build.log" >&2; exit 1; }
+for s in samples/*.nut; do
+  if ! out=$("$sq" "$s" < /dev/null 2>&1) || printf '%s' "$out" | grep -q 'AN ERROR HAS OCCURRED'; then
+    printf '%s\n' "$out" | tail -20 >&2
+    echo "[squirrel] sample $(basename "$s") failed with this build; the patches in tools/squirrel-patches need a look" >&2
+    exit 1
+  fi
+done
+say "ran $(ls samples/*.nut | wc -l) sample scripts"
+intsize=$(printf 'print(_intsize_)' > intsize.nut && "$sq" intsize.nut)
+[ "$intsize" = 4 ] || { echo "[squirrel] the built VM has $intsize-byte integers, not 4; check tools/squirrel-patches" >&2; exit 1; }
+
+# A build made with another patch set (or none) is replaced, not mixed with.
+rm -rf "$prefix"
 cmake --install build >> build.log 2>&1 || { tail -50 build.log; exit 1; }
 
 libdir=$(dirname "$(find "$prefix" -name 'libsquirrel3_static.a' -o -name 'libsquirrel_static.a' | head -n 1)")

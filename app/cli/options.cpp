@@ -26,6 +26,7 @@ enum Setting : unsigned {
     kMirroring = 1u << 3,
     kRam = 1u << 4,
     kAuto = 1u << 5,
+    kBoard = 1u << 6,
 };
 
 struct CommandRow {
@@ -46,6 +47,8 @@ const CommandRow kCommands[] = {
      QT_TRANSLATE_NOOP("CommandLine", "write-ram takes only --mapper, --ram and --auto")},
     {"flash", Command::Flash, true, kMirroring | kRam,
      QT_TRANSLATE_NOOP("CommandLine", "flash takes the mapper and sizes from the image header")},
+    {"check-script", Command::CheckScript, true, kPrg | kChr | kBoard,
+     QT_TRANSLATE_NOOP("CommandLine", "check-script takes only --board, --prg and --chr")},
 };
 
 struct OptionRow {
@@ -57,7 +60,7 @@ struct OptionRow {
 const OptionRow kOptions[] = {
     {"--mapper", kMapper, true},       {"--prg", kPrg, true},       {"--chr", kChr, true},
     {"--mirroring", kMirroring, true}, {"--ram", kRam, true},       {"--auto", kAuto, false},
-    {"--old-adapter", kCommon, false}, {"--device", kCommon, true},
+    {"--old-adapter", kCommon, false}, {"--device", kCommon, true}, {"--board", kBoard, true},
 };
 
 const OptionRow* findOption(const QString& name) {
@@ -243,6 +246,9 @@ ParseResult parseCommandLine(const QStringList& args) {
         case kAuto:
             options.autoSettings = true;
             break;
+        case kBoard:
+            options.board = value;
+            break;
         default:
             if (name == QLatin1String("--old-adapter"))
                 options.settings.oldAdapter = true;
@@ -258,6 +264,15 @@ ParseResult parseCommandLine(const QStringList& args) {
         return usageError(text("no command given; the commands are %1").arg(commandNames()));
     options.command = command->command;
 
+    if ((given & kBoard) && command->command != Command::CheckScript)
+        return usageError(text("--board goes with check-script only"));
+    if (command->command == Command::CheckScript) {
+        if ((given & (kPrg | kChr)) && !(given & kBoard))
+            return usageError(text("--prg and --chr of check-script size the cartridge of "
+                                   "--board; give --board NAME"));
+        options.prgGiven = given & kPrg;
+        options.chrGiven = given & kChr;
+    }
     for (const OptionRow& row : kOptions) {
         if (row.setting == kCommon || !(given & row.setting)) continue;
         if (!(command->settings & row.setting))
@@ -292,6 +307,7 @@ QString helpText() {
                 "  read-ram FILE.sav  read the battery save RAM into a file\n"
                 "  write-ram FILE.sav write a save file into the save RAM\n"
                 "  flash FILE.nes     write an image onto a rewritable cartridge\n"
+                "  check-script FILE.nut  compile a mapper script, list its entry points\n"
                 "\n"
                 "Settings (defaults in brackets):\n"
                 "  --mapper N         iNES mapper number, 0 to %1 [0]\n"
@@ -302,6 +318,9 @@ QString helpText() {
                 "  --auto             identify the cartridge first and use its settings\n"
                 "dump takes every setting; read-ram and write-ram take --mapper, --ram and\n"
                 "--auto; flash takes --mirroring and --ram (the image header gives the rest).\n"
+                "check-script takes --board NAME: dump the virtual device's board NAME through\n"
+                "the script in this process (no reader needed), its cartridge sized by --prg\n"
+                "and --chr or else the largest the board takes.\n"
                 "\n"
                 "Common options:\n"
                 "  --old-adapter      enable old NES adapter support\n"

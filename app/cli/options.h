@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class Command { Info, Dump, ReadRam, WriteRam, Flash };
+enum class Command { Info, Dump, ReadRam, WriteRam, Flash, CheckScript };
 
 // What one invocation asks for: the operation, its file and the settings the
 // settings panel would hold.
@@ -15,6 +15,9 @@ struct CliOptions {
     SettingsRecord settings;   // the panel's initial values unless given
     bool autoSettings = false; // run Info first and take the settings it fills
     QString deviceDir;         // absolute; empty: search the removable drives
+    QString board;             // check-script --board: the virtual device's board
+    bool prgGiven = false;     // check-script: --prg or --chr replace the board's sizes
+    bool chrGiven = false;
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "app/cli/session.h"
 
+#include "app/cli/checkscript.h"
 #include "app/cli/signalwatch.h"
 #include "jobs/identify.h"
 #include "jobs/operations.h"
@@ -46,6 +47,8 @@ int CliSession::run() {
 
     JobKind kind = kJobDump;
     switch (options.command) {
+    case Command::CheckScript:
+        return checkScript(options);
     case Command::Info:
         return identify() ? kExitSuccess : kExitFailure;
     case Command::Dump:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cli/exitstatus.h"
 #include "app/cli/interrupt.h"
 #include "app/cli/options.h"
 #include "app/cli/output.h"
@@ -9,13 +10,6 @@
 #include <QObject>
 
 class SignalWatch;
-
-// Exit statuses of the tool.
-enum ExitStatus : int {
-    kExitSuccess = 0,
-    kExitFailure = 1, // ">Operation failure." or a refusal before the job
-    kExitUsage = 2,
-};
 
 // One run of the tool: the same steps as the window's button, in the same
 // order, with the log on standard output.

@@ -9,10 +9,12 @@ namespace {
 // are tied low, so the board uses the chips' first 32 KiB and 8 KiB.
 constexpr uint32_t kPrgWindow = 32 * 1024;
 constexpr uint32_t kChrWindow = 8 * 1024;
+constexpr int kMapperLayout = 0;
 
 class FlashNrom : public FlashBoard {
   public:
-    explicit FlashNrom(const CartImage& image) : FlashBoard(image, 0, kPrgWindow, kChrWindow) {}
+    explicit FlashNrom(const CartImage& image)
+        : FlashBoard(image, 0, kPrgWindow, kChrWindow, kMapperLayout) {}
 
     // No mapper registers: a write without the flash write enable reaches nothing.
     void cpuWrite(uint16_t addr, uint8_t value) override {

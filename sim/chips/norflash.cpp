@@ -36,6 +36,13 @@ void NorFlash::load(const std::vector<uint8_t>& data, uint32_t offset) {
     std::copy(data.begin(), data.begin() + static_cast<long>(n), array_.begin() + offset);
 }
 
+std::vector<uint8_t> NorFlash::contents() const {
+    std::vector<uint8_t> now = array_;
+    if (erasing_ && now_() >= eraseDone_)
+        std::fill(now.begin() + eraseFirst_, now.begin() + eraseEnd_, 0xFF);
+    return now;
+}
+
 void NorFlash::finishEraseIfDue() {
     if (!erasing_ || now_() < eraseDone_) return;
     std::fill(array_.begin() + eraseFirst_, array_.begin() + eraseEnd_, 0xFF);

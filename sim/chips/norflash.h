@@ -36,7 +36,9 @@ class NorFlash {
     Clock::duration chipEraseTime() const { return chipErase_; }
 
     void load(const std::vector<uint8_t>& data, uint32_t offset = 0);
-    const std::vector<uint8_t>& contents() const { return array_; }
+    // The array as the next read would find it: an erase whose time has
+    // passed is finished, whether or not the chip has been read since.
+    std::vector<uint8_t> contents() const;
     // Program cycles that asked for a 1 where the array held a 0: the chip
     // cannot do that without an erase, so those bits stayed 0.
     uint32_t programConflicts() const { return programConflicts_; }

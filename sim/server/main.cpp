@@ -25,16 +25,6 @@ std::string absolute(const std::string& path) {
     return std::string(cwd) + "/" + path;
 }
 
-void listBoards() {
-    for (const zsim::BoardInfo& b : zsim::boardTable()) {
-        std::string mappers;
-        for (int m : b.mappers)
-            mappers += (mappers.empty() ? "" : ",") + std::to_string(m);
-        std::printf("%-12s mapper %-6s %s\n", b.name, mappers.empty() ? "-" : mappers.c_str(),
-                    b.pcbs);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +40,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.listBoards) {
-        listBoards();
+        std::fputs(zsim::boardList(zsim::boardTable()).c_str(), stdout);
         return 0;
     }
     // A daemon changes to "/", so every path is made absolute first.
@@ -67,6 +57,12 @@ int main(int argc, char** argv) {
     zsim::SessionResult started = zsim::startSession(o);
     if (!started.session) {
         std::fprintf(stderr, "zuvuzu-sim: %s\n", started.error.c_str());
+        return EXIT_FAILURE;
+    }
+    // After the cartridge: its problems are the ones to report first.
+    const std::string inTheWay = zsim::mountPointProblem(o.mountpoint);
+    if (!inTheWay.empty()) {
+        std::fprintf(stderr, "zuvuzu-sim: %s\n", inTheWay.c_str());
         return EXIT_FAILURE;
     }
     zsim::Session& session = *started.session;

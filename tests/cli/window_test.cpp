@@ -79,6 +79,7 @@ QStringList runInWindow(const CliOptions& options) {
             tab.push_write_flash();
             break;
         case Command::Info:
+        case Command::CheckScript: // the tool's own, the window has none
             break;
         }
         QElapsedTimer clock;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace zsim;
@@ -139,6 +140,43 @@ TEST(NorFlash, SectorEraseClearsOneSectorInAnEighthOfTheTime) {
     EXPECT_FALSE(chip.busy());
     EXPECT_EQ(chip.read(0x20000), 0xFF);
     EXPECT_EQ(chip.read(0x30000), 0x00);
+}
+
+// A host that cancels while the chip erases stops reading it; the erase still
+// ends when its time is up, and what is saved afterwards must show that.
+TEST(NorFlash, AnEraseThatIsDueShowsInTheContentsWithoutARead) {
+    struct Row {
+        const char* what;
+        Cycle last; // the sixth cycle of the erase command
+        uint32_t first, end;
+        NorFlash::Clock::duration takes;
+    };
+    const std::vector<Row> rows = {
+        {"chip erase", {0x555, 0x10}, 0, NorFlash::kBytes, 8s},
+        {"sector erase", {0x4ABCD, 0x30}, 0x40000, 0x50000, 1s},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ManualClock clock;
+        NorFlash chip(clock.fn());
+        chip.setChipEraseTime(8s);
+        chip.load(std::vector<uint8_t>(NorFlash::kBytes, 0x00));
+        run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x80}, {0x555, 0xAA}, {0x2AA, 0x55}});
+        chip.write(r.last.addr, r.last.value);
+        clock.t += r.takes - 1ms;
+        EXPECT_EQ(chip.contents()[r.first], 0x00) << "not finished yet";
+        clock.t += 1ms;
+        const std::vector<uint8_t> now = chip.contents();
+        for (uint32_t at : {r.first, r.end - 1})
+            EXPECT_EQ(now[at], 0xFF) << at;
+        if (r.first > 0) {
+            EXPECT_EQ(now[r.first - 1], 0x00);
+        }
+        if (r.end < NorFlash::kBytes) {
+            EXPECT_EQ(now[r.end], 0x00);
+        }
+        EXPECT_EQ(std::count(now.begin(), now.end(), 0xFF), r.end - r.first);
+    }
 }
 
 TEST(NorFlash, AutoselectShowsTheIds) {

@@ -342,6 +342,31 @@ TEST(Mount, DaemonModeDetachesAndSavesOnUnmount) {
     EXPECT_EQ(st.st_size, 8 * 1024) << "the daemon saved the RAM when it was unmounted";
 }
 
+// FUSE would mount over files and hide them, or stack a second device on a
+// mounted one; the server refuses both and leaves what is there alone.
+TEST(Mount, RefusesADirectoryWithFilesAndAnExistingMount) {
+    REQUIRE_FUSE();
+    TempDir dir;
+    const std::string cart = writeImage(dir, "c.nes", makeTestCart(0, 32 * KiB, 8 * KiB));
+    const std::string full = dir.file("full");
+    ::mkdir(full.c_str(), 0755);
+    const std::string kept = writeImage(dir, "full/keep.nes", makeTestCart(0, 16 * KiB, 8 * KiB));
+    RunResult r = runSim({full, "--cart", cart, "-f"}, dir.path());
+    EXPECT_EQ(r.exitCode, 1) << r.stderrText;
+    EXPECT_NE(r.stderrText.find("is not empty"), std::string::npos) << r.stderrText;
+    EXPECT_FALSE(isMountpoint(full));
+
+    SimMount first(dir, {"--cart", cart});
+    ASSERT_TRUE(first.mounted()) << first.log();
+    r = runSim({first.mountpoint(), "--cart", cart, "-f"}, dir.path());
+    EXPECT_EQ(r.exitCode, 1) << r.stderrText;
+    EXPECT_NE(r.stderrText.find("is already a mount point"), std::string::npos) << r.stderrText;
+    std::vector<uint8_t> out;
+    EXPECT_EQ(readDevice(first.path("DUMP.ROM"), 0x8000, out, 512), 512)
+        << "the first device still answers";
+    EXPECT_EQ(first.stop(), 0) << first.log();
+}
+
 TEST(CommandLine, BadUsageAndBadInputsSayWhy) {
     TempDir dir;
     const std::string cart = writeImage(dir, "c.nes", makeTestCart(99, 32 * KiB, 8 * KiB));

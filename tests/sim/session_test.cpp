@@ -2,11 +2,14 @@
 // choice, the save file and the flash image written at exit.
 #include "blocks.h"
 #include "mount.h"
+#include "sim/options.h"
 #include "sim/session.h"
 #include "sim/testimage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <sys/stat.h>
 
 using namespace zsim;
@@ -79,6 +82,82 @@ TEST(Options, FuseProblemsAreNamed) {
     EXPECT_EQ(fuseProblem(dev, "/nonexistent:" + bin, false), "");
 }
 
+TEST(Options, TheMountPointMustBeAnEmptyDirectoryNotMountedYet) {
+    TempDir dir;
+    std::string e;
+    const std::string empty = dir.file("empty"), full = dir.file("full"),
+                      spaced = dir.file("mounted here");
+    for (const std::string& d : {empty, full, spaced})
+        ::mkdir(d.c_str(), 0755);
+    writeFileAtomic(full + "/.hidden", {}, e);
+    writeFileAtomic(dir.file("plain"), {}, e);
+    // Fields as /proc/self/mountinfo has them, the space escaped in octal.
+    std::string escaped = spaced;
+    escaped.replace(escaped.find(' '), 1, "\\040");
+    const std::string table = dir.file("mountinfo");
+    const std::string line = "36 35 0:40 / " + escaped + " rw,nosuid - fuse.zuvuzu-sim zuvuzu rw\n";
+    writeFileAtomic(table, std::vector<uint8_t>(line.begin(), line.end()), e);
+    struct Row {
+        const char* what;
+        std::string dir;
+        std::string mountTable;
+        const char* says; // empty: may mount
+    };
+    const std::vector<Row> rows = {
+        {"empty directory", empty, table, ""},
+        {"a hidden file in it", full, table, "is not empty"},
+        {"missing", dir.file("none"), table, "does not exist"},
+        {"a file", dir.file("plain"), table, "is not a directory"},
+        {"listed as mounted", spaced, table, "is already a mount point"},
+        {"on another device than its parent", "/proc", dir.file("no-table"),
+         "is already a mount point"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string why = mountPointProblem(r.dir, r.mountTable);
+        EXPECT_EQ(why.empty(), *r.says == 0) << why;
+        EXPECT_NE(why.find(r.says), std::string::npos) << why;
+    }
+    EXPECT_NE(mountPointProblem(spaced, table).find("fusermount3 -u " + spaced), std::string::npos);
+}
+
+// Every column starts at the same place on every line, however long the
+// names in the table are.
+TEST(Options, TheBoardListKeepsItsColumns) {
+    auto board = [](const char* name, std::vector<int> mappers, const char* pcbs) {
+        BoardInfo b{};
+        b.name = name;
+        b.mappers = std::move(mappers);
+        b.pcbs = pcbs;
+        return b;
+    };
+    const std::vector<BoardInfo> boards = {
+        board("nrom", {0}, "NROM-128, NROM-256"),
+        board("a-board-name-longer-than-any-yet", {225, 255}, "two numbers"),
+        board("flash-mmc3", {}, "rewritable"),
+    };
+    std::istringstream text(boardList(boards));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(text, l);)
+        lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::pair<std::string, std::string>> cells = {
+        {"nrom", "0"}, {"a-board-name-longer-than-any-yet", "225,255"}, {"flash-mmc3", "-"}};
+    const size_t mapperAt = lines[0].find("MAPPER"), pcbsAt = lines[0].find("BOARDS IT");
+    ASSERT_NE(mapperAt, std::string::npos);
+    ASSERT_NE(pcbsAt, std::string::npos);
+    EXPECT_GT(mapperAt, cells[1].first.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const std::string& l = lines[i + 1];
+        SCOPED_TRACE(l);
+        EXPECT_EQ(l.compare(0, cells[i].first.size(), cells[i].first), 0);
+        EXPECT_EQ(l.compare(mapperAt, cells[i].second.size(), cells[i].second), 0);
+        EXPECT_EQ(l[mapperAt - 1], ' ');
+        EXPECT_EQ(l[pcbsAt - 1], ' ');
+        EXPECT_EQ(l.substr(pcbsAt), boards[i].pcbs);
+    }
+}
+
 ServerOptions options(std::vector<std::string> args) {
     args.insert(args.begin(), "/unused");
     const ParseResult p = parseOptions(args);
@@ -142,6 +221,67 @@ TEST(Session, SaveRamAndFlashArePersistedAtTheEnd) {
     EXPECT_EQ(saved.image.chr.size(), 8 * KiB);
     EXPECT_EQ(saved.image.prg[0x7FFC], 0x12);
     EXPECT_EQ(saved.image.mapper, 0);
+}
+
+// The saved header names the banking the board has: 0 for flash-nrom, 4 for
+// flash-mmc3, also when the board started blank or was loaded from an image
+// that named another mapper.
+TEST(Session, TheSavedFlashImageNamesTheBoardsMapper) {
+    TempDir dir;
+    std::string e;
+    writeFileAtomic(dir.file("m0.nes"), makeTestImage(0, 32 * KiB, 8 * KiB), e);
+    struct Row {
+        std::vector<std::string> args;
+        int mapper;
+        uint32_t prg, chr;
+    };
+    const std::vector<Row> rows = {
+        {{"--board", "flash-nrom"}, 0, 32 * KiB, 8 * KiB},
+        {{"--board", "flash-mmc3"}, 4, 512 * KiB, 256 * KiB},
+        {{"--board", "flash-mmc3", "--cart", dir.file("m0.nes")}, 4, 32 * KiB, 8 * KiB},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args[1] + (r.args.size() > 2 ? " with an image" : " blank"));
+        std::vector<std::string> args = r.args;
+        args.insert(args.end(), {"--save-flash", dir.file("f.nes")});
+        const ServerOptions o = options(args);
+        SessionResult s = startSession(o);
+        ASSERT_TRUE(s.session) << s.error;
+        std::string error;
+        ASSERT_TRUE(finishSession(*s.session, o, error)) << error;
+        const ImageResult saved = loadNes(dir.file("f.nes"));
+        ASSERT_TRUE(saved.ok) << saved.message;
+        EXPECT_EQ(saved.image.mapper, r.mapper);
+        EXPECT_EQ(saved.image.prg.size(), r.prg);
+        EXPECT_EQ(saved.image.chr.size(), r.chr);
+    }
+}
+
+// A job cancelled during the erase stops reading the chip; the server is then
+// stopped. The erase ran to its end in the chip all the same.
+TEST(Session, AnEraseLeftRunningIsFinishedInTheSavedImage) {
+    TempDir dir;
+    std::string e;
+    writeFileAtomic(dir.file("c.nes"), makeTestImage(0, 32 * KiB, 8 * KiB), e);
+    const ServerOptions o = options({"--board", "flash-nrom", "--cart", dir.file("c.nes"),
+                                     "--erase-seconds", "0", "--save-flash", dir.file("f.nes")});
+    SessionResult s = startSession(o);
+    ASSERT_TRUE(s.session) << s.error;
+    Device& d = *s.session->device;
+    for (auto [a, v] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{0x8555, 0xAA},
+                                                                           {0x82AA, 0x55},
+                                                                           {0x8555, 0x80},
+                                                                           {0x8555, 0xAA},
+                                                                           {0x82AA, 0x55},
+                                                                           {0x8555, 0x10}})
+        d.executeBlock(cartWrite(kOpCpuFlashWrite, a, v).data());
+    std::string error;
+    ASSERT_TRUE(finishSession(*s.session, o, error)) << error;
+    const ImageResult saved = loadNes(dir.file("f.nes"));
+    ASSERT_TRUE(saved.ok) << saved.message;
+    EXPECT_EQ(std::count(saved.image.prg.begin(), saved.image.prg.end(), 0xFF), 32 * KiB);
+    EXPECT_NE(std::count(saved.image.chr.begin(), saved.image.chr.end(), 0xFF), 8 * KiB)
+        << "the CHR chip got no erase";
 }
 
 TEST(Images, ParseRejectsWhatCannotBeACartridge) {

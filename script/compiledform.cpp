@@ -1,0 +1,42 @@
+#include "script/compiledform.h"
+
+#include <squirrel.h>
+
+#include <cstdio>
+
+namespace {
+
+// The file starts with the bytecode mark, then the closure stream's head
+// ("SQIR" as a 32-bit value) and three 32-bit sizes, all in the byte order of
+// the machine that compiled it.
+constexpr uint16_t kBytecodeMark = 0xFAFA;
+constexpr uint32_t kStreamHead = ('S' << 24) | ('Q' << 16) | ('I' << 8) | 'R';
+constexpr size_t kHeaderBytes = 2 + 4 * 4;
+
+uint32_t little32(const unsigned char* at) {
+    return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
+}
+
+} // namespace
+
+bool CompiledForm::loadsHere() const {
+    return !compiled || (charBytes == sizeof(SQChar) && integerBytes == sizeof(SQInteger) &&
+                         floatBytes == sizeof(SQFloat));
+}
+
+CompiledForm compiledFormOf(const std::string& path) {
+    CompiledForm form;
+    unsigned char header[kHeaderBytes] = {};
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return form;
+    const size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got < sizeof header) return form;
+    const uint16_t mark = static_cast<uint16_t>(header[0] | header[1] << 8);
+    if (mark != kBytecodeMark || little32(header + 2) != kStreamHead) return form;
+    form.compiled = true;
+    form.charBytes = little32(header + 6);
+    form.integerBytes = little32(header + 10);
+    form.floatBytes = little32(header + 14);
+    return form;
+}

@@ -4,6 +4,9 @@
 # file. The system's apt configuration is left untouched: a private sources list
 # and state directory are used, with the archive addresses read from this
 # machine's own apt sources.
+#
+#   tools/build-squirrel.sh [--toolchain CMAKE_FILE --prefix DIR]
+#     a cross build (the Windows one) into DIR instead
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,6 +14,14 @@ version="3.1-8.2+deb13u1"
 upstream="3.1"
 deps="$here/.deps"
 prefix="$deps/squirrel3"
+toolchain=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --toolchain) toolchain=$2; shift 2 ;;
+    --prefix) prefix=$2; shift 2 ;;
+    *) echo "[squirrel] usage: $0 [--toolchain CMAKE_FILE --prefix DIR]" >&2; exit 2 ;;
+  esac
+done
 stamp="$prefix/.built-$version"
 
 say() { printf '[squirrel] %s\n' "$*"; }
@@ -21,6 +32,7 @@ if [ -f "$stamp" ]; then
 fi
 
 work="$deps/squirrel-src"
+[ -z "$toolchain" ] || work="$prefix.src"
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/etc"
 
@@ -94,7 +106,7 @@ if [ -f debian/patches/series ]; then
 fi
 
 say "building"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} \
   -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DINSTALL_INC_DIR=include/squirrel3 \
   -DLONG_OUTPUT_NAMES=ON -DDISABLE_DYNAMIC=ON > build.log 2>&1 || { cat build.log; exit 1; }

@@ -11,8 +11,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define STDERR_FILENO 2
+#else
 #include <pthread.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -45,9 +51,11 @@ bool CliSession::identify() {
 }
 
 int CliSession::run() {
+#ifndef _WIN32
     // A closed pipe on standard output (say, "| head") must not end a flash
-    // half way through.
+    // half way through. Windows has no such signal: the write just fails.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     switch (options.command) {
     case Command::Info:
@@ -84,6 +92,11 @@ int CliSession::startJob(int operate, const char* entry) {
     connect(watch, &SignalWatch::received, this, &CliSession::onInterrupt);
     job.operate = operate;
     output.startProgress([this] { return job.erasing.load(); });
+#ifdef _WIN32
+    // The console's control handler runs on a thread of its own, never inside
+    // a device call of the job.
+    job.startJob();
+#else
     // The worker inherits a mask that keeps these signals away from it: they
     // reach the event loop's thread, and no device call of the job is ever
     // interrupted by them.
@@ -94,6 +107,7 @@ int CliSession::startJob(int operate, const char* entry) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, &previous);
     job.startJob();
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+#endif
     // Logged before any line of the worker, which arrive through the event loop.
     output.line(mainTabText(entry) + QStringLiteral("\n") + job.fileName);
     return QCoreApplication::exec();

@@ -62,18 +62,32 @@ class ImagesWindowsTest : public QObject {
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.sav"});
     }
 
-    void replacedFileKeepsItsAttributes() {
+    void replacedFileKeepsItsAttributesAndCreationTime() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("kept.sav");
         createFile(path, "old");
-        if (!SetFileAttributesW(native(path).c_str(), FILE_ATTRIBUTE_HIDDEN) ||
-            (GetFileAttributesW(native(path).c_str()) & FILE_ATTRIBUTE_HIDDEN) == 0)
-            QSKIP("this file system keeps no hidden attribute");
+        // 2001-01-01, long before this run.
+        const FILETIME created{0x2B3C8000, 0x01C07385};
+        const HANDLE file = CreateFileW(native(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(file != INVALID_HANDLE_VALUE);
+        QVERIFY(SetFileTime(file, &created, nullptr, nullptr));
+        CloseHandle(file);
+        // wine on a Linux file system keeps no creation time of its own.
+        WIN32_FILE_ATTRIBUTE_DATA before{};
+        QVERIFY(GetFileAttributesExW(native(path).c_str(), GetFileExInfoStandard, &before));
+        const bool keepsCreationTime = CompareFileTime(&before.ftCreationTime, &created) == 0;
+        QVERIFY(SetFileAttributesW(native(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
+
         const uint8_t data[3] = {0x0A, 0x1A, 0x0D};
         QCOMPARE(writeLocalFile(path, data, 3), 3u);
         QCOMPARE(contentOf(path), QByteArray("\x0A\x1A\x0D"));
-        QVERIFY(GetFileAttributesW(native(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+        WIN32_FILE_ATTRIBUTE_DATA after{};
+        QVERIFY(GetFileAttributesExW(native(path).c_str(), GetFileExInfoStandard, &after));
+        QVERIFY(after.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN);
+        if (keepsCreationTime) QCOMPARE(CompareFileTime(&after.ftCreationTime, &created), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.sav"});
     }
 
     void symbolicLinkKeepsPointingAtTheSave() {
@@ -82,8 +96,9 @@ class ImagesWindowsTest : public QObject {
         const QString real = dir.filePath("real.sav");
         const QString link = dir.filePath("link.sav");
         createFile(real, "old");
-        if (!CreateSymbolicLinkW(native(link).c_str(), native(real).c_str(), 0))
-            QSKIP("no symbolic links here");
+        if (!CreateSymbolicLinkW(native(link).c_str(), native(real).c_str(), 0) ||
+            contentOf(link) != "old")
+            QSKIP("no working symbolic links here");
         const uint8_t data[2] = {7, 8};
         QCOMPARE(writeLocalFile(link, data, 2), 2u);
         QCOMPARE(contentOf(real), QByteArray("\x07\x08"));
@@ -105,7 +120,7 @@ class ImagesWindowsTest : public QObject {
         CloseHandle(holder);
         QCOMPARE(written, 0u);
         QCOMPARE(contentOf(path), QByteArray("previous"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"busy.nes"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"busy.nes"});
     }
 
     void saveIntoMissingFolderFails() {

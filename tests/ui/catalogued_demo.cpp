@@ -1,6 +1,6 @@
 // Makes the demo cartridge one that the built-in catalogue knows: its last PRG
 // bank (what Info reads at CPU $E000-$FFFF on an MMC1 board at power-on) is
-// given the last-bank checksum of a catalogued MMC1 game of the same sizes.
+// given the last-bank checksum of a catalogued MMC1 game.
 //
 //   catalogued_demo IN.nes OUT.nes
 #include "cartdb/lookup.h"
@@ -20,15 +20,16 @@ constexpr uint32_t kChr = 8192;
 constexpr uint32_t kLastBank = 8192;
 constexpr uint32_t kMmc1 = 1;
 
-// The first catalogued MMC1 row of the demo's sizes, battery-backed if any is.
+// The first catalogued MMC1 game with battery RAM, or else any MMC1 game. Its
+// sizes need not be the demo's: Info reads only the last bank.
 uint32_t catalogueChecksum() {
     uint32_t fallback = 0;
     for (unsigned i = 0; i < kRomTableSize; ++i) {
         const RomRow& row = kRomTable[i];
-        if (row.lastBankCrc == 0 || row.prgSize != kPrg || row.chrSize != kChr) continue;
+        if (row.lastBankCrc == 0) continue;
         CartridgeInfo info{};
         if (lookupCartridge(row.lastBankCrc, &info) == 0 || info.mapper != kMmc1 ||
-            info.prgSize != kPrg || info.chrSize != kChr || info.name == nullptr)
+            info.name == nullptr)
             continue;
         if (row.battery) return row.lastBankCrc;
         if (fallback == 0) fallback = row.lastBankCrc;
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     }
     const uint32_t target = catalogueChecksum();
     if (target == 0) {
-        std::fprintf(stderr, "catalogued_demo: the catalogue has no MMC1 game of these sizes\n");
+        std::fprintf(stderr, "catalogued_demo: the catalogue has no MMC1 game\n");
         return 1;
     }
     uint8_t* lastBank = image.data() + kHeader + kPrg - kLastBank;

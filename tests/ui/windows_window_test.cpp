@@ -49,12 +49,14 @@ class WindowsWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         MainTab* tab = window.mainTab();
         QTest::mouseClick(tab->infoButton(), Qt::LeftButton);
-        QVERIFY(logEntries(tab->console()).contains(QString::fromUtf16(expected.name)));
+        const QString log = logEntries(tab->console()).join(QLatin1Char('\n'));
+        QVERIFY2(log.contains(QStringLiteral("Title: ") + QString::fromUtf16(expected.name)),
+                 qPrintable(log));
         Settings* settings = tab->settingsPanel();
         QCOMPARE(settings->getMmcType(), int(expected.mapper));
         QCOMPARE(settings->getPrgSize(), int(expected.prgSize));
         QCOMPARE(settings->getChrSize(), int(expected.chrSize));
-        QVERIFY(settings->getRamSize() > 0);
+        QCOMPARE(settings->getMirType(), int(expected.mirroring));
 
         // The screen, not the widget: the title bar and the platform's own
         // drawing are what this run is about.

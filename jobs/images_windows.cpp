@@ -32,15 +32,25 @@ std::wstring finalPath(const std::wstring& target) {
     return resolved;
 }
 
-// ReplaceFileW gives the new file the old one's attributes, security and
-// creation time; rename() would refuse an existing target altogether.
-bool putInPlace(const std::wstring& temporary, const std::wstring& target) {
-    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES &&
-        ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                     nullptr, nullptr))
-        return true;
-    return MoveFileExW(temporary.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+// What the new content takes over from the file it replaces. Read-only stays
+// out: a read-only target refuses the replacement, as Windows intends.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+struct Previous {
+    bool exists = false;
+    DWORD attributes = 0;
+    FILETIME created{};
+};
+
+Previous previousFile(const std::wstring& target) {
+    Previous previous;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &data)) return previous;
+    previous.exists = true;
+    previous.attributes = data.dwFileAttributes & kKeptAttributes;
+    previous.created = data.ftCreationTime;
+    return previous;
 }
 
 } // namespace
@@ -62,10 +72,20 @@ uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t cou
         if (!WriteFile(file, buffer + done, count - done, &put, nullptr) || put == 0) break;
         done += put;
     }
+    // Not ReplaceFileW: where it fails half way it can leave a stray backup
+    // file beside the target. The replacement takes over the old file's
+    // creation time and attributes itself instead.
+    const Previous previous = previousFile(target);
+    bool kept = true;
+    if (previous.exists) kept = SetFileTime(file, &previous.created, nullptr, nullptr) != 0;
     // The data must be on the disk before the name points at it.
     const bool synced = done == count && FlushFileBuffers(file);
     const bool closed = CloseHandle(file) != 0;
-    if (!synced || !closed || !putInPlace(temporary, target)) {
+    if (kept && previous.attributes != 0)
+        kept = SetFileAttributesW(temporary.c_str(), previous.attributes) != 0;
+    if (!synced || !closed || !kept ||
+        !MoveFileExW(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileW(temporary.c_str());
         return 0;
     }

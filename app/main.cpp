@@ -17,6 +17,13 @@ int main(int argc, char* argv[]) {
         app.installTranslator(&translator);
     }
 
+    // Qt's own texts (standard buttons, file dialogs) where they ship beside
+    // the program, as on Windows, which has no system copy of them.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QCoreApplication::applicationDirPath()))
+        app.installTranslator(&qtTranslator);
+
     TabDialog window;
     window.show();
     return app.exec();

@@ -10,7 +10,9 @@
 #      empty removable E:; every file must equal the same jobs run natively;
 #   3. the window under Xvfb on Windows' own platform plugin: norvo.exe starts,
 #      and Info on the demo cartridge fills the settings; its screenshot goes
-#      into build-win/artifacts/.
+#      into build-win/artifacts/;
+#   4. the portable zip and the installer of tools/build-windows.sh: a silent
+#      per-user install, a dump with the installed tool, and the uninstaller.
 # Exits non-zero when a build or a check fails.
 #
 #   tools/wine-check.sh            build into build-win/ and run every stage
@@ -45,6 +47,7 @@ command -v "$compiler" > /dev/null || fail "$compiler not found (Debian package 
 command -v Xvfb > /dev/null || fail "Xvfb not found (Debian package xvfb)"
 command -v xwininfo > /dev/null || fail "xwininfo not found (Debian package x11-utils)"
 command -v fusermount3 > /dev/null || fail "fusermount3 not found (Debian package fuse3)"
+command -v unzip > /dev/null || fail "unzip not found (Debian package unzip)"
 
 # ---- build ------------------------------------------------------------------
 "$here/tools/build-qt-windows.sh"
@@ -294,5 +297,49 @@ grep -q 'Totals: [0-9]* passed, 0 failed' "$result" 2> /dev/null || {
 stop_sim
 say "screenshot: $artifacts/windows-info.png"
 stage_done "the window"
+
+# ---- 4. the packages -----------------------------------------------------------
+say "making the zip and the installer"
+NORVO_WIN_BUILD_DIR="$build" "$here/tools/build-windows.sh" > "$scratch/packages.log" 2>&1 || {
+  cat "$scratch/packages.log"
+  fail "tools/build-windows.sh failed"
+}
+zip_file=$(ls "$build"/dist/NorvoDriver-*-windows-x64.zip)
+setup=$(ls "$build"/dist/NorvoDriver-*-windows-x64-setup.exe)
+listing=$(unzip -Z1 "$zip_file")
+for want in norvo.exe norvo-cli.exe mapper/1.nut di3_jpn.qm qtbase_ja.qm NOTICE.txt COPYING.txt \
+  COPYING.LGPL-3.txt source.zip; do
+  grep -q "$want\$" <<< "$listing" || fail "the zip holds no $want"
+done
+
+say "installing for the current user, silently"
+timeout 120 "$wine" "$setup" /S || fail "the installer failed"
+"$wineserver" -w
+installed=$(find "$WINEPREFIX/drive_c/users" -maxdepth 5 -type d -path '*/AppData/Local/Programs/Norvo Driver')
+[ -n "$installed" ] || fail "the installer put nothing under %LOCALAPPDATA%\\Programs"
+shortcut=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Norvo Driver.lnk')
+[ -n "$shortcut" ] || fail "the installer made no Start-menu entry"
+for want in norvo.exe norvo-cli.exe uninstall.exe mapper/1.nut di3_chs.qm qtbase_zh_CN.qm NOTICE.txt; do
+  [ -f "$installed/$want" ] || fail "the installation lacks $want"
+done
+# The installed tool finds its mapper scripts and the device on its own.
+start_sim --cart "$demo"
+mkdir -p "$scratch/installed"
+(cd "$scratch" && timeout 300 "$wine" "$installed/norvo-cli.exe" dump \
+  "$(windows_path "$scratch/installed/dump.nes")" --mapper 1 --prg 32 --chr 8 --ram 8 \
+  > "$scratch/installed/dump.log") || fail "the installed norvo-cli.exe could not dump"
+stop_sim
+cmp -s "$scratch/installed/dump.nes" "$scratch/native/dump.nes" ||
+  fail "the installed norvo-cli.exe dumped other bytes than the native tool"
+
+say "uninstalling"
+timeout 120 "$wine" "$installed/uninstall.exe" /S || fail "the uninstaller failed"
+# The uninstaller runs on from a copy of itself.
+"$wineserver" -w
+[ ! -e "$installed" ] || fail "the uninstaller left $(ls -A "$installed" | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
+! "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\NorvoDriver' \
+  > /dev/null 2>&1 || fail "the uninstaller left its entry in the list of programs"
+stage_done "the zip and the installer"
 
 say "all Windows checks passed under wine ($((SECONDS - started)) s)"

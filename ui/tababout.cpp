@@ -22,7 +22,12 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     const QString credits =
         tr("* Squirrel 3.1 stable\nCopyright (c) 2003-2016\nAlberto Demichelis\n\n") + tr("* Qt ") +
         QString::fromLatin1(kQtVersionText) + tr("\nCopyright (C) 2016\nThe Qt Company Ltd.");
-    const QString maker = tr("Copyright (c) 2016-") + tr("2020") + tr("\nNorvo Project");
+    // Qt is linked in statically on Windows: the shipped source is what lets
+    // users relink the program against another Qt, as the LGPL asks.
+    const QString maker = tr("Copyright (c) 2016-") + tr("2020") + tr("\nNorvo Project") +
+                          tr("\nFree software under the GNU GPL, version 3 or later;\n"
+                             "its source ships with it, so the program can be\n"
+                             "rebuilt against another Qt (GNU LGPL, version 3).");
     const QString web =
         tr("Web site: ") +
         QStringLiteral("<a href=\"%1\">%1</a>").arg(QString::fromLatin1(kWebAddress));

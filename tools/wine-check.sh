@@ -243,9 +243,47 @@ for f in dump.nes read.sav device.sav chips.nes info.log dump.log read-ram.log w
   }
 done
 say "the jobs' files and logs under wine equal the native ones"
+
+# --device with a drive letter: the folder list of the device search is
+# ';'-separated on Windows.
+start_sim --cart "$demo"
+status=0
+(cd "$build/bin" && timeout 120 "$wine" norvo-cli.exe info --device 'F:\') | tr -d '\r' \
+  > "$scratch/wine/info-device.log" || status=$?
+stop_sim
+[ "$status" = 1 ] && cmp -s "$scratch/wine/info-device.log" "$scratch/native/info.log" ||
+  fail "norvo-cli.exe info --device F:\\ did not read the device: $(cat "$scratch/wine/info-device.log")"
+
+# Ctrl-C (wine turns SIGINT into the console's CTRL_C_EVENT) during a flash
+# erase wait cancels the job at the erase's next check, as on Linux.
+start_sim --board flash-nrom --erase-seconds 600
+(cd "$build/bin" && exec timeout 120 "$wine" norvo-cli.exe flash "$(windows_path "$in/flash.nes")" \
+  > "$scratch/ctrl-c.log" 2> "$scratch/ctrl-c.err") &
+cli_pid=$!
+for _ in $(seq 600); do
+  grep -q 'Start erase PRG' "$scratch/ctrl-c.log" 2> /dev/null && break
+  sleep 0.1
+done
+grep -q 'Start erase PRG' "$scratch/ctrl-c.log" || fail "norvo-cli.exe flash did not start its erase"
+# The line comes just before the erase command.
+sleep 1
+pkill -INT -P "$cli_pid" -x norvo-cli.exe 2> /dev/null || kill -INT "$cli_pid"
+status=0
+wait "$cli_pid" || status=$?
+stop_sim
+tr -d '\r' < "$scratch/ctrl-c.log" | tail -n 3 | head -n 2 > "$scratch/ctrl-c.tail"
+[ "$status" = 1 ] && grep -q 'Interrupted: cancelling at the next check of the erase.' "$scratch/ctrl-c.err" &&
+  printf 'Start erase PRG...\n>Operation failure.\n' | cmp -s - "$scratch/ctrl-c.tail" || {
+  cat "$scratch/ctrl-c.log" "$scratch/ctrl-c.err"
+  fail "Ctrl-C did not cancel norvo-cli.exe's erase wait (status $status)"
+}
+say "Ctrl-C cancels the erase wait of norvo-cli.exe"
 stage_done "norvo-cli.exe end to end"
 
 # ---- 3. the window -----------------------------------------------------------
+# A wine session started without a display cannot open windows later: end it.
+"$wineserver" -k > /dev/null 2>&1 || true
+"$wineserver" -w
 display=":$((100 + RANDOM % 800))"
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!

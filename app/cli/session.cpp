@@ -11,14 +11,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define STDERR_FILENO 2
-#else
 #include <pthread.h>
 #include <unistd.h>
-#endif
 
 namespace {
 

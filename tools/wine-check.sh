@@ -159,6 +159,8 @@ start_sim() {
   fail "zuvuzu-sim did not mount on $mount_point"
 }
 
+# Whatever the device tests left on E:, the drive search must find it empty.
+find "$scratch/drive-e" -mindepth 1 -delete
 in="$scratch/in"
 mkdir -p "$in"
 # A save and an image with every byte value, 0x0A and 0x1A included.

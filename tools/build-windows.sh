@@ -68,6 +68,9 @@ qt_version=${qt_version#qt-win-}
 cp /usr/share/common-licenses/GPL-3 "$stage/COPYING.txt"
 cp /usr/share/common-licenses/LGPL-3 "$stage/COPYING.LGPL-3.txt"
 revision=$(git -C "$here" rev-parse --short HEAD)
+# The source archive is the last commit; the programs are the work tree.
+[ -z "$(git -C "$here" status --porcelain --untracked-files=no)" ] ||
+  say "warning: uncommitted changes are built but not in the source archive: commit them first"
 git -C "$here" archive --format=zip --prefix="norvo-$version-source/" -o "$stage/norvo-$version-source.zip" HEAD ||
   fail "git archive failed: run this from a git checkout of the source"
 sed -e "s/@VERSION@/$version/g" -e "s/@REVISION@/$revision/g" -e "s/@QT_VERSION@/$qt_version/g" \

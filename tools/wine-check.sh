@@ -259,7 +259,7 @@ stop_sim
 # Ctrl-C (wine turns SIGINT into the console's CTRL_C_EVENT) during a flash
 # erase wait cancels the job at the erase's next check, as on Linux.
 start_sim --board flash-nrom --erase-seconds 600
-(cd "$build/bin" && exec timeout 120 "$wine" norvo-cli.exe flash "$(windows_path "$in/flash.nes")" \
+(cd "$build/bin" && exec "$wine" norvo-cli.exe flash "$(windows_path "$in/flash.nes")" \
   > "$scratch/ctrl-c.log" 2> "$scratch/ctrl-c.err") &
 cli_pid=$!
 for _ in $(seq 600); do
@@ -269,7 +269,13 @@ done
 grep -q 'Start erase PRG' "$scratch/ctrl-c.log" || fail "norvo-cli.exe flash did not start its erase"
 # The line comes just before the erase command.
 sleep 1
-pkill -INT -P "$cli_pid" -x norvo-cli.exe 2> /dev/null || kill -INT "$cli_pid"
+kill -INT "$cli_pid"
+# A cancelled erase ends within seconds; one that is not would wait its 600.
+for _ in $(seq 600); do
+  kill -0 "$cli_pid" 2> /dev/null || break
+  sleep 0.1
+done
+kill -0 "$cli_pid" 2> /dev/null && kill "$cli_pid"
 status=0
 wait "$cli_pid" || status=$?
 stop_sim

@@ -365,6 +365,8 @@ installed=$(find "$WINEPREFIX/drive_c/users" -maxdepth 5 -type d -path '*/AppDat
 [ -n "$installed" ] || fail "the installer put nothing under %LOCALAPPDATA%\\Programs"
 shortcut=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Norvo Driver.lnk')
 [ -n "$shortcut" ] || fail "the installer made no Start-menu entry"
+"$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\NorvoDriver' \
+  /v UninstallString > /dev/null 2>&1 || fail "the installer made no entry in the list of programs"
 for want in norvo.exe norvo-cli.exe uninstall.exe mapper/1.nut di3_chs.qm qtbase_zh_CN.qm NOTICE.txt; do
   [ -f "$installed/$want" ] || fail "the installation lacks $want"
 done

@@ -12,6 +12,13 @@ int main(int argc, char* argv[]) {
     // the same language.
     const InstalledTranslations translations(QLocale(), QCoreApplication::applicationDirPath());
 
+    // Qt's own texts (standard buttons, file dialogs) where they ship beside
+    // the program, as on Windows, which has no system copy of them.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QCoreApplication::applicationDirPath()))
+        app.installTranslator(&qtTranslator);
+
     TabDialog window;
     window.show();
     return app.exec();

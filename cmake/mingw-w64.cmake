@@ -10,7 +10,18 @@ set(CMAKE_C_COMPILER ${NORVO_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${NORVO_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${NORVO_MINGW_PREFIX}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${NORVO_MINGW_PREFIX})
+# NORVO_WIN_DEPS: the Windows builds of Qt and Squirrel (prefixes made by
+# tools/build-qt-windows.sh), searched like the MinGW system folder.
+set(CMAKE_FIND_ROOT_PATH /usr/${NORVO_MINGW_PREFIX} ${NORVO_WIN_DEPS})
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES NORVO_WIN_DEPS)
+set(norvo_pc_dirs)
+foreach(dep ${NORVO_WIN_DEPS})
+  list(APPEND norvo_pc_dirs ${dep}/lib/pkgconfig)
+endforeach()
+# pkg-config sees the Windows libraries only, never the build machine's.
+string(REPLACE ";" ":" norvo_pc_dirs "${norvo_pc_dirs}")
+set(ENV{PKG_CONFIG_LIBDIR} "${norvo_pc_dirs}")
+set(ENV{PKG_CONFIG_PATH} "")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -8,8 +8,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 constexpr uint8_t kSignature[4] = {0x4E, 0x45, 0x53, 0x1A}; // "NES" and MS-DOS end of file
@@ -53,6 +55,8 @@ uint32_t readLocalFile(const QString& path, uint8_t* buffer, uint32_t count, uin
     return got > 0 ? static_cast<uint32_t>(got) : 0;
 }
 
+// The Windows writer is in images_windows.cpp.
+#ifndef _WIN32
 uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t count) {
     if (!buffer) return 0;
     // Not QSaveFile: it reports success for a file cut short by a size limit.
@@ -78,3 +82,4 @@ uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t cou
     }
     return count;
 }
+#endif

@@ -8,6 +8,9 @@
 # installed. The system's apt configuration is left untouched: a private
 # sources list and state directory are used, with the archive addresses read
 # from this machine's own apt sources.
+#
+#   tools/build-squirrel.sh [--toolchain CMAKE_FILE --prefix DIR]
+#     a cross build (the Windows one) into DIR instead
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +18,14 @@ version="3.1-8.2+deb13u1"
 upstream="3.1"
 deps="$here/.deps"
 prefix="$deps/squirrel3"
+toolchain=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --toolchain) toolchain=$2; shift 2 ;;
+    --prefix) prefix=$2; shift 2 ;;
+    *) echo "[squirrel] usage: $0 [--toolchain CMAKE_FILE --prefix DIR]" >&2; exit 2 ;;
+  esac
+done
 patches=("$here"/tools/squirrel-patches/*.patch)
 # The patches and this script's own build settings make the recipe.
 recipe=$(cat "${patches[@]}" "$0" | sha256sum | cut -c1-12)
@@ -28,6 +39,7 @@ if [ -f "$stamp" ]; then
 fi
 
 work="$deps/squirrel-src"
+[ -z "$toolchain" ] || work="$prefix.src"
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/etc"
 
@@ -108,25 +120,29 @@ done
 say "building"
 # -fwrapv: script integers wrap around in two's complement (0x7FFFFFFF + 1 is
 # -2147483648), which the C++ arithmetic of the VM only promises with it.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} \
   -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_CXX_FLAGS=-fwrapv \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DINSTALL_INC_DIR=include/squirrel3 \
   -DLONG_OUTPUT_NAMES=ON -DDISABLE_DYNAMIC=ON > build.log 2>&1 || { cat build.log; exit 1; }
 cmake --build build >> build.log 2>&1 || { tail -50 build.log; exit 1; }
 
 # Squirrel's own scripts: each must run to its end without a script error.
-sq=$(find build/sq -maxdepth 1 -type f -name 'squirrel3*' -perm -u+x | head -n 1)
-[ -n "$sq" ] || { echo "[squirrel] interpreter not built; see $work/src/build.log" >&2; exit 1; }
-for s in samples/*.nut; do
-  if ! out=$("$sq" "$s" < /dev/null 2>&1) || printf '%s' "$out" | grep -q 'AN ERROR HAS OCCURRED'; then
-    printf '%s\n' "$out" | tail -20 >&2
-    echo "[squirrel] sample $(basename "$s") failed with this build; the patches in tools/squirrel-patches need a look" >&2
-    exit 1
-  fi
-done
-say "ran $(ls samples/*.nut | wc -l) sample scripts"
-intsize=$(printf 'print(_intsize_)' > intsize.nut && "$sq" intsize.nut)
-[ "$intsize" = 4 ] || { echo "[squirrel] the built VM has $intsize-byte integers, not 4; check tools/squirrel-patches" >&2; exit 1; }
+# A cross-built interpreter does not run here; its VM is the same source with
+# the same patches, and the Windows tests run the script host under wine.
+if [ -z "$toolchain" ]; then
+  sq=$(find build/sq -maxdepth 1 -type f -name 'squirrel3*' -perm -u+x | head -n 1)
+  [ -n "$sq" ] || { echo "[squirrel] interpreter not built; see $work/src/build.log" >&2; exit 1; }
+  for s in samples/*.nut; do
+    if ! out=$("$sq" "$s" < /dev/null 2>&1) || printf '%s' "$out" | grep -q 'AN ERROR HAS OCCURRED'; then
+      printf '%s\n' "$out" | tail -20 >&2
+      echo "[squirrel] sample $(basename "$s") failed with this build; the patches in tools/squirrel-patches need a look" >&2
+      exit 1
+    fi
+  done
+  say "ran $(ls samples/*.nut | wc -l) sample scripts"
+  intsize=$(printf 'print(_intsize_)' > intsize.nut && "$sq" intsize.nut)
+  [ "$intsize" = 4 ] || { echo "[squirrel] the built VM has $intsize-byte integers, not 4; check tools/squirrel-patches" >&2; exit 1; }
+fi
 
 # A build made with another patch set (or none) is replaced, not mixed with.
 rm -rf "$prefix"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, then builds and runs every test: the
 # normal build, the AddressSanitizer/UndefinedBehaviorSanitizer build, and the
-# Windows cross build of the device link under wine.
+# Windows build (the whole program) under wine.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +33,7 @@ printf '[test] the Debian package: build, install, dump with the installed tool,
 "$here/tools/package-check.sh" "$here/build"
 
 if [ -x "$here/tools/wine-check.sh" ]; then
-  printf '[test] Windows cross build of the device link under wine\n'
+  printf '[test] the Windows build under wine: tests, norvo-cli.exe end to end, the window, the packages\n'
   "$here/tools/wine-check.sh"
 fi
 printf '[test] all test runs passed\n'

@@ -27,7 +27,14 @@ Console::Console(QWidget* parent) : QTextEdit(parent) {
     QPalette p = palette();
     p.setBrush(QPalette::All, QPalette::Base, QBrush(kBaseColour, Qt::SolidPattern));
     setPalette(p);
-    setFont(QFont(QStringLiteral("Courier"), kFontPointSize));
+    // Where Courier is missing (Windows has Courier New; wine has neither),
+    // the closest match by coverage can be a proportional, even a
+    // mathematical, font: name real monospace ones after it.
+    QFont font(QStringLiteral("Courier"), kFontPointSize);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFamilies({QStringLiteral("Courier"), QStringLiteral("Courier New"),
+                      QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+    setFont(font);
     // A log is never edited: an undo history would only grow with every line.
     setUndoRedoEnabled(false);
     // A scroll bar that appears once the log fills up would make the view lay

@@ -23,13 +23,24 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     const QString credits =
         tr("* Squirrel 3.1 stable\nCopyright (c) 2003-2016\nAlberto Demichelis\n\n") + tr("* Qt ") +
         QString::fromLatin1(qVersion()) + tr("\nCopyright (C) 2016\nThe Qt Company Ltd.");
-    // The licences in short, as packaging/copyright states them in full.
+    // The licences in short, as the package's copyright file states them in
+    // full. Qt is linked in statically on Windows: the shipped source is what
+    // lets users relink the program against another Qt, as the LGPL asks.
     const QString maker = tr("Copyright (c) 2016-") + tr("2026") + tr("\nNorvo Project") +
+#ifdef _WIN32
+                          tr("\nFree software: GPL-3.0-or-later, without any warranty.\n"
+                             "Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source\n"
+                             "ships with the program, so it can be rebuilt against another Qt.\n"
+                             "Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;\n"
+                             "MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.\n"
+                             "Every licence in full: NOTICE.txt beside the program");
+#else
                           tr("\nFree software: GPL-3.0-or-later, without any warranty.\n"
                              "Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.\n"
                              "Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;\n"
                              "MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.\n"
                              "Every licence in full: /usr/share/doc/norvo/copyright");
+#endif
     const QString web =
         tr("Web site: ") +
         QStringLiteral("<a href=\"%1\">%1</a>").arg(QString::fromLatin1(kWebAddress));

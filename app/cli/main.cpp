@@ -6,8 +6,23 @@
 #include <QLocale>
 
 #include <cstdio>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
+
+#ifdef _WIN32
+// The log is UTF-8 and the progress bar redraws itself with terminal escapes;
+// a Windows console shows both only when told so.
+void setUpConsole() {
+    SetConsoleOutputCP(CP_UTF8);
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(error, &mode))
+        SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+}
+#endif
 
 void writeTo(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -19,6 +34,9 @@ void writeTo(FILE* stream, const QString& text) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+#ifdef _WIN32
+    setUpConsole();
+#endif
 
     // The window's locale choice and translation files, Qt's own among them,
     // so that both show the same texts.

@@ -1,6 +1,7 @@
 #include "app/cli/options.h"
 
 #include "jobs/settingslists.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,8 +11,9 @@ namespace {
 
 constexpr int kKiB = 1024;
 constexpr int kMaxMapper = 255; // the iNES header holds eight bits of mapper number
-// The device search reads ZUVUZU_ROOTS as a list with this separator.
-constexpr QChar kRootsSeparator = QLatin1Char(':');
+// The device search reads ZUVUZU_ROOTS as a list with the platform's separator
+// (';' on Windows, whose paths hold ':' after the drive letter).
+constexpr QChar kRootsSeparator = QLatin1Char(platform::kRootsSeparator);
 
 QString text(const char* source) {
     return QCoreApplication::translate("CommandLine", source);
@@ -149,7 +151,11 @@ bool parseDevice(const QString& value, QString* dir, QString* error) {
         return false;
     }
     if (value.contains(kRootsSeparator)) {
+#ifdef _WIN32
+        *error = text("--device %1: a folder name with ';' cannot be used").arg(value);
+#else
         *error = text("--device %1: a folder name with ':' cannot be used").arg(value);
+#endif
         return false;
     }
     *dir = QDir::cleanPath(QDir::current().absoluteFilePath(value));

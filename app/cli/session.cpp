@@ -41,9 +41,11 @@ bool CliSession::identify() {
 }
 
 int CliSession::run() {
+#ifndef _WIN32
     // A closed pipe on standard output (say, "| head") must not end a flash
-    // half way through.
+    // half way through. Windows has no such signal: the write just fails.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     JobKind kind = kJobDump;
     switch (options.command) {
@@ -79,6 +81,11 @@ int CliSession::startJob(const JobOperation& operation) {
     connect(watch, &SignalWatch::received, this, &CliSession::onInterrupt);
     job.operate = operation.kind;
     output.startProgress([this] { return job.erasing.load(); });
+#ifdef _WIN32
+    // The console's control handler runs on a thread of its own, never inside
+    // a device call of the job.
+    job.startJob();
+#else
     // The worker inherits a mask that keeps these signals away from it: they
     // reach the event loop's thread, and no device call of the job is ever
     // interrupted by them.
@@ -89,6 +96,7 @@ int CliSession::startJob(const JobOperation& operation) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, &previous);
     job.startJob();
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+#endif
     // Logged before any line of the worker, which arrive through the event loop.
     output.line(entryLine(operation, job));
     return QCoreApplication::exec();

@@ -11,18 +11,31 @@ class QSocketNotifier;
 // Turns POSIX signals into a Qt signal on the event loop: the handler only
 // writes the signal number into a pipe, which a socket notifier reads. One
 // watch at a time; the earlier handlers come back when it is destroyed.
+// On Windows, Ctrl-C and Ctrl-Break arrive as SIGINT through the console's
+// control handler (signalwatch_windows.cpp).
 class SignalWatch : public QObject {
     Q_OBJECT
   public:
     explicit SignalWatch(std::initializer_list<int> signalNumbers, QObject* parent = nullptr);
     ~SignalWatch() override;
 
-    bool ok() const { return notifier != nullptr; }
+#ifdef _WIN32
+    bool ok() const {
+        return installed;
+    }
+#else
+    bool ok() const {
+        return notifier != nullptr;
+    }
+#endif
 
   signals:
     void received(int signalNumber);
 
   private:
+#ifdef _WIN32
+    bool installed = false;
+#else
     void drain();
 
     struct Saved {
@@ -31,4 +44,5 @@ class SignalWatch : public QObject {
     };
     std::vector<Saved> saved;
     QSocketNotifier* notifier = nullptr;
+#endif
 };

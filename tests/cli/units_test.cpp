@@ -67,6 +67,24 @@ TEST(CommandLine, MakesPathsAbsolute) {
     EXPECT_EQ(result.options.deviceDir, QDir::current().absoluteFilePath("dev"));
 }
 
+// The device folder becomes one entry of the device search's list: a name
+// holding the list's separator is refused, and on Windows a drive letter's
+// colon is no separator.
+TEST(CommandLine, DeviceFolderFitsTheSearchList) {
+#ifdef _WIN32
+    const ParseResult drive = parseCommandLine({"info", "--device", "E:\\"});
+    ASSERT_EQ(drive.kind, ParseResult::Run) << qPrintable(drive.message);
+    EXPECT_EQ(drive.options.deviceDir, QStringLiteral("E:/"));
+    const char* const listed = "E:\\;F:\\";
+#else
+    const char* const listed = "/a:/b";
+#endif
+    const ParseResult list = parseCommandLine({"info", "--device", listed});
+    EXPECT_EQ(list.kind, ParseResult::UsageError);
+    EXPECT_TRUE(list.message.contains(QStringLiteral("cannot be used")))
+        << qPrintable(list.message);
+}
+
 TEST(CommandLine, HelpAndVersionWinOverErrors) {
     EXPECT_EQ(parseCommandLine({"dump", "--prg", "7", "--help"}).kind, ParseResult::Help);
     EXPECT_EQ(parseCommandLine({"-h"}).kind, ParseResult::Help);

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Builds a static Qt 5 (qtbase only) for 64-bit Windows with MinGW-w64 from
+# Debian's own source package, with Debian's patches applied, into
+#   ${NORVO_CACHE:-~/.cache/norvo}/qt-win-<Debian version>
+# and cross-builds Squirrel 3.1 for Windows into the same cache (squirrel3-win). Either
+# step does nothing when its stamp (written last) is there.
+#
+# The source is fetched through a private apt state: the system's apt
+# configuration is left untouched and the archive addresses are read from this
+# machine's own apt sources at run time.
+#
+#   tools/build-qt-windows.sh              build what is missing
+#   tools/build-qt-windows.sh --print-prefix   print the Qt folder and exit
+#
+#   NORVO_QT_DEBIAN_VERSION=V   the source version (default: the installed
+#                               qtbase5-dev's, so host and Windows Qt agree)
+#   NORVO_JOBS=N                parallel compile jobs (default: all cores)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cache=${NORVO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/norvo}
+jobs=${NORVO_JOBS:-$(nproc 2> /dev/null || echo 2)}
+cross=x86_64-w64-mingw32-
+package=qtbase-opensource-src
+
+say() { printf '[qt-win] %s\n' "$*"; }
+fail() {
+  printf '[qt-win] %s\n' "$*" >&2
+  exit 1
+}
+
+version=${NORVO_QT_DEBIAN_VERSION:-}
+if [ -z "$version" ]; then
+  version=$(dpkg-query -W -f='${source:Version}' qtbase5-dev 2> /dev/null || true)
+fi
+[ -n "$version" ] || fail "no Qt version known: install qtbase5-dev (tools/setup.sh) or set NORVO_QT_DEBIAN_VERSION"
+upstream=${version%-*}
+upstream=${upstream#*:}
+prefix="$cache/qt-win-$version"
+stamp="$prefix/.built"
+
+if [ "${1:-}" = "--print-prefix" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+command -v "${cross}g++-posix" > /dev/null ||
+  fail "${cross}g++-posix not found: install g++-mingw-w64-x86-64-posix (tools/setup.sh)"
+
+# The Windows Squirrel, with the same script as the native one.
+"$here/tools/build-squirrel.sh" --toolchain "$here/cmake/mingw-w64.cmake" --prefix "$cache/squirrel3-win"
+
+if [ -f "$stamp" ]; then
+  say "static Qt $version for Windows already built in $prefix"
+  exit 0
+fi
+
+# qmake's win32-g++ spec calls plain x86_64-w64-mingw32-g++; the posix
+# threading flavour is the one with std::thread, so it is put first on PATH
+# under the plain names.
+tools="$cache/qt-win-$version.tools"
+rm -rf "$tools"
+mkdir -p "$tools"
+for t in gcc g++; do ln -s "$(command -v "${cross}$t-posix")" "$tools/${cross}$t"; done
+export PATH="$tools:$PATH"
+
+work="$cache/qt-win-$version.build"
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/etc"
+
+# Archive addresses from the machine's own configuration (deb822 or one-line).
+main_uri="" security_uri=""
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] || continue
+  while read -r key value; do
+    [ "$key" = "URIs:" ] || continue
+    for u in $value; do
+      case "$u" in
+        *security*) [ -n "$security_uri" ] || security_uri="$u" ;;
+        *debian*) [ -n "$main_uri" ] || main_uri="$u" ;;
+      esac
+    done
+  done < "$f"
+done
+if [ -z "$main_uri" ]; then
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    while read -r kind rest; do
+      case "$kind" in deb | deb-src) ;; *) continue ;; esac
+      set -- $rest
+      [ "${1:0:1}" = "[" ] && shift
+      case "$1" in
+        *security*) [ -n "$security_uri" ] || security_uri="$1" ;;
+        *debian*) [ -n "$main_uri" ] || main_uri="$1" ;;
+      esac
+    done < "$f"
+  done
+fi
+[ -n "$main_uri" ] || fail "no Debian archive address found in /etc/apt: add one to the apt sources"
+[ -n "$security_uri" ] || security_uri="${main_uri%/debian}/debian-security"
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$codename" ] || fail "no release name in /etc/os-release: set VERSION_CODENAME"
+
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+cat > "$work/apt/etc/sources.list" << SRC
+deb-src [signed-by=$keyring] $main_uri $codename main
+deb-src [signed-by=$keyring] $main_uri $codename-updates main
+deb-src [signed-by=$keyring] $security_uri $codename-security main
+SRC
+aptopts=(
+  -o "Dir::Etc::SourceList=$work/apt/etc/sources.list"
+  -o "Dir::Etc::SourceParts=$work/apt/etc/none"
+  -o "Dir::State::Lists=$work/apt/lists"
+  -o "Dir::Cache=$work/apt/cache"
+  -o "APT::Sandbox::User=root"
+)
+say "fetching source indexes for $codename"
+apt-get -qq "${aptopts[@]}" update
+cd "$work"
+say "fetching $package $version (upstream archive, then Debian changes)"
+apt-get -qq "${aptopts[@]}" source --download-only --tar-only "$package=$version" ||
+  fail "$package $version is not in the archive: set NORVO_QT_DEBIAN_VERSION to one that is"
+apt-get -qq "${aptopts[@]}" source --download-only --diff-only "$package=$version"
+
+orig=$(ls ${package}_${upstream}.orig.tar.* | head -n 1)
+debian=$(ls ${package}_${version#*:}.debian.tar.* | head -n 1)
+mkdir src
+tar -xf "$orig" -C src --strip-components=1
+tar -xf "$debian" -C src
+cd src
+if [ -f debian/patches/series ]; then
+  n=0
+  while read -r p _; do
+    case "$p" in '' | '#'*) continue ;; esac
+    patch -p1 -s < "debian/patches/$p" || fail "Debian patch $p does not apply"
+    n=$((n + 1))
+  done < debian/patches/series
+  say "applied $n Debian patches"
+fi
+
+# Debian's tarball carries neither wintab (tablet events) nor sqlite.
+say "configuring (log: $work/configure.log)"
+mkdir ../build
+cd ../build
+../src/configure -prefix "$prefix" \
+  -xplatform win32-g++ -device-option CROSS_COMPILE="$cross" \
+  -opensource -confirm-license -release -static -static-runtime \
+  -nomake examples -nomake tests -no-opengl -no-dbus -no-icu -no-openssl \
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
+  -no-sql-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql -no-feature-tabletevent \
+  > ../configure.log 2>&1 || {
+  tail -40 ../configure.log
+  fail "Qt configure failed: see $work/configure.log"
+}
+say "building with $jobs jobs (log: $work/build.log)"
+make -j "$jobs" sub-src > ../build.log 2>&1 || {
+  tail -40 ../build.log
+  fail "Qt build failed: see $work/build.log"
+}
+make install > ../install.log 2>&1 || {
+  tail -40 ../install.log
+  fail "Qt install failed: see $work/install.log"
+}
+cp ../src/LICENSE.LGPL3 ../src/LICENSE.GPL3 ../src/LICENSE.GPL2 "$prefix/" 2> /dev/null || true
+touch "$stamp"
+cd /
+rm -rf "$work" "$tools"
+say "installed into $prefix ($(du -sh "$prefix" | cut -f1))"

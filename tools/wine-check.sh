@@ -193,10 +193,10 @@ run_jobs() {
   }
   cp "$in/start.sav" "$out/device.sav"
   start_sim --cart "$demo" --sav "$out/device.sav"
-  # The demo cartridge is not in the catalogue: info reports so, status 1.
+  # The demo cartridge is in the catalogue: info names it, status 0.
   local status=0
   cli info > "$out/info.log" || status=$?
-  [ "$status" = 1 ] || fail "$kind info: status $status, expected 1"
+  [ "$status" = 0 ] || fail "$kind info: status $status, expected 0"
   cli dump "$out/dump.nes" --mapper 1 --prg 32 --chr 8 --ram 8 > "$out/dump.log" ||
     fail "$kind dump failed: $(cat "$out/dump.log")"
   cli read-ram "$out/read.sav" --mapper 1 --ram 8 > "$out/read-ram.log" ||
@@ -253,7 +253,7 @@ status=0
 (cd "$build/bin" && timeout 120 "$wine" norvo-cli.exe info --device 'F:\') | tr -d '\r' \
   > "$scratch/wine/info-device.log" || status=$?
 stop_sim
-[ "$status" = 1 ] && cmp -s "$scratch/wine/info-device.log" "$scratch/native/info.log" ||
+[ "$status" = 0 ] && cmp -s "$scratch/wine/info-device.log" "$scratch/native/info.log" ||
   fail "norvo-cli.exe info --device F:\\ did not read the device: $(cat "$scratch/wine/info-device.log")"
 
 # Ctrl-C (wine turns SIGINT into the console's CTRL_C_EVENT) during a flash
@@ -302,9 +302,7 @@ for _ in $(seq 50); do
 done
 xwininfo -root > /dev/null 2>&1 || fail "Xvfb did not start on $display"
 
-(cd "$build/bin" && timeout 60 "$wine" catalogued_demo.exe "$(windows_path "$demo")" \
-  "$(windows_path "$scratch/catalogued.nes")") || fail "catalogued_demo.exe failed"
-start_sim --cart "$scratch/catalogued.nes"
+start_sim --cart "$demo"
 
 say "starting norvo.exe"
 (cd "$build/bin" && exec "$wine" norvo.exe > "$scratch/norvo.log" 2>&1) &
@@ -330,7 +328,7 @@ say "Info in the window on the windows platform plugin"
 mkdir -p "$artifacts"
 result="$scratch/window-test.txt"
 # A virtual desktop draws the title bar that a window manager would.
-(cd "$build/bin" && NORVO_TEST_CART="$(windows_path "$scratch/catalogued.nes")" \
+(cd "$build/bin" && NORVO_TEST_CART="$(windows_path "$demo")" \
   NORVO_TEST_ARTIFACTS="$(windows_path "$artifacts")" \
   timeout 180 "$wine" explorer /desktop=norvo,1024x720 windows_window_test.exe \
   -o "$(windows_path "$result"),txt" > "$scratch/window-test.log" 2>&1) || true

@@ -470,6 +470,22 @@ MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
 Every licence in full: /usr/share/doc/norvo/copyright</translation>
     </message>
     <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
+ships with the program, so it can be rebuilt against another Qt.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: NOTICE.txt beside the program</source>
+        <translation>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
+ships with the program, so it can be rebuilt against another Qt.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: NOTICE.txt beside the program</translation>
+    </message>
+    <message>
         <source>Web site: </source>
         <translation>Web site: </translation>
     </message>

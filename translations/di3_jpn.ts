@@ -471,6 +471,23 @@ famicom-soft-list は MIT。
 すべてのライセンスの全文: /usr/share/doc/norvo/copyright</translation>
     </message>
     <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
+ships with the program, so it can be rebuilt against another Qt.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: NOTICE.txt beside the program</source>
+        <translation>
+フリーソフトウェア: GPL-3.0-or-later、無保証です。
+Squirrel: MIT ライセンス。Qt: LGPL-3.0（静的リンク）。ソースを同梱
+しているので、別の Qt で再ビルドできます。
+カタログ: No-Intro の名称は CC BY-SA 4.0（同一条件で共有）、
+MAME は CC0-1.0、Nestopia は GPL-2.0-or-later、
+famicom-soft-list は MIT。
+すべてのライセンスの全文: プログラムと同じフォルダーの NOTICE.txt</translation>
+    </message>
+    <message>
         <source>Web site: </source>
         <translation>ウェブサイト: </translation>
     </message>

@@ -106,11 +106,19 @@ class TabsTest : public QObject {
         QCOMPARE(inLayoutOrder[1], QStringLiteral("ZU Vidozuvur Ivarov"));
         QVERIFY(inLayoutOrder[2].contains(QRegularExpression("^Copyright.*\\d{4}-\\d{4}\n\\S")));
         // The licences as packaging/copyright states them.
+        // Qt is linked in statically on Windows, and the notices file ships
+        // beside the program there.
+#ifdef _WIN32
+        const char* const qtLinkage = "Qt: LGPL-3.0, linked in";
+        const char* const inFull = "NOTICE.txt beside the program";
+#else
+        const char* const qtLinkage = "Qt: LGPL-3.0, linked dynamically";
+        const char* const inFull = "/usr/share/doc/norvo/copyright";
+#endif
         for (const char* notice :
-             {"GPL-3.0-or-later, without any warranty", "Squirrel: MIT licence",
-              "Qt: LGPL-3.0, linked dynamically", "No-Intro names under CC BY-SA 4.0, shared alike",
-              "MAME CC0-1.0", "Nestopia GPL-2.0-or-later", "famicom-soft-list MIT",
-              "/usr/share/doc/norvo/copyright"})
+             {"GPL-3.0-or-later, without any warranty", "Squirrel: MIT licence", qtLinkage,
+              "No-Intro names under CC BY-SA 4.0, shared alike", "MAME CC0-1.0",
+              "Nestopia GPL-2.0-or-later", "famicom-soft-list MIT", inFull})
             QVERIFY2(inLayoutOrder[2].contains(QLatin1String(notice)), notice);
         QVERIFY(inLayoutOrder[3].startsWith("Web site: <a href=\"https://"));
         QVERIFY(inLayoutOrder[4].startsWith("Email: <a href=\"mailto:"));

@@ -236,6 +236,11 @@ void IdentifyTest::deviceFailures() {
     if (setup == "all 0xFF") {
         QCOMPARE(log.lines, (QStringList{line, "Also maybe it's broken or not insert a cartrigde.",
                                          kSeparator}));
+    } else if (setup == "none") {
+        QCOMPARE(log.lines,
+                 QStringList{line + "\n" + emptyFolder.path() +
+                             ", given by ZUVUZU_ROOTS, holds no N-DRIVER.DMP: that folder is not "
+                             "a reader's drive; give the folder where the DE Zuvuzu is mounted."});
     } else {
         QCOMPARE(log.lines, QStringList{line});
     }

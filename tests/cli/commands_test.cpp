@@ -390,6 +390,30 @@ class CommandsTest : public QObject {
         QVERIFY(!QFileInfo::exists(files["@out"]));
     }
 
+    // Mapper 0's script has no save-RAM entry point: the job names it and
+    // logs no stage it did not run.
+    void readRamWithoutAnEntryPointSaysWhich() {
+        const std::string dir = SimMount::scratchDir();
+        zsim::TestImageOptions battery;
+        battery.battery = true;
+        SimMount sim({"--cart", writeImage(dir, "nrom.nes",
+                                           zsim::makeTestImage(0, 32 * KiB, 8 * KiB, battery))});
+        REQUIRE_SIM(sim);
+        const QString out = q(dir + "/read.sav");
+        const CliResult r =
+            runCli({"read-ram", out, "--mapper", "0", "--ram", "8", "--device", q(sim.root())});
+        QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
+        const QString script = QCoreApplication::applicationDirPath() + "/mapper/0.nut";
+        QCOMPARE(r.lines(),
+                 (QStringList{"Reading save to file:", out, "Settings: mapper 0, RAM 8K",
+                              script + " has no ram_dump function: this mapper's script cannot "
+                                       "do this job; nothing was transferred.",
+                              "Check the mapper (MMC TYPE; --mapper for norvo-cli), or add "
+                              "ram_dump to the script.",
+                              ">Operation failure.", kRule}));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
     void saveRamRoundTrip() {
         const std::string dir = SimMount::scratchDir();
         zsim::TestImageOptions battery;

@@ -71,13 +71,17 @@ int CliSession::run() {
         // entry: the settings can still be given by hand.
         if (output.endsWithRule())
             output.note(operation.needsRamSize
-                            ? text("--auto takes the settings from the catalogue, which does not "
-                                   "know this cartridge: give them instead with --mapper N --ram "
-                                   "KIB.")
-                            : text("--auto takes the settings from the catalogue, which does not "
-                                   "know this cartridge: give them instead with --mapper N --prg "
-                                   "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
-                                   "board needs them."));
+                            ? text(QT_TRANSLATE_NOOP(
+                                  "CommandLine",
+                                  "--auto takes the settings from the catalogue, which does not "
+                                  "know this cartridge: give them instead with --mapper N --ram "
+                                  "KIB."))
+                            : text(QT_TRANSLATE_NOOP(
+                                  "CommandLine",
+                                  "--auto takes the settings from the catalogue, which does not "
+                                  "know this cartridge: give them instead with --mapper N --prg "
+                                  "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
+                                  "board needs them.")));
         return kExitFailure;
     }
     if (!checkBeforeFile(operation, options.settings, output)) return kExitFailure;

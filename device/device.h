@@ -13,6 +13,21 @@
 // file can be probed wins and becomes the remembered device.
 bool findDevice();
 
+// Why the last search found no device.
+enum class SearchMiss {
+    None,          // it found one
+    NoReader,      // no volume of the search answered
+    FolderMissing, // a volume the user named does not exist
+    NotAFolder,    // ... is a file
+    NotAReader,    // ... is a folder without a readable identity file
+};
+struct SearchResult {
+    SearchMiss miss = SearchMiss::NoReader;
+    // The named volume of the miss; empty for None and NoReader.
+    std::string root;
+};
+const SearchResult& lastSearch();
+
 // The remembered device: on Linux the root directory of the volume, on Windows
 // the drive letter followed by ':'. Empty until the first search; rewritten by
 // every search, including failed ones.

@@ -9,6 +9,7 @@
 namespace {
 
 std::string rememberedDevice;
+SearchResult searchResult;
 uint8_t identityRecord[protocol::kIdentitySize];
 
 // One unbuffered read of the range [offset, offset + count) through an aligned
@@ -42,9 +43,24 @@ bool readCovering(const char* path, uint8_t* buffer, uint32_t count, uint32_t of
     return true;
 }
 
+// Why a volume the user named is no device; the first such volume is the one
+// reported.
+SearchMiss namedVolumeMiss(const std::string& root) {
+    switch (platform::current().entryKind(root)) {
+    case platform::EntryKind::Missing:
+        return SearchMiss::FolderMissing;
+    case platform::EntryKind::OtherFile:
+        return SearchMiss::NotAFolder;
+    case platform::EntryKind::Folder:
+        break;
+    }
+    return SearchMiss::NotAReader;
+}
+
 } // namespace
 
 bool findDevice() {
+    searchResult = SearchResult{};
     for (const platform::Volume& volume : platform::current().volumes()) {
         rememberedDevice = volume.root;
         if (!volume.removable) continue;
@@ -52,10 +68,18 @@ bool findDevice() {
         // device may be shorter than the offset of the record.
         uint32_t delivered = 0;
         if (readCovering(devicePath(protocol::kIdentityFile).c_str(), identityRecord,
-                         protocol::kIdentitySize, protocol::kIdentityOffset, delivered))
+                         protocol::kIdentitySize, protocol::kIdentityOffset, delivered)) {
+            searchResult = SearchResult{SearchMiss::None, std::string()};
             return true;
+        }
+        if (volume.named && searchResult.miss == SearchMiss::NoReader)
+            searchResult = SearchResult{namedVolumeMiss(volume.root), volume.root};
     }
     return false;
+}
+
+const SearchResult& lastSearch() {
+    return searchResult;
 }
 
 const std::string& deviceLetter() {

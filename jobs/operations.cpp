@@ -1,7 +1,9 @@
 #include "jobs/operations.h"
 
 #include "jobs/famicomthread.h"
+#include "jobs/images.h"
 #include "jobs/prepare.h"
+#include "jobs/settingslists.h"
 
 #include <QCoreApplication>
 
@@ -10,20 +12,61 @@ namespace {
 const JobOperation kOperations[] = {
     {kJobDump, QT_TRANSLATE_NOOP("MainTab", "Reading data from ROM to file:"), false, false,
      JobOperation::Save, QT_TRANSLATE_NOOP("MainTab", "Read ROM to..."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Rom (*.nes)")},
+     QT_TRANSLATE_NOOP("MainTab", "FC/NES Rom (*.nes)"), JobOperation::AllSettings},
     {kJobFlash, QT_TRANSLATE_NOOP("MainTab", "Writing rom to cartridge from file:"), false, true,
      JobOperation::Open, QT_TRANSLATE_NOOP("MainTab", "Get ROM File."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES ROM Files (*.nes)")},
+     QT_TRANSLATE_NOOP("MainTab", "FC/NES ROM Files (*.nes)"), JobOperation::ImageSettings},
     {kJobReadRam, QT_TRANSLATE_NOOP("MainTab", "Reading save to file:"), true, false,
      JobOperation::Save, QT_TRANSLATE_NOOP("MainTab", "Read SRAM to..."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save (*.sav)")},
+     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save (*.sav)"), JobOperation::SaveRamSettings},
     {kJobWriteRam, QT_TRANSLATE_NOOP("MainTab", "Writing save to cartridge from file:"), true,
      false, JobOperation::Open, QT_TRANSLATE_NOOP("MainTab", "Get Save File."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save Files (*.sav)")},
+     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save Files (*.sav)"), JobOperation::SaveRamSettings},
 };
 
 QString text(const char* source) {
     return QCoreApplication::translate("MainTab", source);
+}
+
+constexpr int kBytesPerK = 1024;
+
+// A value as the settings panel lists it; an image's size that the list lacks
+// in the list's own form.
+QString valueName(const ValueList& list, int32_t value) {
+    if (const ListEntry* row = list.findValue(value)) return QString::fromLatin1(row->name);
+    return QString::number(value / kBytesPerK) + QStringLiteral(" K");
+}
+
+QString settingsLine(const JobOperation& operation, const FamicomThread& job) {
+    QString line;
+    switch (operation.settingsUsed) {
+    case JobOperation::AllSettings:
+        line =
+            text(QT_TRANSLATE_NOOP("MainTab", "Settings: mapper %1, PRG %2, CHR %3, mirroring "
+                                              "%4, RAM %5"))
+                .arg(job.mmcType)
+                .arg(valueName(kPrgSizeList, job.prgSize), valueName(kChrSizeList, job.chrSize),
+                     valueName(kMirroringList, job.mirType), valueName(kRamSizeList, job.ramSize));
+        break;
+    case JobOperation::ImageSettings: {
+        // The flash takes its sizes from the image header, as the worker does.
+        uint8_t header[kInesHeaderSize] = {};
+        readLocalFile(pathText(job.fileName), header, kInesHeaderSize, 0);
+        line = text(QT_TRANSLATE_NOOP("MainTab", "Settings: mapper %1, PRG %2, CHR %3 (from the "
+                                                 "image)"))
+                   .arg(job.mmcType)
+                   .arg(valueName(kPrgSizeList, header[4] * kPrgUnit),
+                        valueName(kChrSizeList, header[5] * kChrUnit));
+        break;
+    }
+    case JobOperation::SaveRamSettings:
+        line = text(QT_TRANSLATE_NOOP("MainTab", "Settings: mapper %1, RAM %2"))
+                   .arg(job.mmcType)
+                   .arg(valueName(kRamSizeList, job.ramSize));
+        break;
+    }
+    if (job.oldAdapter) line += text(QT_TRANSLATE_NOOP("MainTab", ", old adapter"));
+    return line;
 }
 
 } // namespace
@@ -51,7 +94,8 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
 }
 
 QString entryLine(const JobOperation& operation, const FamicomThread& job) {
-    return text(operation.entry) + QStringLiteral("\n") + pathText(job.fileName);
+    return text(operation.entry) + QStringLiteral("\n") + pathText(job.fileName) +
+           QStringLiteral("\n") + settingsLine(operation, job);
 }
 
 QString outcomeLine(int err) {

@@ -13,6 +13,10 @@ class FamicomThread;
 // translation context.
 struct JobOperation {
     enum FileMode { Save, Open };
+    // The settings the job runs with, as its entry names them: a dump takes
+    // every one, a flash the image's mapper and sizes, a save-RAM job the
+    // mapper and the RAM size.
+    enum SettingsUsed { AllSettings, ImageSettings, SaveRamSettings };
 
     JobKind kind;
     // Logged with the file path when the job starts.
@@ -25,6 +29,7 @@ struct JobOperation {
     // The window's file dialog.
     const char* caption;
     const char* filter;
+    SettingsUsed settingsUsed;
 };
 
 // The row of a job kind.
@@ -42,7 +47,9 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
                       const SettingsRecord& settings, SettingsSelector& select, const QString& path,
                       const QString& appDir, JobLog& log);
 
-// The line logged when the prepared job starts: the entry text, then the file.
+// The entry logged when the prepared job starts: the entry text, the file,
+// and the settings the job runs with ("Settings: mapper 4, PRG 128 K, ...",
+// the old adapter named when it is set).
 QString entryLine(const JobOperation& operation, const FamicomThread& job);
 
 // The line for a job's outcome signal: ">Success!" for 1, ">Operation

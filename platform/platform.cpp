@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -27,6 +28,15 @@ AlignedBuffer::AlignedBuffer(size_t size)
     size_ = data_ != nullptr ? size : 0;
 }
 
+EntryKind System::entryKind(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) return EntryKind::Folder;
+    // An unreadable parent hides the entry as well as its absence does.
+    if (!std::filesystem::exists(status)) return EntryKind::Missing;
+    return EntryKind::OtherFile;
+}
+
 bool rootsFromEnvironment(std::vector<Volume>& volumes) {
     const char* value = std::getenv(kRootsVariable);
     if (value == nullptr) return false;
@@ -39,7 +49,7 @@ bool rootsFromEnvironment(std::vector<Volume>& volumes) {
         std::string root = list.substr(begin, end - begin);
         while (root.size() > 1 && (root.back() == '/' || root.back() == '\\'))
             root.pop_back();
-        if (!root.empty()) volumes.push_back({root, true});
+        if (!root.empty()) volumes.push_back({root, true, true});
         begin = end + 1;
     }
     return true;

@@ -18,7 +18,13 @@ struct Volume {
     std::string root;
     // Only removable volumes are probed; others are still examined in order.
     bool removable;
+    // Named by the user (kRootsVariable) rather than found by the search: when
+    // it is no device, the path is what the user has to check.
+    bool named = false;
 };
+
+// What a path names on the file system.
+enum class EntryKind { Missing, Folder, OtherFile };
 
 class System {
   public:
@@ -44,6 +50,10 @@ class System {
                           uint32_t& written) = 0;
 
     virtual void close(FileHandle file) = 0;
+
+    // What a path names; through the standard library, which every system
+    // shares.
+    virtual EntryKind entryKind(const std::string& path);
 };
 
 // The system in use: the native one unless a test installed a replacement.

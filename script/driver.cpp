@@ -106,6 +106,34 @@ QString compiledFormMismatch(const CompiledForm& form, const QString& file) {
         .arg(sizeof(SQFloat));
 }
 
+// The entry point of the first stage the job would run that the script does
+// not define. Checked before any stage runs: a flash must not erase a chip
+// that its script then cannot program.
+const SQChar* missingEntryPoint(HSQUIRRELVM vm, const StageList& list, const JobRecord* job) {
+    for (int i = 0; i < list.count; ++i) {
+        const Stage& stage = list.stages[i];
+        if (stage.chrStage && job->chrSize == 0) continue;
+        const SQInteger top = sq_gettop(vm);
+        sq_pushroottable(vm);
+        sq_pushstring(vm, stage.entryPoint, -1);
+        const bool defined = SQ_SUCCEEDED(sq_get(vm, -2));
+        sq_settop(vm, top);
+        if (!defined) return stage.entryPoint;
+    }
+    return nullptr;
+}
+
+QString missingEntryPointText(const JobRecord* job, const SQChar* entryPoint) {
+    const QString name = QString::fromUtf8(entryPoint);
+    return QCoreApplication::translate("QObject", "%1 has no %2 function: this mapper's script "
+                                                  "cannot do this job; nothing was transferred.")
+               .arg(QString::fromStdString(job->scriptFile.utf8()), name) +
+           QStringLiteral("\n") +
+           QCoreApplication::translate("QObject", "Check the mapper (MMC TYPE; --mapper for "
+                                                  "norvo-cli), or add %1 to the script.")
+               .arg(name);
+}
+
 bool stopped(const JobRecord* job) {
     return job->cancel.load() == 1 || job->abortRequested;
 }
@@ -170,6 +198,10 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job) {
     const SQInteger lastBank = static_cast<SQInteger>(job->lastBankCrc);
     bool transfersOk = true;
     const StageList list = stagesOf(job->operate);
+    if (const SQChar* missing = missingEntryPoint(vm, list, job)) {
+        job->reportLine(missingEntryPointText(job, missing).toStdString());
+        return false;
+    }
     for (int i = 0; i < list.count; ++i) {
         const Stage& stage = list.stages[i];
         const int size = stage.chrStage ? job->chrSize : job->prgSize;

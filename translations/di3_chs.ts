@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CheckScript</name>
+    <message>
+        <source>dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read/write RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;norvo-cli --help&apos; for more information.</source>
@@ -22,6 +37,18 @@
     <message>
         <source>flash takes the mapper and sizes from the image header</source>
         <translation>flash 从映像文件头读取 mapper 和大小</translation>
+    </message>
+    <message>
+        <source>check-script takes only --board, --prg and --chr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --ram KIB.</source>
+        <translation>--auto 从数据库获取设置，但数据库中没有此卡带：请改用 --mapper N --ram KIB 指定设置。</translation>
+    </message>
+    <message>
+        <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --prg KIB --chr KIB, and --mirroring MODE and --ram KIB where the board needs them.</source>
+        <translation>--auto 从数据库获取设置，但数据库中没有此卡带：请改用 --mapper N --prg KIB --chr KIB 指定设置，电路板需要时再加上 --mirroring MODE 和 --ram KIB。</translation>
     </message>
 </context>
 <context>
@@ -290,6 +317,38 @@
         <source>Debug information: </source>
         <translation>调试信息：</translation>
     </message>
+    <message>
+        <source>%1, given by %2, does not exist: check the path.</source>
+        <translation>%2 指定的 %1 不存在：请检查路径。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</source>
+        <translation>%2 指定的 %1 是文件而不是文件夹：请指定读卡器驱动器所挂载的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</source>
+        <translation>%2 指定的 %1 中没有 N-DRIVER.DMP：该文件夹不是读卡器的驱动器；请指定 DE Zuvuzu 所挂载的文件夹。</translation>
+    </message>
+    <message>
+        <source>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</source>
+        <translation>可移动驱动器中没有 DE Zuvuzu：请插入读卡器，等待其驱动器出现后重试。</translation>
+    </message>
+    <message>
+        <source>Settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5</source>
+        <translation>设置：mapper %1，PRG %2，CHR %3，镜像 %4，RAM %5</translation>
+    </message>
+    <message>
+        <source>Settings: mapper %1, PRG %2, CHR %3 (from the image)</source>
+        <translation>设置：mapper %1，PRG %2，CHR %3（取自映像文件）</translation>
+    </message>
+    <message>
+        <source>Settings: mapper %1, RAM %2</source>
+        <translation>设置：mapper %1，RAM %2</translation>
+    </message>
+    <message>
+        <source>, old adapter</source>
+        <translation>，旧版适配器</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -374,6 +433,22 @@
     <message>
         <source>Erase command not received by the device.</source>
         <translation>设备未收到擦除命令。</translation>
+    </message>
+    <message>
+        <source>%1 was compiled for %2-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was compiled by a Squirrel with %2-byte characters and %3-byte floats, this one has %4 and %5: compile it again with squirrel3 -c, or use its source text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no %2 function: this mapper&apos;s script cannot do this job; nothing was transferred.</source>
+        <translation>%1 中没有 %2 函数：此 mapper 的脚本无法执行该操作；没有传输任何数据。</translation>
+    </message>
+    <message>
+        <source>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</source>
+        <translation>请检查 mapper（MMC 类型；norvo-cli 使用 --mapper），或在脚本中添加 %1。</translation>
     </message>
 </context>
 <context>

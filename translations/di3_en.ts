@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CheckScript</name>
+    <message>
+        <source>dump</source>
+        <translation>dump</translation>
+    </message>
+    <message>
+        <source>flash</source>
+        <translation>flash</translation>
+    </message>
+    <message>
+        <source>read/write RAM</source>
+        <translation>read/write RAM</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;norvo-cli --help&apos; for more information.</source>
@@ -22,6 +37,18 @@
     <message>
         <source>flash takes the mapper and sizes from the image header</source>
         <translation>flash takes the mapper and sizes from the image header</translation>
+    </message>
+    <message>
+        <source>check-script takes only --board, --prg and --chr</source>
+        <translation>check-script takes only --board, --prg and --chr</translation>
+    </message>
+    <message>
+        <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --ram KIB.</source>
+        <translation>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --ram KIB.</translation>
+    </message>
+    <message>
+        <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --prg KIB --chr KIB, and --mirroring MODE and --ram KIB where the board needs them.</source>
+        <translation>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --prg KIB --chr KIB, and --mirroring MODE and --ram KIB where the board needs them.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +317,38 @@
         <source>Debug information: </source>
         <translation>Debug information: </translation>
     </message>
+    <message>
+        <source>%1, given by %2, does not exist: check the path.</source>
+        <translation>%1, given by %2, does not exist: check the path.</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</source>
+        <translation>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</source>
+        <translation>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</translation>
+    </message>
+    <message>
+        <source>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</source>
+        <translation>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</translation>
+    </message>
+    <message>
+        <source>Settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5</source>
+        <translation>Settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5</translation>
+    </message>
+    <message>
+        <source>Settings: mapper %1, PRG %2, CHR %3 (from the image)</source>
+        <translation>Settings: mapper %1, PRG %2, CHR %3 (from the image)</translation>
+    </message>
+    <message>
+        <source>Settings: mapper %1, RAM %2</source>
+        <translation>Settings: mapper %1, RAM %2</translation>
+    </message>
+    <message>
+        <source>, old adapter</source>
+        <translation>, old adapter</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -374,6 +433,22 @@
     <message>
         <source>Erase command not received by the device.</source>
         <translation>Erase command not received by the device.</translation>
+    </message>
+    <message>
+        <source>%1 was compiled for %2-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text.</source>
+        <translation>%1 was compiled for %2-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text.</translation>
+    </message>
+    <message>
+        <source>%1 was compiled by a Squirrel with %2-byte characters and %3-byte floats, this one has %4 and %5: compile it again with squirrel3 -c, or use its source text.</source>
+        <translation>%1 was compiled by a Squirrel with %2-byte characters and %3-byte floats, this one has %4 and %5: compile it again with squirrel3 -c, or use its source text.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 function: this mapper&apos;s script cannot do this job; nothing was transferred.</source>
+        <translation>%1 has no %2 function: this mapper&apos;s script cannot do this job; nothing was transferred.</translation>
+    </message>
+    <message>
+        <source>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</source>
+        <translation>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</translation>
     </message>
 </context>
 <context>

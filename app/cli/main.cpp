@@ -1,6 +1,7 @@
 #include "app/cli/options.h"
 #include "app/cli/session.h"
 #include "app/startup.h"
+#include "jobs/deviceaccess.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -62,8 +63,10 @@ int main(int argc, char* argv[]) {
     }
 
     // The device search takes its folders from this variable when it is set.
-    if (!parsed.options.deviceDir.isEmpty())
+    if (!parsed.options.deviceDir.isEmpty()) {
         qputenv("ZUVUZU_ROOTS", parsed.options.deviceDir.toLocal8Bit());
+        setDeviceFolderOrigin(QStringLiteral("--device"));
+    }
 
     CliSession session(parsed.options, QCoreApplication::applicationDirPath());
     return session.run();

@@ -64,6 +64,7 @@ void CliOutput::line(const QString& text) {
     for (const QString& part : logLines(text))
         bytes += part.toUtf8() + '\n';
     writeAll(stdout, bytes);
+    ruleLast = false;
     // Each erase wait sits between two lines of its own; the next one is timed
     // afresh.
     eraseClock.invalidate();
@@ -72,6 +73,7 @@ void CliOutput::line(const QString& text) {
 
 void CliOutput::separator() {
     line(kSeparatorLine);
+    ruleLast = true;
 }
 
 void CliOutput::note(const QString& text) {

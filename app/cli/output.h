@@ -24,6 +24,9 @@ class CliOutput : public QObject, public JobLog {
     // A message of the tool itself on standard error.
     void note(const QString& text);
 
+    // True when the last entry on standard output was the rule.
+    bool endsWithRule() const { return ruleLast; }
+
     // Shows the bar until stopProgress(); `erasing` tells when the job waits
     // for a flash erase.
     void startProgress(std::function<bool()> erasing);
@@ -43,6 +46,7 @@ class CliOutput : public QObject, public JobLog {
     QElapsedTimer eraseClock;
     std::function<bool()> erasing;
     bool barShown = false;
+    bool ruleLast = false;
 };
 
 // The lines of one log entry: "\n", "\r\n" and a lone "\r" each end a line.

@@ -68,7 +68,24 @@ int CliSession::run() {
     }
     const JobOperation& operation = jobOperation(kind);
     // An image names its own mapper: the catalogue is not asked.
-    if (options.autoSettings && !operation.checksImage && !identify()) return kExitFailure;
+    if (options.autoSettings && !operation.checksImage && !identify()) {
+        // Info reached the catalogue (it closed with the rule) and found no
+        // entry: the settings can still be given by hand.
+        if (output.endsWithRule())
+            output.note(operation.needsRamSize
+                            ? text(QT_TRANSLATE_NOOP(
+                                  "CommandLine",
+                                  "--auto takes the settings from the catalogue, which does not "
+                                  "know this cartridge: give them instead with --mapper N --ram "
+                                  "KIB."))
+                            : text(QT_TRANSLATE_NOOP(
+                                  "CommandLine",
+                                  "--auto takes the settings from the catalogue, which does not "
+                                  "know this cartridge: give them instead with --mapper N --prg "
+                                  "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
+                                  "board needs them.")));
+        return kExitFailure;
+    }
     if (!checkBeforeFile(operation, options.settings, output)) return kExitFailure;
     RecordSelector select(options.settings);
     if (!prepareOperation(operation, job, options.settings, select, options.file, appDir, output))

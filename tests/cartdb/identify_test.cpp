@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -70,10 +72,13 @@ const CatalogueView kNoteCatalogue = {kNoteRoms, sizeof kNoteRoms / sizeof kNote
 
 // An NROM image: 32 KiB PRG whose last 8 KiB has the CRC-32 `lastBankCrc`, 8 KiB CHR.
 std::vector<uint8_t> nromImage(uint32_t lastBankCrc) {
-    std::vector<uint8_t> bus = busWithLastBank(lastBankCrc);
-    std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    image.insert(image.end(), bus.begin() + 0x8000, bus.end());
-    image.insert(image.end(), 8192, 0x55);
+    const std::vector<uint8_t> bus = busWithLastBank(lastBankCrc);
+    const uint8_t header[16] = {'N', 'E', 'S', 0x1A, 2, 1};
+    // Sized once and filled in place: growing a 16-byte vector by insert makes
+    // GCC 12 warn about its reallocation copy.
+    std::vector<uint8_t> image(sizeof header + (bus.size() - 0x8000) + 8192, 0x55);
+    std::copy(std::begin(header), std::end(header), image.begin());
+    std::copy(bus.begin() + 0x8000, bus.end(), image.begin() + sizeof header);
     return image;
 }
 
@@ -231,6 +236,11 @@ void IdentifyTest::deviceFailures() {
     if (setup == "all 0xFF") {
         QCOMPARE(log.lines, (QStringList{line, "Also maybe it's broken or not insert a cartrigde.",
                                          kSeparator}));
+    } else if (setup == "none") {
+        QCOMPARE(log.lines,
+                 QStringList{line + "\n" + emptyFolder.path() +
+                             ", given by ZUVUZU_ROOTS, holds no N-DRIVER.DMP: that folder is not "
+                             "a reader's drive; give the folder where the DE Zuvuzu is mounted."});
     } else {
         QCOMPARE(log.lines, QStringList{line});
     }

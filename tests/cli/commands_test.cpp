@@ -39,6 +39,14 @@ QString details(const CliResult& r) {
         .arg(r.out, r.err);
 }
 
+// The tool's lines for a named folder that holds no device.
+QStringList emptyFolderLines(const QString& folder, const QString& origin) {
+    return {"Can not open DE Zuvuzu.",
+            folder + ", given by " + origin +
+                ", holds no N-DRIVER.DMP: that folder is not a reader's drive; give the folder "
+                "where the DE Zuvuzu is mounted."};
+}
+
 } // namespace
 
 class CommandsTest : public QObject {
@@ -152,7 +160,72 @@ class CommandsTest : public QObject {
 
         const CliResult none = runCli({"info"});
         QCOMPARE(none.exitCode, 1);
-        QCOMPARE(none.lines(), QStringList{"Can not open DE Zuvuzu."});
+        QCOMPARE(none.lines(),
+                 emptyFolderLines(cliEnvironment().value("ZUVUZU_ROOTS"), "ZUVUZU_ROOTS"));
+    }
+
+    // Every way of not finding the reader says what was found and what to do,
+    // naming the option or the variable the folder came from.
+    void deviceNotFoundSaysWhy_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("roots"); // ZUVUZU_ROOTS; "@none" leaves the default
+        QTest::addColumn<QString>("hint");  // "%1": the folder named
+        const QString notAReader = "%1, given by %2, holds no N-DRIVER.DMP: that folder is not a "
+                                   "reader's drive; give the folder where the DE Zuvuzu is "
+                                   "mounted.";
+        QTest::newRow("--device folder missing")
+            << QStringList{"info", "--device", "@missing"} << "@none"
+            << "%1, given by --device, does not exist: check the path.";
+        QTest::newRow("--device a plain file")
+            << QStringList{"info", "--device", "@file"} << "@none"
+            << "%1, given by --device, is a file, not a folder: give the folder where the "
+               "reader's drive is mounted.";
+        QTest::newRow("--device an empty folder")
+            << QStringList{"info", "--device", "@empty"} << "@none"
+            << QString(notAReader).replace("%2", "--device");
+        QTest::newRow("dump, --device an empty folder")
+            << QStringList{"dump", "@out", "--device", "@empty"} << "@none"
+            << QString(notAReader).replace("%2", "--device");
+        QTest::newRow("ZUVUZU_ROOTS folder missing")
+            << QStringList{"info"} << "@missing"
+            << "%1, given by ZUVUZU_ROOTS, does not exist: check the path.";
+        QTest::newRow("the first named folder is reported")
+            << QStringList{"info"} << "@file:@missing"
+            << "%1, given by ZUVUZU_ROOTS, is a file, not a folder: give the folder where the "
+               "reader's drive is mounted.";
+        QTest::newRow("no drive to search")
+            << QStringList{"info"} << ""
+            << "No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive "
+               "appears, then try again.";
+    }
+    void deviceNotFoundSaysWhy() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, roots);
+        QFETCH(QString, hint);
+        const std::string dir = SimMount::scratchDir();
+        QDir(q(dir)).mkdir("empty");
+        const QMap<QString, QString> paths{
+            {"@missing", q(dir + "/no-such-folder")},
+            {"@file", q(writeImage(dir, "plain.file", std::vector<uint8_t>(512, 0)))},
+            {"@empty", q(dir + "/empty")},
+            {"@out", q(dir + "/out.nes")},
+        };
+        for (QString& a : args)
+            a = paths.value(a, a);
+        QProcessEnvironment environment = cliEnvironment();
+        if (roots != "@none") {
+            QStringList named = roots.split(':');
+            for (QString& root : named)
+                root = paths.value(root, root);
+            environment.insert("ZUVUZU_ROOTS", named.join(':'));
+        }
+        const QString first = environment.value("ZUVUZU_ROOTS").section(':', 0, 0);
+        const QString named =
+            args.contains("--device") ? args.at(args.indexOf("--device") + 1) : first;
+        const CliResult r = runCli(args, environment);
+        QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
+        QCOMPARE(r.lines(), (QStringList{"Can not open DE Zuvuzu.", hint.arg(named)}));
+        QVERIFY(!QFileInfo::exists(paths["@out"]));
     }
 
     void dumpIsBitExact_data() {
@@ -180,8 +253,10 @@ class CommandsTest : public QObject {
         QCOMPARE(std::vector<uint8_t>(dump.begin(), dump.begin() + 8),
                  (std::vector<uint8_t>{'N', 'E', 'S', 0x1A, 8, 8, 0x43, 0x00}));
         const QStringList lines = r.lines();
-        QCOMPARE(lines.mid(0, 4), (QStringList{"Reading data from ROM to file:", out,
-                                               "Start dump PRG...", "Dump PRG finish."}));
+        QCOMPARE(lines.mid(0, 5),
+                 (QStringList{"Reading data from ROM to file:", out,
+                              "Settings: mapper 4, PRG 128 K, CHR 64 K, mirroring VERTICAL, RAM 8K",
+                              "Start dump PRG...", "Dump PRG finish."}));
         QVERIFY(lines.contains("PRG CRC: 0x" + hex(crc32(dump.data() + 16, 128 * KiB))));
         QVERIFY(lines.contains("CHR CRC: 0x" + hex(crc32(dump.data() + 16 + 128 * KiB, 64 * KiB))));
         QCOMPARE(lines.mid(lines.size() - 2), (QStringList{">Success!", kRule}));
@@ -210,6 +285,46 @@ class CommandsTest : public QObject {
         QCOMPARE(int(dump[6] & 0x01), known.info.mirroring == 0 ? 1 : 0);
     }
 
+    // After Info's own lines, --auto that found no catalogue entry names the
+    // options that give the settings by hand, on standard error; a failure
+    // before the catalogue (no device) gets no such hint.
+    void autoOnAnUnknownCartridgeNamesTheOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("dump") << QStringList{"dump", "@out", "--auto"} << true
+                              << "--auto takes the settings from the catalogue, which does not "
+                                 "know this cartridge: give them instead with --mapper N --prg "
+                                 "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
+                                 "board needs them.\n";
+        QTest::newRow("read-ram") << QStringList{"read-ram", "@out", "--auto"} << true
+                                  << "--auto takes the settings from the catalogue, which does "
+                                     "not know this cartridge: give them instead with --mapper "
+                                     "N --ram KIB.\n";
+        QTest::newRow("no device") << QStringList{"dump", "@out", "--auto"} << false << "";
+    }
+    void autoOnAnUnknownCartridgeNamesTheOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, device);
+        QFETCH(QString, note);
+        const std::string dir = SimMount::scratchDir();
+        const QString out = q(dir + "/out.file");
+        args.replaceInStrings("@out", out);
+        std::unique_ptr<SimMount> sim;
+        if (device) {
+            sim = std::make_unique<SimMount>(std::vector<std::string>{
+                "--cart", writeImage(dir, "nrom.nes", zsim::makeTestImage(0, 32 * KiB, 8 * KiB))});
+            REQUIRE_SIM(*sim);
+            args << "--device" << q(sim->root());
+        }
+        const CliResult r = runCli(args);
+        QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
+        QCOMPARE(r.err, note);
+        QVERIFY(r.lines().contains(device ? "Try manual-setting and dump."
+                                          : "Can not open DE Zuvuzu."));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
     void refusalsBeforeTheJob_data() {
         QTest::addColumn<QStringList>("simOptions");
         QTest::addColumn<QStringList>("args");
@@ -225,7 +340,7 @@ class CommandsTest : public QObject {
             << QStringList{"--cart", "@nrom"} << QStringList{"read-ram", "@out"}
             << QStringList{"Please set ram size.", kRule};
         QTest::newRow("no device") << QStringList{} << QStringList{"dump", "@out"}
-                                   << QStringList{"Can not open DE Zuvuzu."};
+                                   << emptyFolderLines("@roots", "ZUVUZU_ROOTS");
         QTest::newRow("flash of a file that is no image")
             << QStringList{"--board", "flash-nrom"} << QStringList{"flash", "@junk"}
             << QStringList{"ROM File format not suppor."};
@@ -264,13 +379,39 @@ class CommandsTest : public QObject {
         const QString debug =
             "Debug information: " + hex(crc32(nrom.data() + 16 + 24 * KiB, 8 * KiB));
         for (QString& line : expected)
-            line = line == "@debug" ? debug
-                                    : line.replace("%1", QCoreApplication::applicationDirPath());
+            line = line == "@debug"
+                       ? debug
+                       : line.replace("%1", QCoreApplication::applicationDirPath())
+                             .replace("@roots", cliEnvironment().value("ZUVUZU_ROOTS"));
 
         const CliResult r = runCli(args);
         QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
         QCOMPARE(r.lines(), expected);
         QVERIFY(!QFileInfo::exists(files["@out"]));
+    }
+
+    // Mapper 0's script has no save-RAM entry point: the job names it and
+    // logs no stage it did not run.
+    void readRamWithoutAnEntryPointSaysWhich() {
+        const std::string dir = SimMount::scratchDir();
+        zsim::TestImageOptions battery;
+        battery.battery = true;
+        SimMount sim({"--cart", writeImage(dir, "nrom.nes",
+                                           zsim::makeTestImage(0, 32 * KiB, 8 * KiB, battery))});
+        REQUIRE_SIM(sim);
+        const QString out = q(dir + "/read.sav");
+        const CliResult r =
+            runCli({"read-ram", out, "--mapper", "0", "--ram", "8", "--device", q(sim.root())});
+        QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
+        const QString script = QCoreApplication::applicationDirPath() + "/mapper/0.nut";
+        QCOMPARE(r.lines(),
+                 (QStringList{"Reading save to file:", out, "Settings: mapper 0, RAM 8K",
+                              script + " has no ram_dump function: this mapper's script cannot "
+                                       "do this job; nothing was transferred.",
+                              "Check the mapper (MMC TYPE; --mapper for norvo-cli), or add "
+                              "ram_dump to the script.",
+                              ">Operation failure.", kRule}));
+        QVERIFY(!QFileInfo::exists(out));
     }
 
     void saveRamRoundTrip() {
@@ -291,7 +432,8 @@ class CommandsTest : public QObject {
         const CliResult read = runCli(QStringList{"read-ram", q(dir + "/read.sav")} + common);
         QVERIFY2(read.exitCode == 0, qPrintable(details(read)));
         QVERIFY(readBinaryFile(dir + "/read.sav") == inside);
-        QCOMPARE(read.lines().mid(0, 4), (QStringList{"Reading save to file:", q(dir + "/read.sav"),
+        QCOMPARE(read.lines().mid(0, 5), (QStringList{"Reading save to file:", q(dir + "/read.sav"),
+                                                      "Settings: mapper 4, RAM 8K",
                                                       "Start read SRAM...", "SRAM read finish."}));
 
         const CliResult refused = runCli(QStringList{"write-ram", q(shortSave)} + common);
@@ -319,10 +461,11 @@ class CommandsTest : public QObject {
             runCli({"flash", q(path), "--mirroring", "vertical", "--device", q(sim.root())});
         QVERIFY2(r.exitCode == 0, qPrintable(details(r)));
         QCOMPARE(r.lines(),
-                 (QStringList{"Writing rom to cartridge from file:", q(path), "Start erase PRG...",
-                              "Erase PRG finish.", "Start erase CHR...", "Erase CHR finish.",
-                              "Start flash PRG...", "Flash PRG finish.", "Start flash CHR...",
-                              "Flash CHR finish.", ">Success!", kRule}));
+                 (QStringList{"Writing rom to cartridge from file:", q(path),
+                              "Settings: mapper 4, PRG 512 K, CHR 256 K (from the image)",
+                              "Start erase PRG...", "Erase PRG finish.", "Start erase CHR...",
+                              "Erase CHR finish.", "Start flash PRG...", "Flash PRG finish.",
+                              "Start flash CHR...", "Flash CHR finish.", ">Success!", kRule}));
         QVERIFY(sim.stop());
         const std::vector<uint8_t> written = readBinaryFile(chips);
         QCOMPARE(written.size(), image.size());

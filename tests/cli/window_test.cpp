@@ -118,6 +118,9 @@ class WindowTest : public QObject {
             << QStringList{"--cart", "@tkrom"} << QStringList{"dump", "@out", "--auto"};
         QTest::newRow("dump, no script")
             << QStringList{"--cart", "@tkrom"} << QStringList{"dump", "@out", "--mapper", "250"};
+        QTest::newRow("read-ram, the script has no ram_dump")
+            << QStringList{"--cart", "@tkrom"}
+            << QStringList{"read-ram", "@out", "--mapper", "0", "--ram", "8"};
         QTest::newRow("read-ram, no size")
             << QStringList{"--cart", "@tkrom"} << QStringList{"read-ram", "@out"};
         QTest::newRow("read-ram") << QStringList{"--cart", "@tkrom", "--sav", "@sav"}

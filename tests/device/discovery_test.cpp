@@ -138,3 +138,41 @@ TEST(FindDeviceOnDriveLetters, FindsTheRemovableDrive) {
 #endif
 
 } // namespace
+
+// A failed search says why: the first folder the user named is missing, a
+// file, or no device; a folder the search itself found is never blamed.
+TEST_F(FindDeviceTest, FailedSearchNamesTheCause) {
+    const std::string missing = (scratch.path() / "no-such-folder").string();
+    const std::string file = (scratch.path() / "plain.file").string();
+    writeFile(file, std::vector<uint8_t>(512, 0));
+    const std::string empty = emptyVolume("empty");
+    const std::string device = deviceVolume("dev");
+    struct Case {
+        const char* what;
+        std::vector<std::string> roots;
+        SearchMiss miss;
+        std::string root;
+    };
+    const Case cases[] = {
+        {"missing folder", {missing}, SearchMiss::FolderMissing, missing},
+        {"plain file", {file}, SearchMiss::NotAFolder, file},
+        {"folder without the identity file", {empty}, SearchMiss::NotAReader, empty},
+        {"the first named folder is reported", {file, missing}, SearchMiss::NotAFolder, file},
+        {"a device after a failed folder", {empty, device}, SearchMiss::None, ""},
+        {"nothing to search", {}, SearchMiss::NoReader, ""},
+    };
+    for (const Case& c : cases) {
+        RootsOverride roots(c.roots);
+        EXPECT_EQ(findDevice(), c.miss == SearchMiss::None) << c.what;
+        EXPECT_EQ(lastSearch().miss, c.miss) << c.what;
+        EXPECT_EQ(lastSearch().root, c.root) << c.what;
+    }
+
+    // Removable drives of the search that are no device: no reader, whatever
+    // they hold.
+    ScriptedSystem system;
+    system.scriptedVolumes = {{empty, true}, {file, true}, {missing, true}};
+    EXPECT_FALSE(findDevice());
+    EXPECT_EQ(lastSearch().miss, SearchMiss::NoReader);
+    EXPECT_EQ(lastSearch().root, "");
+}

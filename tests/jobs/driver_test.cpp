@@ -103,9 +103,6 @@ class DriverTest : public QObject {
         QTest::newRow("error in top-level code")
             << "local x = nothing_here;\n"
             << QStringList{"dump core script error\n"} << QStringList{"Start dump PRG..."};
-        QTest::newRow("missing entry point")
-            << "function other(job, a, b) {}\n"
-            << QStringList{"Start dump PRG...", "Dump PRG finish."} << QStringList{"PRG CRC: 0x"};
         QTest::newRow("runtime error inside the entry point")
             << "function cpu_dump(job, size, crc) { throw \"board not answering\"; }\n"
             << QStringList{"Start dump PRG...", "board not answering", "Dump PRG finish."}
@@ -135,6 +132,67 @@ class DriverTest : public QObject {
         QVERIFY(r.output.empty());
     }
 
+    // A script without an entry point the job needs: the job stops before its
+    // first stage, says which function of which script is missing, and logs no
+    // stage line, above all no erase of a flash it could not program.
+    void missingEntryPointStopsBeforeAnyStage_data() {
+        QTest::addColumn<int>("operate");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("chr");
+        QTest::addColumn<QString>("missing");
+        const QString erase =
+            "function cpu_erase(job, s, x) {}\nfunction ppu_erase(job, s, x) {}\n";
+        QTest::newRow("dump without cpu_dump") << int(kJobDump) << "function other(job, a, b) {}\n"
+                                               << 0 << "cpu_dump";
+        QTest::newRow("dump with CHR without ppu_dump")
+            << int(kJobDump) << QString::fromStdString(kDumpPrg) << 8192 << "ppu_dump";
+        QTest::newRow("flash without cpu_flash")
+            << int(kJobFlash) << erase + "function ppu_flash(job, s, x) {}\n"
+            << 8192 << "cpu_flash";
+        QTest::newRow("read-ram without ram_dump")
+            << int(kJobReadRam) << QString::fromStdString(kDumpPrg) << 0 << "ram_dump";
+        QTest::newRow("write-ram without ram_dump")
+            << int(kJobWriteRam) << QString::fromStdString(kDumpPrg) << 0 << "ram_dump";
+    }
+    void missingEntryPointStopsBeforeAnyStage() {
+        QFETCH(int, operate);
+        QFETCH(QString, script);
+        QFETCH(int, chr);
+        QFETCH(QString, missing);
+        JobSpec spec;
+        spec.operate = operate;
+        spec.script = script.toStdString();
+        spec.chr = chr;
+        spec.ram = 8192;
+        spec.outputName = "job.file";
+        if (operate == kJobFlash) {
+            spec.input.assign(16 + kPrg + 8192, 0x11);
+            const uint8_t header[] = {'N', 'E', 'S', 0x1A, 1, 1};
+            std::copy(std::begin(header), std::end(header), spec.input.begin());
+        }
+        if (operate == kJobWriteRam) spec.input.assign(8192, 0x22);
+        const Run r = run(spec);
+        QCOMPARE(r.report.outcome, 0);
+        QVERIFY(r.report.endsWithOutcome());
+        const QString scriptPath = QString::fromStdString(r.dir + "/m.nut");
+        QCOMPARE(r.report.log,
+                 QStringList{scriptPath + " has no " + missing +
+                             " function: this mapper's script cannot do this job; nothing was "
+                             "transferred.\nCheck the mapper (MMC TYPE; --mapper for norvo-cli), "
+                             "or add " +
+                             missing + " to the script."});
+        if (operate == kJobDump || operate == kJobReadRam) QVERIFY(r.output.empty());
+    }
+
+    // Without CHR memory the CHR stages are never called, so they need not exist.
+    void dumpWithoutChrNeedsNoPpuDump() {
+        JobSpec spec;
+        spec.script = kDumpPrg;
+        const Run r = run(spec);
+        QCOMPARE(r.report.outcome, 1);
+        QCOMPARE(r.report.log.mid(0, 2), (QStringList{"Start dump PRG...", "Dump PRG finish."}));
+    }
+
     void syntaxErrorReportPrecedesTheScriptErrorLine() {
         JobSpec spec;
         spec.script = "function cpu_dump(job, size, crc) {\n";
@@ -160,8 +218,10 @@ class DriverTest : public QObject {
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("inputBytes");
         QTest::addColumn<QString>("line");
-        QTest::newRow("no device")
-            << int(kJobDump) << false << "out.nes" << 0 << "Can not open DE Zuvuzu.";
+        QTest::newRow("no device") << int(kJobDump) << false << "out.nes" << 0
+                                   << "Can not open DE Zuvuzu.\n@scratch, given by ZUVUZU_ROOTS, "
+                                      "holds no N-DRIVER.DMP: that folder is not a reader's "
+                                      "drive; give the folder where the DE Zuvuzu is mounted.";
         QTest::newRow("unknown kind") << 7 << true << "out.nes" << 0 << "Unknow operate.";
         QTest::newRow("flash image missing")
             << int(kJobFlash) << true << "absent.nes" << 0 << "Load file failed.";
@@ -191,7 +251,13 @@ class DriverTest : public QObject {
         const Run r = run(spec);
         QCOMPARE(r.report.outcome, 0);
         QVERIFY(r.report.endsWithOutcome());
-        QCOMPARE(r.report.log.last(), line);
+        // "@scratch" stands for the folder of the run, whichever it was.
+        const QStringList around = line.split("@scratch");
+        QStringList escaped;
+        for (const QString& part : around)
+            escaped << QRegularExpression::escape(part);
+        const QRegularExpression whole("^" + escaped.join("/[^,]+") + "$");
+        QVERIFY2(whole.match(r.report.log.last()).hasMatch(), qPrintable(r.report.log.last()));
     }
 
     void shortReadNeverBecomesAFile() {

@@ -203,11 +203,52 @@ class OperationsTest : public QObject {
         if (prepared) QCOMPARE(job.mmcType, mapper);
     }
 
-    void entryAndOutcomeLines() {
+    // The entry names the file and the settings the job runs with: a dump all
+    // of them, a flash the image's mapper and sizes, a save-RAM job the mapper
+    // and the RAM size; the old adapter only when it is set.
+    void entryLines_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("oldAdapter");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("dump") << int(kJobDump) << false
+                              << "Reading data from ROM to file:\n@file\nSettings: mapper 4, PRG "
+                                 "128 K, CHR NONE, mirroring 4-SCREEN, RAM 8K";
+        QTest::newRow("dump, old adapter")
+            << int(kJobDump) << true
+            << "Reading data from ROM to file:\n@file\nSettings: mapper 4, PRG 128 K, CHR NONE, "
+               "mirroring 4-SCREEN, RAM 8K, old adapter";
+        QTest::newRow("flash") << int(kJobFlash) << false
+                               << "Writing rom to cartridge from file:\n@file\nSettings: mapper "
+                                  "4, PRG 32 K, CHR 8 K (from the image)";
+        QTest::newRow("read save RAM")
+            << int(kJobReadRam) << false
+            << "Reading save to file:\n@file\nSettings: mapper 4, RAM 8K";
+        QTest::newRow("write save RAM, old adapter")
+            << int(kJobWriteRam) << true
+            << "Writing save to cartridge from file:\n@file\nSettings: mapper 4, RAM 8K, old "
+               "adapter";
+    }
+    void entryLines() {
+        QFETCH(int, kind);
+        QFETCH(bool, oldAdapter);
+        QFETCH(QString, entry);
+        // The panel's PRG and CHR differ from the image's: a flash names the image's.
+        const QString path = QString::fromStdString(SimMount::scratchDir() + "/a b.nes");
+        QFile image(path);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(mapper4Image()) > 0);
+        image.close();
         FamicomThread job;
-        job.fileName = QStringLiteral("/tmp/a b.nes");
-        QCOMPARE(entryLine(jobOperation(kJobDump), job),
-                 QStringLiteral("Reading data from ROM to file:\n/tmp/a b.nes"));
+        job.fileName = path;
+        job.mmcType = 4;
+        job.prgSize = 131072;
+        job.chrSize = 0;
+        job.mirType = kMirrorFourScreen;
+        job.ramSize = 8192;
+        job.oldAdapter = oldAdapter;
+        QCOMPARE(entryLine(jobOperation(JobKind(kind)), job), entry.replace("@file", path));
+    }
+
+    void outcomeLines() {
         QCOMPARE(outcomeLine(1), QStringLiteral(">Success!"));
         QCOMPARE(outcomeLine(0), QStringLiteral(">Operation failure."));
         QCOMPARE(outcomeLine(2), QString());

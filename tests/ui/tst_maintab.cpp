@@ -90,6 +90,14 @@ class MainTabTest : public QObject {
         QStringList newEntries() { return logEntriesAfter(tab.console(), 2); }
     };
 
+    // The window's entry when the device roots, an empty folder, hold no device.
+    QStringList noDeviceEntries() const {
+        return {"Can not open DE Zuvuzu.",
+                noDevice.path() +
+                    ", given by ZUVUZU_ROOTS, holds no N-DRIVER.DMP: that folder is not a "
+                    "reader's drive; give the folder where the DE Zuvuzu is mounted."};
+    }
+
   private slots:
     void initTestCase() {
         // No real drive may answer: the device roots are an empty folder.
@@ -225,7 +233,7 @@ class MainTabTest : public QObject {
     void noDeviceStopsThePreparation() {
         Harness h(files.filePath(QStringLiteral("out.nes")));
         press(h.tab, Dump);
-        QCOMPARE(h.newEntries(), QStringList{"Can not open DE Zuvuzu."});
+        QCOMPARE(h.newEntries(), noDeviceEntries());
         verifyIdle(h.tab);
         QVERIFY(!h.tab.jobRunning());
     }
@@ -260,7 +268,7 @@ class MainTabTest : public QObject {
         press(h.tab, Flash);
         QCOMPARE(h.tab.settingsPanel()->getMmcType(), 66);
         QCOMPARE(h.tab.settingsPanel()->mmcList()->currentText(), QStringLiteral("66"));
-        QCOMPARE(h.newEntries(), QStringList{"Can not open DE Zuvuzu."});
+        QCOMPARE(h.newEntries(), noDeviceEntries());
     }
 
     void flashOfAnUnscriptedMapperNamesItsScript() {

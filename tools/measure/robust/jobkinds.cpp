@@ -186,8 +186,10 @@ bool isProgressLine(const QString& line) {
 }
 
 QString firstFailureLine(const JobReport& report) {
+    // An entry's later lines are its hint (a path, what to do): the tables
+    // group runs by the failure itself.
     for (const QString& line : report.log)
-        if (!isProgressLine(line)) return line;
+        if (!isProgressLine(line)) return line.section(QLatin1Char('\n'), 0, 0);
     return {};
 }
 

@@ -68,36 +68,9 @@ work="$cache/qt-win-$version.build"
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/etc"
 
-# Archive addresses from the machine's own configuration (deb822 or one-line).
-main_uri="" security_uri=""
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  while read -r key value; do
-    [ "$key" = "URIs:" ] || continue
-    for u in $value; do
-      case "$u" in
-        *security*) [ -n "$security_uri" ] || security_uri="$u" ;;
-        *debian*) [ -n "$main_uri" ] || main_uri="$u" ;;
-      esac
-    done
-  done < "$f"
-done
-if [ -z "$main_uri" ]; then
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    while read -r kind rest; do
-      case "$kind" in deb | deb-src) ;; *) continue ;; esac
-      set -- $rest
-      [ "${1:0:1}" = "[" ] && shift
-      case "$1" in
-        *security*) [ -n "$security_uri" ] || security_uri="$1" ;;
-        *debian*) [ -n "$main_uri" ] || main_uri="$1" ;;
-      esac
-    done < "$f"
-  done
-fi
-[ -n "$main_uri" ] || fail "no Debian archive address found in /etc/apt: add one to the apt sources"
-[ -n "$security_uri" ] || security_uri="${main_uri%/debian}/debian-security"
+# Archive addresses from the machine's own configuration.
+. "$here/tools/lib/apt-sources.sh"
+debian_archive_uris || fail "no Debian archive address found in /etc/apt: add one to the apt sources"
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "no release name in /etc/os-release: set VERSION_CODENAME"
 

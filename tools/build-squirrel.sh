@@ -43,39 +43,12 @@ work="$deps/squirrel-src"
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/etc"
 
-# Archive addresses from the machine's own configuration (deb822 or one-line).
-main_uri="" security_uri=""
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  while read -r key value; do
-    [ "$key" = "URIs:" ] || continue
-    for u in $value; do
-      case "$u" in
-        *security*) [ -n "$security_uri" ] || security_uri="$u" ;;
-        *) [ -n "$main_uri" ] || main_uri="$u" ;;
-      esac
-    done
-  done < "$f"
-done
-if [ -z "$main_uri" ]; then
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    while read -r kind rest; do
-      case "$kind" in deb|deb-src) ;; *) continue ;; esac
-      set -- $rest
-      [ "${1:0:1}" = "[" ] && shift
-      case "$1" in
-        *security*) [ -n "$security_uri" ] || security_uri="$1" ;;
-        *) [ -n "$main_uri" ] || main_uri="$1" ;;
-      esac
-    done < "$f"
-  done
-fi
-if [ -z "$main_uri" ]; then
+# Archive addresses from the machine's own configuration.
+. "$here/tools/lib/apt-sources.sh"
+if ! debian_archive_uris; then
   echo "[squirrel] no Debian archive address found in /etc/apt" >&2
   exit 1
 fi
-[ -n "$security_uri" ] || security_uri="${main_uri%/debian}/debian-security"
 
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 cat > "$work/apt/etc/sources.list" <<SRC

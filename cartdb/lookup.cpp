@@ -1,5 +1,7 @@
 #include "cartdb/lookup.h"
 
+#include "cartdb/searchindex.h"
+
 CatalogueView builtInCatalogue() {
     return {kRomTable, kRomTableSize, kReleaseTable, kReleaseTableSize};
 }
@@ -16,26 +18,8 @@ uint32_t lookupIn(const CatalogueView& catalogue, uint32_t lastBankCrc, Cartridg
         if (catalogue.romRows[i].lastBankCrc == lastBankCrc) rom = &catalogue.romRows[i];
     if (rom == nullptr) return 0;
 
-    info->name = rom->name;
-    info->mirroring = rom->mirroring;
-    info->prgCrc = rom->prgCrc;
-    info->prgSize = rom->prgSize;
-    info->chrCrc = rom->chrCrc;
-    info->chrSize = rom->chrSize;
-    info->mapper = rom->mapper;
-    if (info->prgSize == 0) return 0;
-
-    for (unsigned i = 0; i < catalogue.releaseCount; ++i) {
-        const ReleaseRow& release = catalogue.releaseRows[i];
-        if (release.prgCrc != info->prgCrc) continue;
-        info->date = release.date;
-        info->publisher = release.publisher;
-        info->nativeTitle = release.nativeTitle;
-        info->notes = release.notes;
-        info->mirroring = release.mirroring;
-        info->mapper = release.mapper;
-        break;
-    }
+    if (rom->prgSize == 0) return 0;
+    describeRow(catalogue, *rom, info);
     return info->prgSize;
 }
 

@@ -58,6 +58,11 @@ QStringList runInWindow(const CliOptions& options) {
         if (options.command != Command::Info && !options.autoSettings) return true;
         const int before = logEntries(tab.console()).size();
         tab.push_info();
+        // A search by reading runs on the worker; its report ends Info.
+        QElapsedTimer searching;
+        searching.start();
+        while (tab.jobRunning() && searching.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         // Info ends with a rule only when it reached the catalogue; it fills
         // the panel only when the cartridge is in it.
         const QStringList added = logEntriesAfter(tab.console(), before);
@@ -80,6 +85,7 @@ QStringList runInWindow(const CliOptions& options) {
             break;
         case Command::Info:
         case Command::CheckScript: // the tool's own, the window has none
+        case Command::Keys:
             break;
         }
         QElapsedTimer clock;

@@ -1,7 +1,5 @@
 #include "cartdb/lookup.h"
 
-#include "cartdb/searchindex.h"
-
 CatalogueView builtInCatalogue() {
     return {kRomTable, kRomTableSize, kReleaseTable, kReleaseTableSize};
 }
@@ -18,10 +16,41 @@ uint32_t lookupIn(const CatalogueView& catalogue, uint32_t lastBankCrc, Cartridg
         if (catalogue.romRows[i].lastBankCrc == lastBankCrc) rom = &catalogue.romRows[i];
     if (rom == nullptr) return 0;
 
-    if (rom->prgSize == 0) return 0;
+    if (rom->prgSize == 0) {
+        // Not identified; the row's own fields are copied all the same.
+        info->name = rom->name;
+        info->mirroring = rom->mirroring;
+        info->prgCrc = rom->prgCrc;
+        info->chrCrc = rom->chrCrc;
+        info->chrSize = rom->chrSize;
+        info->mapper = rom->mapper;
+        return 0;
+    }
     describeRow(catalogue, *rom, info);
     return info->prgSize;
 }
+
+void describeRow(const CatalogueView& catalogue, const RomRow& rom, CartridgeInfo* info) {
+    info->name = rom.name;
+    info->mirroring = rom.mirroring;
+    info->prgCrc = rom.prgCrc;
+    info->prgSize = rom.prgSize;
+    info->chrCrc = rom.chrCrc;
+    info->chrSize = rom.chrSize;
+    info->mapper = rom.mapper;
+    for (unsigned i = 0; i < catalogue.releaseCount; ++i) {
+        const ReleaseRow& release = catalogue.releaseRows[i];
+        if (release.prgCrc != info->prgCrc) continue;
+        info->date = release.date;
+        info->publisher = release.publisher;
+        info->nativeTitle = release.nativeTitle;
+        info->notes = release.notes;
+        info->mirroring = release.mirroring;
+        info->mapper = release.mapper;
+        break;
+    }
+}
+
 
 DumpComparison compareDump(const CatalogueView& catalogue, uint32_t prgCrc, uint32_t prgSize,
                            uint32_t chrCrc, uint32_t chrSize) {

@@ -68,24 +68,3 @@ int rowWithChips(const CatalogueView& catalogue, uint32_t prgCrc, uint32_t prgSi
     }
     return -1;
 }
-
-void describeRow(const CatalogueView& catalogue, const RomRow& rom, CartridgeInfo* info) {
-    info->name = rom.name;
-    info->mirroring = rom.mirroring;
-    info->prgCrc = rom.prgCrc;
-    info->prgSize = rom.prgSize;
-    info->chrCrc = rom.chrCrc;
-    info->chrSize = rom.chrSize;
-    info->mapper = rom.mapper;
-    for (unsigned i = 0; i < catalogue.releaseCount; ++i) {
-        const ReleaseRow& release = catalogue.releaseRows[i];
-        if (release.prgCrc != info->prgCrc) continue;
-        info->date = release.date;
-        info->publisher = release.publisher;
-        info->nativeTitle = release.nativeTitle;
-        info->notes = release.notes;
-        info->mirroring = release.mirroring;
-        info->mapper = release.mapper;
-        break;
-    }
-}

@@ -31,6 +31,3 @@ int rowIndex(const CatalogueView& catalogue, const RomRow* row);
 // The first row with these PRG and CHR checksums and sizes; -1 when none.
 int rowWithChips(const CatalogueView& catalogue, uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc,
                  uint32_t chrSize);
-
-// What Info reports for a row: the row, joined with its release row.
-void describeRow(const CatalogueView& catalogue, const RomRow& row, CartridgeInfo* info);

@@ -5,7 +5,6 @@
 #include "cartdb/searchindex.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/keystore.h"
-#include "jobs/operations.h"
 #include "jobs/search.h"
 #include "records/crc32.h"
 
@@ -28,6 +27,10 @@ constexpr int kSaveRam32K = 32768;
 
 constexpr int kBytesPerKiB = 1024;
 constexpr uint32_t kLastBankBytes = 8192;
+
+// The search job's entry text, as its row in the operations table gives it.
+const char* const kSearchingLine =
+    QT_TRANSLATE_NOOP("MainTab", "Searching the catalogue by reading the cartridge...");
 
 // The iNES header: "NES" and EOF, PRG in 16 KiB units, CHR in 8 KiB units,
 // a 512-byte trainer before the PRG when flag 6 bit 2 is set.
@@ -153,7 +156,7 @@ InfoOutcome lookupStep(const CatalogueView& catalogue, const KeyStore* store,
             log.separator();
             return InfoOutcome::NotIdentified;
         }
-        log.line(QCoreApplication::translate("MainTab", jobOperation(kJobSearch).entry));
+        log.line(QCoreApplication::translate("MainTab", kSearchingLine));
         return InfoOutcome::SearchNeeded;
     }
 
@@ -171,7 +174,7 @@ bool identifyCartridgeIn(const CatalogueView& catalogue, const SettingsRecord& s
       public:
         explicit NoSearchLine(JobLog& log) : out(log) {}
         void line(const QString& text) override {
-            if (text != QCoreApplication::translate("MainTab", jobOperation(kJobSearch).entry))
+            if (text != QCoreApplication::translate("MainTab", kSearchingLine))
                 out.line(text);
         }
         void separator() override { out.separator(); }

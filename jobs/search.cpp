@@ -64,7 +64,7 @@ class QuietEvents : public JobEvents {
 // Swaps the job's transfer fields for a trial and puts them back after.
 class TrialScope {
   public:
-    explicit TrialScope(JobRecord& job) : job(job), events(job.events) {
+    explicit TrialScope(JobRecord& job) : job(job), events(job.events), operate(job.operate) {
         job.events = &quiet;
         job.trial = true;
     }
@@ -74,11 +74,13 @@ class TrialScope {
         job.buffer = nullptr;
         job.length = 0;
         job.events = events;
+        job.operate = operate;
     }
 
   private:
     JobRecord& job;
     JobEvents* events;
+    int operate;
     QuietEvents quiet;
 };
 

@@ -128,7 +128,12 @@ class CommandsTest : public QObject {
                      (QStringList{"", "--Cartridge information--", "Title: " + known.title()}));
             QVERIFY(lines.contains("PRG Size: 32KB"));
             QVERIFY(lines.contains("CHR Size: 8KB"));
-            QCOMPARE(lines.last(), kRule);
+            // What --auto would use, after the report, ready to paste.
+            QCOMPARE(lines.mid(lines.size() - 2),
+                     (QStringList{kRule, QString("Settings: --mapper 0 --prg 32 --chr 8 "
+                                                 "--mirroring %1 --ram 0")
+                                             .arg(known.info.mirroring == 0 ? "vertical"
+                                                                       : "horizontal")}));
         }
 
         const std::vector<uint8_t> unknownImage = zsim::makeTestImage(0, 32 * KiB, 8 * KiB);
@@ -137,7 +142,8 @@ class CommandsTest : public QObject {
         REQUIRE_SIM(unknown);
         const CliResult r = runCli({"info", "--device", q(unknown.root())});
         QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-        QCOMPARE(r.lines(), (QStringList{"Cartridge information is not in built-in database.",
+        QCOMPARE(r.lines(), (QStringList{"Searching the catalogue by reading the cartridge...",
+                                         "Cartridge information is not in built-in database.",
                                          "Try manual-setting and dump.",
                                          "Debug information: " + hex(lastBank), kRule}));
         unknown.stop();
@@ -216,7 +222,8 @@ class CommandsTest : public QObject {
         QTest::addColumn<QStringList>("expected"); // "%1": the bin folder
         QTest::newRow("auto on an unknown cartridge")
             << QStringList{"--cart", "@nrom"} << QStringList{"dump", "@out", "--auto"}
-            << QStringList{"Cartridge information is not in built-in database.",
+            << QStringList{"Searching the catalogue by reading the cartridge...",
+                           "Cartridge information is not in built-in database.",
                            "Try manual-setting and dump.", "@debug", kRule};
         QTest::newRow("mapper without a script")
             << QStringList{"--cart", "@nrom"} << QStringList{"dump", "@out", "--mapper", "250"}

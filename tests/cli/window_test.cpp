@@ -180,7 +180,12 @@ class WindowTest : public QObject {
         QFile::remove(files["@out"]);
 
         const CliResult tool = runCli(args, cliEnvironment(roots));
-        QCOMPARE(readable(tool.lines(), kDashes), window);
+        // The settings line of info is the tool's own: the window fills its panel.
+        QStringList toolLines = tool.lines();
+        toolLines.erase(std::remove_if(toolLines.begin(), toolLines.end(),
+                                       [](const QString& l) { return l.startsWith("Settings: "); }),
+                        toolLines.end());
+        QCOMPARE(readable(toolLines, kDashes), window);
     }
 };
 

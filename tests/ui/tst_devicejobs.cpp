@@ -79,10 +79,12 @@ class DeviceJobsTest : public QObject {
         QTest::newRow("unstable contacts")
             << QStringList{"--unstable"}
             << QStringList{"The cassette is unstable, try to re-plug."};
-        // The debug line carries the checksum of the cartridge's last bank.
+        // The debug line carries the checksum of the cartridge's last bank;
+        // the search by reading comes first and finds nothing.
         QTest::newRow("not in the catalogue")
             << QStringList{}
-            << QStringList{"Cartridge information is not in built-in database.",
+            << QStringList{"Searching the catalogue by reading the cartridge...",
+                           "Cartridge information is not in built-in database.",
                            "Try manual-setting and dump.", "Debug information: ", kRule};
     }
     void infoReportsWhatTheSlotHolds() {
@@ -100,6 +102,7 @@ class DeviceJobsTest : public QObject {
 
         Window w({});
         QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
         const int debug = expected.indexOf("Debug information: ");
         if (debug >= 0) expected[debug] += hex(crc32(image.data() + 16 + 24 * KiB, 8 * KiB));
         QCOMPARE(w.entries(), expected);

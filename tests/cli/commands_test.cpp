@@ -130,10 +130,10 @@ class CommandsTest : public QObject {
             QVERIFY(lines.contains("CHR Size: 8KB"));
             // What --auto would use, after the report, ready to paste.
             QCOMPARE(lines.mid(lines.size() - 2),
-                     (QStringList{kRule, QString("Settings: --mapper 0 --prg 32 --chr 8 "
-                                                 "--mirroring %1 --ram 0")
-                                             .arg(known.info.mirroring == 0 ? "vertical"
-                                                                       : "horizontal")}));
+                     (QStringList{
+                         kRule, QString("Settings: --mapper 0 --prg 32 --chr 8 "
+                                        "--mirroring %1 --ram 0")
+                                    .arg(known.info.mirroring == 0 ? "vertical" : "horizontal")}));
         }
 
         const std::vector<uint8_t> unknownImage = zsim::makeTestImage(0, 32 * KiB, 8 * KiB);

@@ -7,7 +7,8 @@
 //   measure-identify [--sample] [--seed N] [--out FILE] [--scripts DIR]
 //
 // --sample takes one row per mapper and size (what CI runs). The exit status
-// is 1 when a row is identified as another row, or a sample row is missed.
+// is 1 when a row is identified as another row, or when a sample row of a
+// searched mapper is missed.
 #include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
 #include "cartdb/searchindex.h"
@@ -333,5 +334,14 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "%u of %zu identified, %u as another row, median %.2fx, %.0f s\n",
                  identified, results.size(), wrong, median(ratios), seconds);
-    return wrong == 0 ? 0 : 1;
+    unsigned searchedMisses = 0;
+    for (const Result& r : results) {
+        const auto& out = mappersLeftOutOfSearch();
+        if (!r.identified && r.foundRow < 0 &&
+            std::find(out.begin(), out.end(), kRomTable[r.row].mapper) == out.end())
+            ++searchedMisses;
+    }
+    if (sample && searchedMisses != 0)
+        std::fprintf(stderr, "%u sample rows of searched mappers missed\n", searchedMisses);
+    return wrong == 0 && (!sample || searchedMisses == 0) ? 0 : 1;
 }

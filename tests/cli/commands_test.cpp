@@ -1,8 +1,8 @@
 // The tool as users run it: every command against the virtual device, the
 // exit statuses, and the command lines it refuses.
-#include "catalogued.h"
 #include "cartdb/lookup.h"
 #include "cartdb/searchindex.h"
+#include "catalogued.h"
 #include "clirun.h"
 #include "forcecrc.h"
 #include "jobrunner.h"
@@ -130,8 +130,10 @@ class CommandsTest : public QObject {
         std::vector<uint8_t> prg = randomBytes(128 * KiB, 31);
         forceCrc32(prg, 16, row->prgCrc);
         image.insert(image.end(), prg.begin(), prg.end());
-        const QString key = QString("%1").arg(crc32(prg.data() + 120 * KiB, 8 * KiB), 8, 16,
-                                              QLatin1Char('0')).toUpper();
+        const QString key =
+            QString("%1")
+                .arg(crc32(prg.data() + 120 * KiB, 8 * KiB), 8, 16, QLatin1Char('0'))
+                .toUpper();
         const QString name = QString::fromUtf16(row->name);
         const std::string dir = SimMount::scratchDir() + "/keys";
         QDir().mkpath(QString::fromStdString(dir));
@@ -145,7 +147,8 @@ class CommandsTest : public QObject {
                      QString("%1/mine.nes: key %2 for \"%3\".").arg(q(dir), key, name)),
                  qPrintable(details(learnt)));
         QVERIFY(learnt.lines().contains(
-            QString("%1/other.nes: PRG and CHR are no catalogue row; nothing to learn.").arg(q(dir))));
+            QString("%1/other.nes: PRG and CHR are no catalogue row; nothing to learn.")
+                .arg(q(dir))));
         const CliResult listed = runCli({"keys", "list"});
         QVERIFY2(listed.lines().first().startsWith(key + "  PRG ") &&
                      listed.lines().first().endsWith(name),
@@ -164,11 +167,13 @@ class CommandsTest : public QObject {
         const CliResult again = runCli({"keys", "forget", key});
         QCOMPARE(again.exitCode, 1);
         QCOMPARE(again.lines(), QStringList{QString("Key %1 is not remembered; keys list shows "
-                                                    "the keys.").arg(key)});
+                                                    "the keys.")
+                                                .arg(key)});
         // Forgotten: the search finds it by reading, and remembers it again.
         const CliResult searched = runCli({"info", "--device", q(sim.root())});
         QVERIFY2(searched.exitCode == 0, qPrintable(details(searched)));
-        QCOMPARE(searched.lines().first(), QString("Searching the catalogue by reading the cartridge..."));
+        QCOMPARE(searched.lines().first(),
+                 QString("Searching the catalogue by reading the cartridge..."));
         QVERIFY(searched.lines().contains("Title: " + name));
         QVERIFY(searched.lines().contains(
             QString("Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 - (CHR RAM) "

@@ -3,6 +3,9 @@
 #include "uitest.h"
 
 #include "app/tabdialog.h"
+#include "cartdb/lookup.h"
+#include "cartdb/searchindex.h"
+#include "forcecrc.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
 #include "records/crc32.h"
@@ -13,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "requiresim.h"
 
@@ -69,6 +73,61 @@ class DeviceJobsTest : public QObject {
     Q_OBJECT
   private slots:
     // Info runs on the window's thread straight from its button.
+    void initTestCase() {
+        // A search that finds a cartridge remembers its key: never in the user's folder.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void infoSearchFillsThePanelOrIsCancelled() {
+        const RomRow* row = nullptr;
+        for (unsigned i = 0; i < kRomTableSize && !row; ++i)
+            if (kRomTable[i].mapper == 2 && kRomTable[i].prgSize == 128 * KiB &&
+                kRomTable[i].lastBankCrc == 0 && licensedRow(kRomTable[i]))
+                row = &kRomTable[i];
+        QVERIFY(row);
+        std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, 8, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::vector<uint8_t> prg = randomBytes(128 * KiB, 44);
+        forceCrc32(prg, 16, row->prgCrc);
+        image.insert(image.end(), prg.begin(), prg.end());
+        const std::string dir = SimMount::scratchDir();
+        QVERIFY(writeBinaryFile(dir + "/uxrom.nes", image));
+        {
+            SimMount sim({"--cart", dir + "/uxrom.nes"});
+            REQUIRE_SIM(sim);
+            Window w({});
+            QVERIFY(w.run(w.tab->infoButton()));
+            const QStringList lines = w.entries();
+            QCOMPARE(lines.first(), QString("Searching the catalogue by reading the cartridge..."));
+            QVERIFY(lines.contains("Title: " + QString::fromUtf16(row->name)));
+            QVERIFY(lines.filter("Found by reading the cartridge: PRG CRC-32 ").size() == 1);
+            QCOMPARE(lines.last(), kRule);
+            QCOMPARE(w.tab->settingsPanel()->getMmcType(), 2);
+            QCOMPARE(w.tab->settingsPanel()->getPrgSize(), 128 * KiB);
+            verifyIdle(w.tab);
+        }
+
+        // A cartridge in no row: Cancel ends the search with its own line.
+        QVERIFY(
+            writeBinaryFile(dir + "/unknown.nes", zsim::makeTestImage(4, 512 * KiB, 256 * KiB)));
+        SimMount sim({"--cart", dir + "/unknown.nes"});
+        REQUIRE_SIM(sim);
+        Window w({});
+        QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
+        QVERIFY(w.tab->cancelButton()->isEnabled());
+        QVERIFY(!w.tab->infoButton()->isEnabled());
+        // Cancel once the worker reports its first mapper.
+        QTRY_VERIFY_WITH_TIMEOUT(w.tab->progressBar()->maximum() > 1 || !w.tab->jobRunning(),
+                                 kJobTimeoutMs);
+        QTest::mouseClick(w.tab->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
+        const QStringList lines = w.entries();
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{"Search cancelled: the cartridge is not identified. Run Info "
+                              "again, or set the mapper and sizes by hand.",
+                              kRule}));
+        verifyIdle(w.tab);
+    }
+
     void infoReportsWhatTheSlotHolds_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("expected");

@@ -273,6 +273,14 @@ int main(int argc, char** argv) {
        << "| rows above 3x | " << over3 << " |\n"
        << "| run time of the harness | " << fixed(seconds, 0) << " s |\n\n";
 
+    md << "Targets: at least 98 % identified as exactly the row, none as another row; search "
+          "at most 3x the dump on every row, median at most 1.5x. Rows with the same PRG and CHR "
+          "are one cartridge to a reader: the first of them in catalogue order counts as the "
+          "row. Mappers left out of the search (registers at $6000-$7FFF):";
+    for (uint32_t mapper : mappersLeftOutOfSearch())
+        md << " " << mapper;
+    md << ".\n\n";
+
     md << "## By mapper\n\n"
        << "| Mapper | Rows | Identified | Median transactions | Median KiB | Median search/dump "
           "| Largest search/dump |\n|---|---|---|---|---|---|---|\n";

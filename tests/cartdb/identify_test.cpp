@@ -72,6 +72,9 @@ const CatalogueView kNoteCatalogue = {kNoteRoms, sizeof kNoteRoms / sizeof kNote
 std::vector<uint8_t> nromImage(uint32_t lastBankCrc) {
     std::vector<uint8_t> bus = busWithLastBank(lastBankCrc);
     std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // Room for the whole image first: GCC 12 otherwise warns of a bound it
+    // wrongly infers from the 16-byte header.
+    image.reserve(image.size() + 0x8000 + 8192);
     image.insert(image.end(), bus.begin() + 0x8000, bus.end());
     image.insert(image.end(), 8192, 0x55);
     return image;

@@ -8,12 +8,14 @@
 #include "forcecrc.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
+#include "jobs/keystore.h"
 #include "records/crc32.h"
 #include "sim/testimage.h"
 #include "ui/maintab.h"
 #include "ui/settings.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -74,8 +76,10 @@ class DeviceJobsTest : public QObject {
   private slots:
     // Info runs on the window's thread straight from its button.
     void initTestCase() {
-        // A search that finds a cartridge remembers its key: never in the user's folder.
+        // A search that finds a cartridge remembers its key: never in the user's
+        // folder, and none left from an earlier run.
         QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(KeyStore().path());
     }
 
     void infoSearchFillsThePanelOrIsCancelled() {
@@ -95,7 +99,8 @@ class DeviceJobsTest : public QObject {
             SimMount sim({"--cart", dir + "/uxrom.nes"});
             REQUIRE_SIM(sim);
             Window w({});
-            QVERIFY(w.run(w.tab->infoButton()));
+            QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
             const QStringList lines = w.entries();
             QCOMPARE(lines.first(), QString("Searching the catalogue by reading the cartridge..."));
             QVERIFY(lines.contains("Title: " + QString::fromUtf16(row->name)));

@@ -21,6 +21,7 @@
 #include "sim/registry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -334,6 +335,7 @@ int main(int argc, char** argv) {
         std::fwrite(text.data(), 1, text.size(), stdout);
     } else {
         QFile file(QString::fromStdString(out));
+        QDir().mkpath(QFileInfo(file).absolutePath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             std::fprintf(stderr, "measure-identify: cannot write %s\n", out.c_str());
             return 1;

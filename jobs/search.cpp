@@ -115,11 +115,6 @@ bool stopped(const JobRecord& job) {
     return job.cancel.load() == 1 || job.abortRequested.load();
 }
 
-struct Reading {
-    std::vector<uint8_t> data;
-    uint32_t read = 0;
-};
-
 class Search {
   public:
     Search(const CatalogueView& catalogue, JobRecord& job, const std::string& scriptDir,

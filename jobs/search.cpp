@@ -13,6 +13,7 @@
 #include <sqstdio.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -39,9 +40,15 @@ class RepeatWatch {
             ++banks;
             if (std::all_of(bank, bank + kBank, [bank](uint8_t b) { return b == bank[0]; }))
                 continue;
-            if (!crcs.insert(crc32(bank, kBank)).second) ++repeats;
+            const uint32_t crc = crc32(bank, kBank);
+            if (banks == 1) first = crc;
+            // The first bank again: a chip that mirrors repeats it only past
+            // its last bank, where its size would have matched already.
+            else if (crc == first)
+                firstAgain = true;
+            if (!crcs.insert(crc).second) ++repeats;
         }
-        return repeats >= kRepeatsAllowed && repeats * kRepeatShare > banks;
+        return firstAgain || (repeats >= kRepeatsAllowed && repeats * kRepeatShare > banks);
     }
 
   private:
@@ -50,6 +57,8 @@ class RepeatWatch {
     uint32_t seen = 0;
     unsigned banks = 0;
     unsigned repeats = 0;
+    uint32_t first = 0;
+    bool firstAgain = false;
     std::set<uint32_t> crcs;
 };
 
@@ -129,7 +138,7 @@ class Search {
   private:
     int powerOnView();
     int tryMapper(const MapperCandidates& candidates);
-    int matchChr(uint32_t mapper, const std::string& script, uint32_t prgCrc, uint32_t prgSize);
+    int matchChr(uint32_t prgCrc, uint32_t prgSize);
     void restore(const std::string& script, Stage stage, uint32_t size);
 
     const CatalogueView& catalogue;
@@ -139,6 +148,8 @@ class Search {
     uint32_t startKey = 0;
     bool deviceFailed = false;
     std::vector<uint32_t> powerOnMappers; // of the rows whose PRG the power-on view shows
+    std::set<std::pair<uint32_t, uint32_t>> prgChips; // every row's PRG CRC-32 and size
+    std::vector<uint32_t> prgSizes;                   // every PRG size of a row, ascending
 
     struct StoppedTrial {
         std::string script;
@@ -197,24 +208,30 @@ void Search::restore(const std::string& script, Stage stage, uint32_t size) {
     runTrial(job, script, stage, size, data, nullptr);
 }
 
-int Search::matchChr(uint32_t mapper, const std::string& script, uint32_t prgCrc,
-                     uint32_t prgSize) {
-    std::vector<const RomRow*> rows;
-    uint32_t largest = 0;
-    std::vector<uint32_t> sizes;
-    for (unsigned i = 0; i < catalogue.romCount; ++i) {
-        const RomRow& row = catalogue.romRows[i];
-        if (row.mapper != mapper || row.prgCrc != prgCrc || row.prgSize != prgSize) continue;
-        rows.push_back(&row);
-        largest = std::max(largest, row.chrSize);
-        if (row.chrSize != 0) sizes.push_back(row.chrSize);
-    }
-    std::vector<uint8_t> chr;
-    auto prefixMatches = [&chr](const RomRow& row) {
-        return row.chrSize != 0 && row.chrSize <= chr.size() &&
-               crc32(chr.data(), row.chrSize) == row.chrCrc;
-    };
-    if (largest != 0) {
+int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
+    // The CHR readings so far, by the mapper whose script made them.
+    std::map<uint32_t, std::vector<uint8_t>> readings;
+    const std::vector<uint32_t>& leftOut = mappersLeftOutOfSearch();
+    auto chrOf = [&](uint32_t mapper) -> const std::vector<uint8_t>* {
+        auto known = readings.find(mapper);
+        if (known != readings.end()) return &known->second;
+        std::vector<uint8_t>& chr = readings[mapper];
+        const std::string script = scriptDir + "/" + std::to_string(mapper) + ".nut";
+        if (std::find(leftOut.begin(), leftOut.end(), mapper) != leftOut.end() ||
+            !QFileInfo::exists(QString::fromStdString(script)))
+            return &chr;
+        std::vector<const RomRow*> rows;
+        uint32_t largest = 0;
+        uint32_t smallest = UINT32_MAX;
+        for (unsigned i = 0; i < catalogue.romCount; ++i) {
+            const RomRow& row = catalogue.romRows[i];
+            if (row.mapper != mapper || row.prgCrc != prgCrc || row.prgSize != prgSize ||
+                row.chrSize == 0)
+                continue;
+            rows.push_back(&row);
+            largest = std::max(largest, row.chrSize);
+            smallest = std::min(smallest, row.chrSize);
+        }
         uint32_t read = 0;
         RepeatWatch watch;
         auto done = [&]() {
@@ -231,13 +248,21 @@ int Search::matchChr(uint32_t mapper, const std::string& script, uint32_t prgCrc
         job.chrSize = static_cast<int>(largest);
         if (!runTrial(job, script, Stage::Chr, largest, chr, done)) {
             chr.resize(static_cast<size_t>(job.ppuPos));
-            stoppedTrials.push_back(
-                {script, Stage::Chr, *std::min_element(sizes.begin(), sizes.end())});
+            stoppedTrials.push_back({script, Stage::Chr, smallest});
         }
+        return &chr;
+    };
+    // Among rows with this PRG the catalogue order decides, as in the lookup;
+    // each row's CHR is read by the script of its own mapper.
+    for (unsigned i = 0; i < catalogue.romCount; ++i) {
+        const RomRow& row = catalogue.romRows[i];
+        if (row.prgCrc != prgCrc || row.prgSize != prgSize) continue;
+        if (row.chrSize == 0) return static_cast<int>(i);
+        const std::vector<uint8_t>* chr = chrOf(row.mapper);
+        if (row.chrSize <= chr->size() && crc32(chr->data(), row.chrSize) == row.chrCrc)
+            return static_cast<int>(i);
+        if (stopped(job)) break;
     }
-    // Among rows with this PRG the catalogue order decides, as in the lookup.
-    for (const RomRow* row : rows)
-        if (row->chrSize == 0 || prefixMatches(*row)) return rowIndex(catalogue, row);
     return kSearchNotFound;
 }
 
@@ -251,14 +276,20 @@ int Search::tryMapper(const MapperCandidates& candidates) {
     uint32_t foundCrc = 0;
     RepeatWatch watch;
     // Every smaller chip is mirrored through the larger banking, so one reading
-    // at the largest size holds each size as a prefix.
+    // at the largest size holds each size as a prefix. A script of another
+    // board may read a chip in order too: the prefix is checked against the
+    // rows of every mapper; a row of another mapper counts only where the
+    // prefix ends in the bank the board showed at $E000, its last one (a board
+    // of this mapper may power on elsewhere, as NES-EVENT does).
     auto done = [&]() {
         if (stopped(job)) return false;
         const uint32_t at = static_cast<uint32_t>(job.cpuPos);
-        for (uint32_t size : candidates.prgSizes) {
+        for (uint32_t size : prgSizes) {
             if (size <= checked || size > at) continue;
             const uint32_t crc = crc32(prg.data(), size);
-            if (firstPrgRow(catalogue, candidates.mapper, crc, size) >= 0) {
+            if (prgChips.count({crc, size}) == 0) continue;
+            if (firstPrgRow(catalogue, candidates.mapper, crc, size) >= 0 ||
+                crc32(prg.data() + size - kBank, kBank) == startKey) {
                 foundSize = size;
                 foundCrc = crc;
                 return false;
@@ -273,7 +304,7 @@ int Search::tryMapper(const MapperCandidates& candidates) {
     if (!whole) stoppedTrials.push_back({script, Stage::Prg, candidates.prgSizes.front()});
     if (steps) steps->push_back({candidates.mapper, foundSize != 0});
     if (foundSize == 0) return kSearchNotFound;
-    return matchChr(candidates.mapper, script, foundCrc, foundSize);
+    return matchChr(foundCrc, foundSize);
 }
 
 int Search::run() {
@@ -282,6 +313,14 @@ int Search::run() {
         return kSearchFailed;
     }
     job.lastBankCrc = startKey;
+    std::set<uint32_t> sizes;
+    for (unsigned i = 0; i < catalogue.romCount; ++i) {
+        const RomRow& row = catalogue.romRows[i];
+        if (row.prgSize < kBank) continue;
+        prgChips.insert({row.prgCrc, row.prgSize});
+        sizes.insert(row.prgSize);
+    }
+    prgSizes.assign(sizes.begin(), sizes.end());
     int found = powerOnView();
     if (found != kSearchNotFound) return found;
 

@@ -16,15 +16,28 @@ uint32_t lookupIn(const CatalogueView& catalogue, uint32_t lastBankCrc, Cartridg
         if (catalogue.romRows[i].lastBankCrc == lastBankCrc) rom = &catalogue.romRows[i];
     if (rom == nullptr) return 0;
 
-    info->name = rom->name;
-    info->mirroring = rom->mirroring;
-    info->prgCrc = rom->prgCrc;
-    info->prgSize = rom->prgSize;
-    info->chrCrc = rom->chrCrc;
-    info->chrSize = rom->chrSize;
-    info->mapper = rom->mapper;
-    if (info->prgSize == 0) return 0;
+    if (rom->prgSize == 0) {
+        // Not identified; the row's own fields are copied all the same.
+        info->name = rom->name;
+        info->mirroring = rom->mirroring;
+        info->prgCrc = rom->prgCrc;
+        info->chrCrc = rom->chrCrc;
+        info->chrSize = rom->chrSize;
+        info->mapper = rom->mapper;
+        return 0;
+    }
+    describeRow(catalogue, *rom, info);
+    return info->prgSize;
+}
 
+void describeRow(const CatalogueView& catalogue, const RomRow& rom, CartridgeInfo* info) {
+    info->name = rom.name;
+    info->mirroring = rom.mirroring;
+    info->prgCrc = rom.prgCrc;
+    info->prgSize = rom.prgSize;
+    info->chrCrc = rom.chrCrc;
+    info->chrSize = rom.chrSize;
+    info->mapper = rom.mapper;
     for (unsigned i = 0; i < catalogue.releaseCount; ++i) {
         const ReleaseRow& release = catalogue.releaseRows[i];
         if (release.prgCrc != info->prgCrc) continue;
@@ -36,8 +49,8 @@ uint32_t lookupIn(const CatalogueView& catalogue, uint32_t lastBankCrc, Cartridg
         info->mapper = release.mapper;
         break;
     }
-    return info->prgSize;
 }
+
 
 DumpComparison compareDump(const CatalogueView& catalogue, uint32_t prgCrc, uint32_t prgSize,
                            uint32_t chrCrc, uint32_t chrSize) {

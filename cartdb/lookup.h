@@ -21,6 +21,9 @@ constexpr uint32_t kUnknownLastBankCrc = 0;
 
 uint32_t lookupIn(const CatalogueView& catalogue, uint32_t lastBankCrc, CartridgeInfo* info);
 
+// What Info reports for a row: the row, joined with its release row.
+void describeRow(const CatalogueView& catalogue, const RomRow& row, CartridgeInfo* info);
+
 // How a dumped image compares with the ROM rows; `row` is the first row that
 // matches both chips, else the first that matches the PRG, else the first
 // that matches a non-empty CHR, else null.

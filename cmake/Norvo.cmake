@@ -34,6 +34,9 @@ function(norvo_add_test target)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${target} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  # Keys a test's dumps and searches remember stay in the build tree.
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${target}")
   if(T_LABELS)
     set_tests_properties(${target} PROPERTIES LABELS "${T_LABELS}")
   endif()

@@ -4,6 +4,7 @@
 #include "jobs/deviceaccess.h"
 #include "jobs/identify.h"
 #include "jobs/images.h"
+#include "jobs/search.h"
 #include "records/crc32.h"
 #include "script/driver.h"
 
@@ -108,6 +109,8 @@ void FamicomThread::run() {
         emit log(unopened);
         return finish(false);
     }
+    if (operate == kJobSearch)
+        return finish(searchCatalogue(builtInCatalogue(), *this, scriptFile.utf8()));
 
     switch (operate) {
     case kJobDump:
@@ -170,6 +173,9 @@ void FamicomThread::run() {
         emit log(tr("PRG CRC: 0x") + hexNoPadding(prgCrc));
         emit log(tr("CHR CRC: 0x") + hexNoPadding(chrCrc));
         emit log(dumpVerificationLine(prgCrc, prgSize, chrCrc, chrSize));
+        const QString unremembered =
+            rememberDumpedKey(buffer + kInesHeaderSize, prgSize, prgCrc, chrCrc, chrSize);
+        if (!unremembered.isEmpty()) emit log(unremembered);
     }
     if (operate == kJobDump || operate == kJobReadRam) {
         if (writeLocalFile(pathText(fileName), buffer, length) != static_cast<uint32_t>(length))

@@ -2,9 +2,16 @@
 
 #include "cartdb/cartdb.h"
 #include "cartdb/lookup.h"
+#include "cartdb/searchindex.h"
 #include "jobs/deviceaccess.h"
+#include "jobs/keystore.h"
+#include "jobs/search.h"
+#include "records/crc32.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include <cstring>
 
 #include <string_view>
 
@@ -19,6 +26,28 @@ constexpr int kSaveRam16K = 16384;
 constexpr int kSaveRam32K = 32768;
 
 constexpr int kBytesPerKiB = 1024;
+constexpr uint32_t kLastBankBytes = 8192;
+
+// The search job's entry text, as its row in the operations table gives it.
+const char* const kSearchingLine =
+    QT_TRANSLATE_NOOP("MainTab", "Searching the catalogue by reading the cartridge...");
+
+// The iNES header: "NES" and EOF, PRG in 16 KiB units, CHR in 8 KiB units,
+// a 512-byte trainer before the PRG when flag 6 bit 2 is set.
+constexpr uint8_t kInesMagic[] = {'N', 'E', 'S', 0x1A};
+constexpr size_t kInesHeaderBytes = 16;
+constexpr size_t kInesPrgUnitsAt = 4;
+constexpr size_t kInesChrUnitsAt = 5;
+constexpr size_t kInesFlags6At = 6;
+constexpr size_t kInesFlags7At = 7;
+constexpr size_t kInesSizeHighAt = 9;
+constexpr uint8_t kTrainerFlag = 0x04;
+constexpr uint8_t kNes2Mask = 0x0C;
+constexpr uint8_t kNes2Mark = 0x08;
+constexpr size_t kTrainerBytes = 512;
+constexpr uint32_t kPrgUnitBytes = 16384;
+constexpr uint32_t kChrUnitBytes = 8192;
+constexpr int kHex = 16;
 
 // The RAM list entry that covers the catalogued save memory: a 16 or 32 KiB
 // battery RAM needs all of it backed up, everything else fits in 8 KiB.
@@ -69,8 +98,34 @@ bool identifyCartridge(const SettingsRecord& settings, JobLog& log, SettingsSele
     return identifyCartridgeIn(builtInCatalogue(), settings, log, select);
 }
 
-bool identifyCartridgeIn(const CatalogueView& catalogue, const SettingsRecord& settings,
-                         JobLog& log, SettingsSelector& select) {
+void logUnknownKey(uint32_t key, JobLog& log) {
+    log.line(QCoreApplication::translate("MainTab",
+                                         "Cartridge information is not in built-in database."));
+    log.line(QCoreApplication::translate("MainTab", "Try manual-setting and dump."));
+    log.line(QCoreApplication::translate("MainTab", "Debug information: ") +
+             QString::number(key, kHex));
+}
+
+// The row a remembered key names, or -1: the first key line whose chips are a
+// row of the catalogue.
+int rememberedRow(const CatalogueView& catalogue, const KeyStore& store, uint32_t key,
+                  JobLog& log) {
+    QStringList warnings;
+    const QVector<RememberedKey> keys = store.load(&warnings);
+    for (const QString& warning : warnings)
+        log.line(warning);
+    for (const RememberedKey& known : keys) {
+        if (known.key != key) continue;
+        const int row =
+            rowWithChips(catalogue, known.prgCrc, known.prgSize, known.chrCrc, known.chrSize);
+        if (row >= 0) return row;
+    }
+    return -1;
+}
+
+InfoOutcome lookupStep(const CatalogueView& catalogue, const KeyStore* store,
+                       const SettingsRecord& settings, JobLog& log, SettingsSelector& select,
+                       uint32_t* key) {
     // A cartridge that gives two different reads sits badly in the slot.
     uint32_t first = 0;
     uint32_t second = 0;
@@ -79,35 +134,170 @@ bool identifyCartridgeIn(const CatalogueView& catalogue, const SettingsRecord& s
     if (failure.isEmpty()) failure = readLastBankFailure(&second);
     if (!failure.isEmpty()) {
         log.line(failure);
-        return false;
+        return InfoOutcome::NotIdentified;
     }
+    if (key) *key = first;
     if (second != first) {
         log.line(
             QCoreApplication::translate("MainTab", "The cassette is unstable, try to re-plug."));
-        return false;
+        return InfoOutcome::NotIdentified;
     }
 
     CartridgeInfo info{};
-    if (lookupIn(catalogue, first, &info) == 0) {
+    if (lookupIn(catalogue, first, &info) == 0 && first != kEmptySlotCrc && store) {
+        const int row = rememberedRow(catalogue, *store, first, log);
+        if (row >= 0) describeRow(catalogue, catalogue.romRows[row], &info);
+    }
+    if (info.prgSize == 0) {
         if (first == kEmptySlotCrc) {
             log.line(QCoreApplication::translate("MainTab", "Find black Cartridge."));
             log.line(QCoreApplication::translate(
                 "MainTab", "Also maybe it's broken or not insert a cartrigde."));
-        } else {
-            log.line(QCoreApplication::translate(
-                "MainTab", "Cartridge information is not in built-in database."));
-            log.line(QCoreApplication::translate("MainTab", "Try manual-setting and dump."));
-            log.line(QCoreApplication::translate("MainTab", "Debug information: ") +
-                     QString::number(first, 16));
+            log.separator();
+            return InfoOutcome::NotIdentified;
         }
-        log.separator();
-        return false;
+        log.line(QCoreApplication::translate("MainTab", kSearchingLine));
+        return InfoOutcome::SearchNeeded;
     }
 
     reportCartridge(info, log);
     selectCartridge(info, select);
     log.separator();
-    return true;
+    return InfoOutcome::Identified;
+}
+
+bool identifyCartridgeIn(const CatalogueView& catalogue, const SettingsRecord& settings,
+                         JobLog& log, SettingsSelector& select) {
+    // Without the search: what the lookup alone says, with the three lines of
+    // an unknown key in place of the search's line.
+    class NoSearchLine : public JobLog {
+      public:
+        explicit NoSearchLine(JobLog& log) : out(log) {}
+        void line(const QString& text) override {
+            if (text != QCoreApplication::translate("MainTab", kSearchingLine))
+                out.line(text);
+        }
+        void separator() override { out.separator(); }
+
+      private:
+        JobLog& out;
+    } filtered(log);
+    uint32_t key = 0;
+    const InfoOutcome outcome = lookupStep(catalogue, nullptr, settings, filtered, select, &key);
+    if (outcome == InfoOutcome::SearchNeeded) {
+        logUnknownKey(key, log);
+        log.separator();
+    }
+    return outcome == InfoOutcome::Identified;
+}
+
+bool finishSearch(const CatalogueView& catalogue, const JobRecord& job, KeyStore* store,
+                  JobLog& log, SettingsSelector& select) {
+    const int row = job.searchRow;
+    if (row >= 0 && static_cast<unsigned>(row) < catalogue.romCount) {
+        const RomRow& rom = catalogue.romRows[row];
+        CartridgeInfo info{};
+        describeRow(catalogue, rom, &info);
+        reportCartridge(info, log);
+        log.line(QCoreApplication::translate(
+                     "MainTab", "Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 "
+                                "%2 match the catalogue.")
+                     .arg(keyText(rom.prgCrc),
+                          rom.chrSize ? keyText(rom.chrCrc) : QStringLiteral("- (CHR RAM)")));
+        selectCartridge(info, select);
+        if (store) {
+            QString error;
+            if (store->remember(
+                    {{job.lastBankCrc, rom.prgCrc, rom.prgSize, rom.chrCrc, rom.chrSize}}, &error) <
+                0)
+                log.line(error);
+        }
+        log.separator();
+        return true;
+    }
+    if (row == kSearchCancelled)
+        log.line(QCoreApplication::translate(
+            "MainTab", "Search cancelled: the cartridge is not identified. Run Info again, or "
+                       "set the mapper and sizes by hand."));
+    else if (row == kSearchNotFound)
+        logUnknownKey(job.lastBankCrc, log);
+    log.separator();
+    return false;
+}
+
+InfoOutcome lookupStep(const SettingsRecord& settings, JobLog& log, SettingsSelector& select) {
+    const KeyStore store;
+    return lookupStep(builtInCatalogue(), &store, settings, log, select, nullptr);
+}
+
+bool finishSearch(const JobRecord& job, JobLog& log, SettingsSelector& select) {
+    KeyStore store;
+    return finishSearch(builtInCatalogue(), job, &store, log, select);
+}
+
+void prepareSearch(JobRecord& job, const SettingsRecord& settings, const QString& appDir) {
+    job.operate = kJobSearch;
+    job.oldAdapter = settings.oldAdapter;
+    job.scriptFile = (appDir + QStringLiteral("/mapper")).toStdString();
+    job.fileName = std::string();
+    job.searchRow = kSearchNotFound;
+}
+
+ImageKey keyFromImage(const QString& path) {
+    ImageKey found{ImageKey::Unreadable, QString()};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return found;
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const size_t length = static_cast<size_t>(bytes.size());
+    if (length < kInesHeaderBytes || std::memcmp(data, kInesMagic, sizeof kInesMagic) != 0)
+        return found;
+    uint32_t prgUnits = data[kInesPrgUnitsAt];
+    uint32_t chrUnits = data[kInesChrUnitsAt];
+    // NES 2.0 keeps the high bits of both counts in byte 9.
+    if ((data[kInesFlags7At] & kNes2Mask) == kNes2Mark) {
+        prgUnits |= static_cast<uint32_t>(data[kInesSizeHighAt] & 0x0F) << 8;
+        chrUnits |= static_cast<uint32_t>(data[kInesSizeHighAt] >> 4) << 8;
+    }
+    const size_t prgAt =
+        kInesHeaderBytes + ((data[kInesFlags6At] & kTrainerFlag) ? kTrainerBytes : 0);
+    found.prgSize = prgUnits * kPrgUnitBytes;
+    found.chrSize = chrUnits * kChrUnitBytes;
+    if (found.prgSize < kLastBankBytes || prgAt + found.prgSize + found.chrSize > length)
+        return found;
+    found.prgCrc = crc32(data + prgAt, found.prgSize);
+    found.chrCrc = crc32(data + prgAt + found.prgSize, found.chrSize);
+    found.key = crc32(data + prgAt + found.prgSize - kLastBankBytes, kLastBankBytes);
+    const CatalogueView catalogue = builtInCatalogue();
+    const int row =
+        rowWithChips(catalogue, found.prgCrc, found.prgSize, found.chrCrc, found.chrSize);
+    if (row < 0) {
+        found.kind = ImageKey::NotCatalogued;
+        return found;
+    }
+    found.name = catalogueText(catalogue.romRows[row].name);
+    CartridgeInfo info{};
+    found.kind = lookupIn(catalogue, found.key, &info) != 0 ? ImageKey::BuiltIn : ImageKey::Learnt;
+    return found;
+}
+
+QString rememberedName(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint32_t chrSize) {
+    const CatalogueView catalogue = builtInCatalogue();
+    const int row = rowWithChips(catalogue, prgCrc, prgSize, chrCrc, chrSize);
+    return row < 0 ? QString() : catalogueText(catalogue.romRows[row].name);
+}
+
+QString rememberDumpedKey(const uint8_t* prg, uint32_t prgSize, uint32_t prgCrc, uint32_t chrCrc,
+                          uint32_t chrSize) {
+    if (prg == nullptr || prgSize < kLastBankBytes) return QString();
+    const CatalogueView catalogue = builtInCatalogue();
+    if (rowWithChips(catalogue, prgCrc, prgSize, chrCrc, chrSize) < 0) return QString();
+    const uint32_t key = crc32(prg + prgSize - kLastBankBytes, kLastBankBytes);
+    CartridgeInfo info{};
+    if (lookupIn(catalogue, key, &info) != 0) return QString();
+    QString error;
+    if (KeyStore().remember({{key, prgCrc, prgSize, chrCrc, chrSize}}, &error) < 0) return error;
+    return QString();
 }
 
 QString dumpVerificationLine(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint32_t chrSize) {

@@ -22,6 +22,10 @@ const JobOperation kOperations[] = {
     {kJobWriteRam, QT_TRANSLATE_NOOP("MainTab", "Writing save to cartridge from file:"), true,
      false, JobOperation::Open, QT_TRANSLATE_NOOP("MainTab", "Get Save File."),
      QT_TRANSLATE_NOOP("MainTab", "FC/NES Save Files (*.sav)"), JobOperation::SaveRamSettings},
+    // Started by Info when the lookup names no row; it takes no file.
+    {kJobSearch,
+     QT_TRANSLATE_NOOP("MainTab", "Searching the catalogue by reading the cartridge..."), false,
+     false, JobOperation::Save, "", "", JobOperation::AllSettings},
 };
 
 QString text(const char* source) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -12,6 +13,9 @@ enum JobKind : int {
     kJobFlash = 1,
     kJobReadRam = 2,
     kJobWriteRam = 3,
+    // Reads the cartridge with the dump scripts of the catalogue's mappers to
+    // find a cartridge whose last-bank key is not known.
+    kJobSearch = 4,
 };
 
 // A path of the job as UTF-8 text. A text type converts when a
@@ -76,6 +80,19 @@ struct JobRecord {
     // True while the transfer waits for a flash chip to finish erasing; a
     // cancel there leaves the cartridge as it was.
     std::atomic<bool> erasing{false};
+
+    // Set while a dump script runs on a cartridge whose board is only a guess:
+    // the natives then refuse, before anything is sent, every write to
+    // $6000-$7FFF (save RAM on most boards), flash unlock cycles and every
+    // native that programs, erases or configures flash.
+    bool trial = false;
+    // Asked after every read of a trial; false stops the script there (the
+    // read native fails), once the search has seen enough.
+    std::function<bool()> trialReadDone;
+
+    // The catalogue search's answer: the ROM row found, or one of the
+    // kSearch... values of jobs/search.h.
+    int searchRow = -1;
 
     // Where the job's reports go; none are delivered without it.
     JobEvents* events = nullptr;

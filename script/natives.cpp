@@ -22,6 +22,21 @@ const SQChar kArgumentTypeError[] = "argument type error";
 const SQChar kPastBufferEnd[] = "transfer would pass the end of the job buffer";
 const SQChar kDeviceWriteFailed[] = "device write failed";
 const SQChar kJobStopped[] = "job stopped";
+const SQChar kTrialSaveRamWrite[] = "a trial read never writes $6000-$7FFF";
+const SQChar kTrialFlashCommand[] = "a trial read never sends flash commands";
+const SQChar kTrialDone[] = "trial read stopped: the search has seen enough";
+
+// Save RAM sits at $6000-$7FFF on most boards; a register write meant for
+// another board would overwrite a save there.
+constexpr uint32_t kSaveRamFirst = 0x6000;
+constexpr uint32_t kSaveRamLast = 0x7FFF;
+// The unlock cycles of JEDEC flash chips: AA to $x555, then 55 to $x2AA.
+constexpr uint32_t kUnlockAddressMask = 0x07FF;
+constexpr uint32_t kUnlockAddress1 = 0x0555;
+constexpr uint32_t kUnlockAddress2 = 0x02AA;
+constexpr uint32_t kUnlockValue1 = 0xAA;
+constexpr uint32_t kUnlockValue2 = 0x55;
+constexpr uint32_t kLow8 = 0xFF;
 
 // Scripts are written for a VM with 32-bit integers; a Squirrel built with
 // 64-bit ones (upstream's default on 64-bit hosts) is refused here.
@@ -54,6 +69,26 @@ bool stopRequested(HSQUIRRELVM vm) {
     return job && job->abortRequested.load();
 }
 
+bool inTrial(HSQUIRRELVM vm) {
+    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+    return job && job->trial;
+}
+
+// What a trial must not send on the CPU bus, checked before the batch goes
+// out; null when every pair may go.
+const SQChar* trialRefusal(const int32_t* addresses, const int32_t* values, uint32_t pairs) {
+    for (uint32_t i = 0; i < pairs; ++i) {
+        const uint32_t address = static_cast<uint32_t>(addresses[i]) & kLow16;
+        const uint32_t value = static_cast<uint32_t>(values[i]) & kLow8;
+        if (address >= kSaveRamFirst && address <= kSaveRamLast) return kTrialSaveRamWrite;
+        const uint32_t low = address & kUnlockAddressMask;
+        if ((low == kUnlockAddress1 && value == kUnlockValue1) ||
+            (low == kUnlockAddress2 && value == kUnlockValue2))
+            return kTrialFlashCommand;
+    }
+    return nullptr;
+}
+
 // ---- pair writes: job handle, then address/value pairs ---------------------
 
 template <PairWriteFn DeviceOperations::*Operation> SQInteger pairWrite(HSQUIRRELVM vm) {
@@ -66,6 +101,12 @@ template <PairWriteFn DeviceOperations::*Operation> SQInteger pairWrite(HSQUIRRE
         if (!integerAt(vm, i, &addresses[pairs]) || !integerAt(vm, i + 1, &values[pairs]))
             return sq_throwerror(vm, kArgumentTypeError);
         ++pairs;
+    }
+    if (inTrial(vm)) {
+        if constexpr (Operation != &DeviceOperations::writeCpuPairs)
+            return sq_throwerror(vm, kTrialFlashCommand);
+        if (const SQChar* refusal = trialRefusal(addresses, values, pairs))
+            return sq_throwerror(vm, refusal);
     }
     if (stopRequested(vm)) return sq_throwerror(vm, kJobStopped);
     // Without a text of its own the VM would report whatever error it saw
@@ -80,6 +121,7 @@ SQInteger flashConfigure(HSQUIRRELVM vm) {
     int32_t v[4];
     for (int k = 0; k < 4; ++k)
         if (!integerAt(vm, 3 + k, &v[k])) return sq_throwerror(vm, kArgumentTypeError);
+    if (inTrial(vm)) return sq_throwerror(vm, kTrialFlashCommand);
     if (stopRequested(vm)) return sq_throwerror(vm, kJobStopped);
     if (sendFlashConfig(v[0], v[1], v[2], v[3]) == 0) return deviceWriteFailed(vm);
     return 0;
@@ -116,10 +158,14 @@ template <const BufferNative& N> SQInteger bufferTransfer(HSQUIRRELVM vm) {
     if (cursor < 0 || static_cast<uint64_t>(cursor) + bytes > static_cast<uint64_t>(job->length))
         return sq_throwerror(vm, kPastBufferEnd);
     if (job->abortRequested.load()) return sq_throwerror(vm, kJobStopped);
+    // Programming flash or writing save RAM is never part of a trial.
+    if (job->trial && N.direction == Direction::Write) return sq_throwerror(vm, kTrialFlashCommand);
 
     uint8_t* at = job->buffer + cursor;
     if (N.direction == Direction::Read) {
         cursor += static_cast<int>((deviceOperations().*N.read)(bus, at, bytes));
+        if (job->trial && job->trialReadDone && !job->trialReadDone())
+            return sq_throwerror(vm, kTrialDone);
     } else {
         const uint32_t written = (deviceOperations().*N.write)(bus, at, bytes);
         cursor += static_cast<int>(bytes);

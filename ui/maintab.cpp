@@ -139,7 +139,11 @@ bool MainTab::stopJob(unsigned long waitMs) {
 
 void MainTab::push_info() {
     ConsoleLog sink(log);
-    identifyCartridge(settings->record(), sink, *settings);
+    if (lookupStep(settings->record(), sink, *settings) != InfoOutcome::SearchNeeded) return;
+    prepareSearch(*thread, settings->record(), QCoreApplication::applicationDirPath());
+    setEnabledButtons(false);
+    running = true;
+    thread->startJob();
 }
 
 void MainTab::runOperation(JobKind kind) {
@@ -204,9 +208,17 @@ void MainTab::setEnabledButtons(bool stan) {
 }
 
 void MainTab::print_error(int err) {
-    const QString outcome = outcomeLine(err);
-    if (!outcome.isEmpty()) log->appendLine(outcome);
-    log->appendLine(kSeparator);
+    if (thread->operate == kJobSearch) {
+        // The search's own report, its separator included, in place of the
+        // outcome line; the worker has finished with the record by now.
+        thread->wait();
+        ConsoleLog sink(log);
+        finishSearch(*thread, sink, *settings);
+    } else {
+        const QString outcome = outcomeLine(err);
+        if (!outcome.isEmpty()) log->appendLine(outcome);
+        log->appendLine(kSeparator);
+    }
     // A report still waiting to be drawn belongs to the job that just ended.
     progressTimer.stop();
     progress->setMinimum(0);

@@ -169,9 +169,55 @@ ParseResult usageError(const QString& message) {
     return result;
 }
 
+ParseResult parseKeys(const QStringList& args) {
+    ParseResult result;
+    result.kind = ParseResult::Run;
+    CliOptions& options = result.options;
+    options.command = Command::Keys;
+    const QString action = args.value(1);
+    const QStringList rest = args.mid(2);
+    if (action == QLatin1String("list")) {
+        options.keysAction = KeysAction::List;
+        if (!rest.isEmpty()) return usageError(text("keys list takes no arguments"));
+    } else if (action == QLatin1String("import")) {
+        options.keysAction = KeysAction::Import;
+        if (rest.isEmpty())
+            return usageError(text("keys import needs .nes files or folders that hold them"));
+        for (const QString& path : rest)
+            options.keysArgs << QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    } else if (action == QLatin1String("forget")) {
+        options.keysAction = KeysAction::Forget;
+        static const QRegularExpression key(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
+        if (rest.size() != 1 ||
+            (rest.first() != QLatin1String("--all") && !key.match(rest.first()).hasMatch()))
+            return usageError(text("keys forget takes one key (hex, as keys list shows it) or "
+                                   "--all"));
+        options.keysArgs = rest;
+    } else {
+        return usageError(text("keys needs import, list or forget"));
+    }
+    return result;
+}
+
 } // namespace
 
+QString settingsLine(const SettingsRecord& settings) {
+    QString mirroring = QString::number(settings.mirType);
+    if (const ListEntry* row = kMirroringList.findValue(settings.mirType))
+        mirroring = mirroringName(*row);
+    return QStringLiteral("Settings: --mapper %1 --prg %2 --chr %3 --mirroring %4 --ram %5")
+        .arg(settings.mmcType)
+        .arg(settings.prgSize / kKiB)
+        .arg(settings.chrSize / kKiB)
+        .arg(mirroring)
+        .arg(settings.ramSize / kKiB);
+}
+
 ParseResult parseCommandLine(const QStringList& args) {
+    if (args.value(0) == QLatin1String("keys") && !args.contains(QLatin1String("--help")) &&
+        !args.contains(QLatin1String("-h")))
+        return parseKeys(args);
+
     // Help and version win over everything else on the line.
     for (const QString& arg : args) {
         if (arg == QLatin1String("--")) break;
@@ -314,6 +360,9 @@ QString helpText() {
                 "  write-ram FILE.sav write a save file into the save RAM\n"
                 "  flash FILE.nes     write an image onto a rewritable cartridge\n"
                 "  check-script FILE.nut  compile a mapper script, list its entry points\n"
+                "  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps\n"
+                "  keys list          show the remembered last-bank keys\n"
+                "  keys forget KEY|--all  drop one remembered key, or all of them\n"
                 "\n"
                 "Settings (defaults in brackets):\n"
                 "  --mapper N         iNES mapper number, 0 to %1 [0]\n"
@@ -327,6 +376,10 @@ QString helpText() {
                 "check-script takes --board NAME: dump the virtual device's board NAME through\n"
                 "the script in this process (no reader needed), its cartridge sized by --prg\n"
                 "and --chr or else the largest the board takes.\n"
+                "\n"
+                "info and --auto search the catalogue by reading the cartridge when its\n"
+                "last-bank key is neither built in nor remembered; info then prints the\n"
+                "settings --auto would use.\n"
                 "\n"
                 "Common options:\n"
                 "  --old-adapter      enable old NES adapter support\n"

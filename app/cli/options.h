@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-enum class Command { Info, Dump, ReadRam, WriteRam, Flash, CheckScript };
+enum class Command { Info, Dump, ReadRam, WriteRam, Flash, CheckScript, Keys };
+
+// What `keys` does with the remembered last-bank keys.
+enum class KeysAction { Import, List, Forget };
 
 // What one invocation asks for: the operation, its file and the settings the
 // settings panel would hold.
@@ -18,6 +21,8 @@ struct CliOptions {
     QString board;             // check-script --board: the virtual device's board
     bool prgGiven = false;     // check-script: --prg or --chr replace the board's sizes
     bool chrGiven = false;
+    KeysAction keysAction = KeysAction::List;
+    QStringList keysArgs; // import: files and folders (absolute); forget: the key or --all
 };
 
 struct ParseResult {
@@ -31,4 +36,8 @@ struct ParseResult {
 ParseResult parseCommandLine(const QStringList& args);
 
 QString helpText();
+
+// The settings of a record as options that can be pasted onto a command line:
+// "Settings: --mapper 1 --prg 128 --chr 0 --mirroring horizontal --ram 8".
+QString settingsLine(const SettingsRecord& settings);
 QString versionText();

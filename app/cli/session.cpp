@@ -1,6 +1,7 @@
 #include "app/cli/session.h"
 
 #include "app/cli/checkscript.h"
+#include "app/cli/keyscommand.h"
 #include "app/cli/signalwatch.h"
 #include "jobs/identify.h"
 #include "jobs/operations.h"
@@ -37,7 +38,12 @@ CliSession::~CliSession() {
 
 bool CliSession::identify() {
     RecordSelector select(options.settings);
-    return identifyCartridge(options.settings, output, select);
+    const InfoOutcome outcome = lookupStep(options.settings, output, select);
+    if (outcome != InfoOutcome::SearchNeeded) return outcome == InfoOutcome::Identified;
+    prepareSearch(job, options.settings, appDir);
+    output.startProgress([] { return false; });
+    runWorker();
+    return searchFound;
 }
 
 int CliSession::run() {
@@ -51,8 +57,12 @@ int CliSession::run() {
     switch (options.command) {
     case Command::CheckScript:
         return checkScript(options);
+    case Command::Keys:
+        return runKeysCommand(options, output);
     case Command::Info:
-        return identify() ? kExitSuccess : kExitFailure;
+        if (!identify()) return kExitFailure;
+        output.line(settingsLine(options.settings));
+        return kExitSuccess;
     case Command::Dump:
         kind = kJobDump;
         break;
@@ -94,10 +104,16 @@ int CliSession::run() {
 }
 
 int CliSession::startJob(const JobOperation& operation) {
-    watch = new SignalWatch({SIGINT, SIGTERM});
-    connect(watch, &SignalWatch::received, this, &CliSession::onInterrupt);
     job.operate = operation.kind;
     output.startProgress([this] { return job.erasing.load(); });
+    return runWorker();
+}
+
+int CliSession::runWorker() {
+    if (!watch) {
+        watch = new SignalWatch({SIGINT, SIGTERM});
+        connect(watch, &SignalWatch::received, this, &CliSession::onInterrupt);
+    }
 #ifdef _WIN32
     // The console's control handler runs on a thread of its own, never inside
     // a device call of the job.
@@ -115,27 +131,37 @@ int CliSession::startJob(const JobOperation& operation) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 #endif
     // Logged before any line of the worker, which arrive through the event loop.
-    output.line(entryLine(operation, job));
+    if (job.operate != kJobSearch)
+        output.line(entryLine(jobOperation(static_cast<JobKind>(job.operate)), job));
     return QCoreApplication::exec();
 }
 
 void CliSession::print_error(int err) {
-    outcomeArrived = true;
+    ++outcomes;
     output.stopProgress();
+    // The outcome can arrive while run() is still returning.
+    job.wait();
+    if (job.operate == kJobSearch) {
+        RecordSelector select(options.settings);
+        searchFound = finishSearch(job, output, select);
+        exitStatus = searchFound ? kExitSuccess : kExitFailure;
+        QCoreApplication::exit(exitStatus);
+        return;
+    }
     const QString outcome = outcomeLine(err);
     if (!outcome.isEmpty()) output.line(outcome);
     output.separator();
     exitStatus = err == 1 ? kExitSuccess : kExitFailure;
-    // The outcome can arrive while run() is still returning.
-    job.wait();
     QCoreApplication::exit(exitStatus);
 }
 
 void CliSession::onWorkerFinished() {
     // Every run ends with an outcome; should one ever be missing, the tool
-    // must still end, and not as a success.
-    QTimer::singleShot(0, this, [this] {
-        if (outcomeArrived) return;
+    // must still end, and not as a success. Info's search and the job after
+    // it are two runs: each finish is checked against the outcomes so far.
+    const int finished = ++finishes;
+    QTimer::singleShot(0, this, [this, finished] {
+        if (outcomes >= finished) return;
         output.stopProgress();
         output.line(outcomeLine(0));
         output.separator();
@@ -144,6 +170,13 @@ void CliSession::onWorkerFinished() {
 }
 
 void CliSession::onInterrupt(int) {
+    if (job.operate == kJobSearch && !interrupts.aborting) {
+        // A trial writes nothing that matters: the search stops at its next read.
+        interrupts.aborting = true;
+        job.canceled();
+        output.note(text("Interrupted: stopping the search."));
+        return;
+    }
     switch (decideInterrupt(job.operate, job.erasing, interrupts)) {
     case InterruptAction::Abort:
         job.abortRequested = true;

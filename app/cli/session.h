@@ -30,6 +30,8 @@ class CliSession : public QObject {
   private:
     bool identify();
     int startJob(const JobOperation& operation);
+    // Runs the prepared job on the worker until its outcome; the exit status.
+    int runWorker();
 
     CliOptions options;
     QString appDir;
@@ -37,6 +39,8 @@ class CliSession : public QObject {
     FamicomThread job;
     SignalWatch* watch = nullptr;
     InterruptState interrupts;
-    bool outcomeArrived = false;
+    int outcomes = 0; // outcome signals received
+    int finishes = 0; // worker runs finished
+    bool searchFound = false;
     int exitStatus = kExitFailure;
 };

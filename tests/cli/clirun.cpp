@@ -1,5 +1,7 @@
 #include "clirun.h"
 
+#include <QTemporaryDir>
+
 #include "simmount.h"
 
 #include <QDir>
@@ -26,6 +28,9 @@ QProcessEnvironment cliEnvironment(const QString& deviceRoots) {
     static const QString nowhere = QString::fromStdString(SimMount::scratchDir());
     environment.insert(QStringLiteral("ZUVUZU_ROOTS"),
                        deviceRoots.isEmpty() ? nowhere : deviceRoots);
+    // Remembered keys go to a folder of this test run, never the user's.
+    static const QTemporaryDir data;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     return environment;
 }
 

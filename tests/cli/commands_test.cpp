@@ -1,12 +1,16 @@
 // The tool as users run it: every command against the virtual device, the
 // exit statuses, and the command lines it refuses.
+#include "cartdb/lookup.h"
+#include "cartdb/searchindex.h"
 #include "catalogued.h"
 #include "clirun.h"
+#include "forcecrc.h"
 #include "jobrunner.h"
 #include "records/crc32.h"
 #include "sim/testimage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
@@ -121,6 +125,72 @@ class CommandsTest : public QObject {
                  qPrintable(version.out));
     }
 
+    void keysAreLearntListedForgottenAndFoundAgain() {
+        // A row without a built-in key, forged: random chips with its CRC-32s.
+        const RomRow* row = nullptr;
+        for (unsigned i = 0; i < kRomTableSize && !row; ++i)
+            if (kRomTable[i].mapper == 1 && kRomTable[i].prgSize == 128 * KiB &&
+                kRomTable[i].chrSize == 0 && kRomTable[i].lastBankCrc == 0 &&
+                licensedRow(kRomTable[i]))
+                row = &kRomTable[i];
+        QVERIFY(row);
+        std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, 8, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::vector<uint8_t> prg = randomBytes(128 * KiB, 31);
+        forceCrc32(prg, 16, row->prgCrc);
+        image.insert(image.end(), prg.begin(), prg.end());
+        const QString key =
+            QString("%1")
+                .arg(crc32(prg.data() + 120 * KiB, 8 * KiB), 8, 16, QLatin1Char('0'))
+                .toUpper();
+        const QString name = QString::fromUtf16(row->name);
+        const std::string dir = SimMount::scratchDir() + "/keys";
+        QDir().mkpath(QString::fromStdString(dir));
+        const std::string dump = writeImage(dir, "mine.nes", image);
+        writeImage(dir, "other.nes", zsim::makeTestImage(0, 32 * KiB, 8 * KiB));
+        runCli({"keys", "forget", "--all"});
+
+        const CliResult learnt = runCli({"keys", "import", q(dir)});
+        QVERIFY2(learnt.exitCode == 0, qPrintable(details(learnt)));
+        QVERIFY2(learnt.lines().contains(
+                     QString("%1/mine.nes: key %2 for \"%3\".").arg(q(dir), key, name)),
+                 qPrintable(details(learnt)));
+        QVERIFY(learnt.lines().contains(
+            QString("%1/other.nes: PRG and CHR are no catalogue row; nothing to learn.")
+                .arg(q(dir))));
+        const CliResult listed = runCli({"keys", "list"});
+        QVERIFY2(listed.lines().first().startsWith(key + "  PRG ") &&
+                     listed.lines().first().endsWith(name),
+                 qPrintable(details(listed)));
+
+        SimMount sim({"--cart", dump});
+        REQUIRE_SIM(sim);
+        // Remembered: found by the key, no search.
+        const CliResult known = runCli({"info", "--device", q(sim.root())});
+        QVERIFY2(known.exitCode == 0, qPrintable(details(known)));
+        QVERIFY(!known.lines().contains("Searching the catalogue by reading the cartridge..."));
+        QVERIFY(known.lines().contains("Title: " + name));
+        QVERIFY(known.lines().last().startsWith("Settings: --mapper 1 --prg 128 --chr 0 "));
+
+        QCOMPARE(runCli({"keys", "forget", key}).exitCode, 0);
+        const CliResult again = runCli({"keys", "forget", key});
+        QCOMPARE(again.exitCode, 1);
+        QCOMPARE(again.lines(), QStringList{QString("Key %1 is not remembered; keys list shows "
+                                                    "the keys.")
+                                                .arg(key)});
+        // Forgotten: the search finds it by reading, and remembers it again.
+        const CliResult searched = runCli({"info", "--device", q(sim.root())});
+        QVERIFY2(searched.exitCode == 0, qPrintable(details(searched)));
+        QCOMPARE(searched.lines().first(),
+                 QString("Searching the catalogue by reading the cartridge..."));
+        QVERIFY(searched.lines().contains("Title: " + name));
+        QVERIFY(searched.lines().contains(
+            QString("Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 - (CHR RAM) "
+                    "match the catalogue.")
+                .arg(QString("%1").arg(row->prgCrc, 8, 16, QLatin1Char('0')).toUpper())));
+        QVERIFY(runCli({"keys", "list"}).lines().first().startsWith(key));
+        QCOMPARE(runCli({"keys", "forget", "--all"}).lines(), QStringList{"1 keys forgotten."});
+    }
+
     void infoReportsTheCartridge() {
         const std::string dir = SimMount::scratchDir();
         const CataloguedCart known = makeCataloguedNrom();
@@ -136,7 +206,12 @@ class CommandsTest : public QObject {
                      (QStringList{"", "--Cartridge information--", "Title: " + known.title()}));
             QVERIFY(lines.contains("PRG Size: 32KB"));
             QVERIFY(lines.contains("CHR Size: 8KB"));
-            QCOMPARE(lines.last(), kRule);
+            // What --auto would use, after the report, ready to paste.
+            QCOMPARE(lines.mid(lines.size() - 2),
+                     (QStringList{
+                         kRule, QString("Settings: --mapper 0 --prg 32 --chr 8 "
+                                        "--mirroring %1 --ram 0")
+                                    .arg(known.info.mirroring == 0 ? "vertical" : "horizontal")}));
         }
 
         const std::vector<uint8_t> unknownImage = zsim::makeTestImage(0, 32 * KiB, 8 * KiB);
@@ -145,7 +220,8 @@ class CommandsTest : public QObject {
         REQUIRE_SIM(unknown);
         const CliResult r = runCli({"info", "--device", q(unknown.root())});
         QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-        QCOMPARE(r.lines(), (QStringList{"Cartridge information is not in built-in database.",
+        QCOMPARE(r.lines(), (QStringList{"Searching the catalogue by reading the cartridge...",
+                                         "Cartridge information is not in built-in database.",
                                          "Try manual-setting and dump.",
                                          "Debug information: " + hex(lastBank), kRule}));
         unknown.stop();
@@ -331,7 +407,8 @@ class CommandsTest : public QObject {
         QTest::addColumn<QStringList>("expected"); // "%1": the bin folder
         QTest::newRow("auto on an unknown cartridge")
             << QStringList{"--cart", "@nrom"} << QStringList{"dump", "@out", "--auto"}
-            << QStringList{"Cartridge information is not in built-in database.",
+            << QStringList{"Searching the catalogue by reading the cartridge...",
+                           "Cartridge information is not in built-in database.",
                            "Try manual-setting and dump.", "@debug", kRule};
         QTest::newRow("mapper without a script")
             << QStringList{"--cart", "@nrom"} << QStringList{"dump", "@out", "--mapper", "250"}

@@ -58,6 +58,11 @@ QStringList runInWindow(const CliOptions& options) {
         if (options.command != Command::Info && !options.autoSettings) return true;
         const int before = logEntries(tab.console()).size();
         tab.push_info();
+        // A search by reading runs on the worker; its report ends Info.
+        QElapsedTimer searching;
+        searching.start();
+        while (tab.jobRunning() && searching.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         // Info ends with a rule only when it reached the catalogue; it fills
         // the panel only when the cartridge is in it.
         const QStringList added = logEntriesAfter(tab.console(), before);
@@ -80,6 +85,7 @@ QStringList runInWindow(const CliOptions& options) {
             break;
         case Command::Info:
         case Command::CheckScript: // the tool's own, the window has none
+        case Command::Keys:
             break;
         }
         QElapsedTimer clock;
@@ -177,7 +183,13 @@ class WindowTest : public QObject {
         QFile::remove(files["@out"]);
 
         const CliResult tool = runCli(args, cliEnvironment(roots));
-        QCOMPARE(readable(tool.lines(), kDashes), window);
+        // Info's settings line, in the tool's options, is the tool's own: the
+        // window fills its panel. A job's "Settings: mapper ..." line is both's.
+        QStringList toolLines = tool.lines();
+        toolLines.erase(std::remove_if(toolLines.begin(), toolLines.end(),
+                                       [](const QString& l) { return l.startsWith("Settings: --"); }),
+                        toolLines.end());
+        QCOMPARE(readable(toolLines, kDashes), window);
     }
 };
 

@@ -3,16 +3,22 @@
 #include "uitest.h"
 
 #include "app/tabdialog.h"
+#include "cartdb/lookup.h"
+#include "cartdb/searchindex.h"
+#include "forcecrc.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
+#include "jobs/keystore.h"
 #include "records/crc32.h"
 #include "sim/testimage.h"
 #include "ui/maintab.h"
 #include "ui/settings.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "requiresim.h"
 
@@ -69,6 +75,64 @@ class DeviceJobsTest : public QObject {
     Q_OBJECT
   private slots:
     // Info runs on the window's thread straight from its button.
+    void initTestCase() {
+        // A search that finds a cartridge remembers its key: never in the user's
+        // folder, and none left from an earlier run.
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(KeyStore().path());
+    }
+
+    void infoSearchFillsThePanelOrIsCancelled() {
+        const RomRow* row = nullptr;
+        for (unsigned i = 0; i < kRomTableSize && !row; ++i)
+            if (kRomTable[i].mapper == 2 && kRomTable[i].prgSize == 128 * KiB &&
+                kRomTable[i].lastBankCrc == 0 && licensedRow(kRomTable[i]))
+                row = &kRomTable[i];
+        QVERIFY(row);
+        std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, 8, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::vector<uint8_t> prg = randomBytes(128 * KiB, 44);
+        forceCrc32(prg, 16, row->prgCrc);
+        image.insert(image.end(), prg.begin(), prg.end());
+        const std::string dir = SimMount::scratchDir();
+        QVERIFY(writeBinaryFile(dir + "/uxrom.nes", image));
+        {
+            SimMount sim({"--cart", dir + "/uxrom.nes"});
+            REQUIRE_SIM(sim);
+            Window w({});
+            QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
+            const QStringList lines = w.entries();
+            QCOMPARE(lines.first(), QString("Searching the catalogue by reading the cartridge..."));
+            QVERIFY(lines.contains("Title: " + QString::fromUtf16(row->name)));
+            QVERIFY(lines.filter("Found by reading the cartridge: PRG CRC-32 ").size() == 1);
+            QCOMPARE(lines.last(), kRule);
+            QCOMPARE(w.tab->settingsPanel()->getMmcType(), 2);
+            QCOMPARE(w.tab->settingsPanel()->getPrgSize(), 128 * KiB);
+            verifyIdle(w.tab);
+        }
+
+        // A cartridge in no row: Cancel ends the search with its own line.
+        QVERIFY(
+            writeBinaryFile(dir + "/unknown.nes", zsim::makeTestImage(4, 512 * KiB, 256 * KiB)));
+        SimMount sim({"--cart", dir + "/unknown.nes"});
+        REQUIRE_SIM(sim);
+        Window w({});
+        QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
+        QVERIFY(w.tab->cancelButton()->isEnabled());
+        QVERIFY(!w.tab->infoButton()->isEnabled());
+        // Cancel once the worker reports its first mapper.
+        QTRY_VERIFY_WITH_TIMEOUT(w.tab->progressBar()->maximum() > 1 || !w.tab->jobRunning(),
+                                 kJobTimeoutMs);
+        QTest::mouseClick(w.tab->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
+        const QStringList lines = w.entries();
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{"Search cancelled: the cartridge is not identified. Run Info "
+                              "again, or set the mapper and sizes by hand.",
+                              kRule}));
+        verifyIdle(w.tab);
+    }
+
     void infoReportsWhatTheSlotHolds_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("expected");
@@ -79,10 +143,12 @@ class DeviceJobsTest : public QObject {
         QTest::newRow("unstable contacts")
             << QStringList{"--unstable"}
             << QStringList{"The cassette is unstable, try to re-plug."};
-        // The debug line carries the checksum of the cartridge's last bank.
+        // The debug line carries the checksum of the cartridge's last bank;
+        // the search by reading comes first and finds nothing.
         QTest::newRow("not in the catalogue")
             << QStringList{}
-            << QStringList{"Cartridge information is not in built-in database.",
+            << QStringList{"Searching the catalogue by reading the cartridge...",
+                           "Cartridge information is not in built-in database.",
                            "Try manual-setting and dump.", "Debug information: ", kRule};
     }
     void infoReportsWhatTheSlotHolds() {
@@ -100,6 +166,7 @@ class DeviceJobsTest : public QObject {
 
         Window w({});
         QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
         const int debug = expected.indexOf("Debug information: ");
         if (debug >= 0) expected[debug] += hex(crc32(image.data() + 16 + 24 * KiB, 8 * KiB));
         QCOMPARE(w.entries(), expected);

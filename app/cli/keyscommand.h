@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/cli/options.h"
+#include "app/cli/output.h"
+
+// `norvo-cli keys import|list|forget`: the remembered last-bank keys. Returns
+// the exit status.
+int runKeysCommand(const CliOptions& options, CliOutput& output);

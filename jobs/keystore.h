@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+
+// The last-bank keys the program has learnt: each ties the CRC-32 of the
+// 8 KiB at $E000 to a catalogue row, named by its PRG and CHR checksums and
+// sizes. One line per key in a small text file in the user's data folder,
+// the only state the program keeps between runs.
+struct RememberedKey {
+    uint32_t key;
+    uint32_t prgCrc;
+    uint32_t prgSize;
+    uint32_t chrCrc;
+    uint32_t chrSize;
+};
+
+class KeyStore {
+  public:
+    // The file in QStandardPaths::AppDataLocation.
+    KeyStore();
+    explicit KeyStore(const QString& path);
+
+    const QString& path() const { return file; }
+
+    // Every readable key, in file order; a damaged line is skipped and named
+    // in `warnings`. A missing file holds no keys.
+    QVector<RememberedKey> load(QStringList* warnings = nullptr) const;
+
+    // Adds the keys not yet in the file (a key already there with other chips
+    // is replaced). Under the lock the file is read again and merged, then
+    // replaced as a whole, so two programs writing at once lose nothing. The
+    // number of keys added or changed, -1 after setting `error`.
+    int remember(const QVector<RememberedKey>& keys, QString* error);
+
+    // Drops one key, or all with `all`; the number dropped, -1 on error.
+    int forget(uint32_t key, bool all, QString* error);
+
+  private:
+    template <typename Change> int rewrite(Change change, QString* error);
+    QString file;
+};
+
+// The text of a key as the keys commands show and take it: eight hex digits.
+QString keyText(uint32_t key);

@@ -1,0 +1,389 @@
+#include "jobs/search.h"
+
+#include "cartdb/searchindex.h"
+#include "device/device.h"
+#include "jobs/deviceaccess.h"
+#include "records/crc32.h"
+#include "script/driver.h"
+#include "script/scripthost.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QString>
+#include <sqstdio.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr uint32_t kBank = 8192; // the unit of every PRG and CHR size
+constexpr uint32_t kPrgWindow = 0x8000;
+constexpr uint32_t kFixedWindowBytes = 32768; // what a board without PRG banking shows
+constexpr uint32_t kHalfWindowBytes = 16384;  // a 16 KiB chip shows twice in it
+constexpr uint32_t kChrWindow = 0x0000;
+constexpr uint32_t kLastBankAddress = 0xE000;
+
+// A reading sees the same data again where a wrong script switches nothing
+// or lands on banks it read before, and where a smaller chip mirrors: once
+// many of its banks repeat, it has shown all it will. Banks of one byte value
+// (blank space) repeat on real chips, and so does now and then a fixed bank
+// kept twice: neither counts, and a few repeats are allowed.
+class RepeatWatch {
+  public:
+    // True when the reading up to `bytes` repeats too much to go on.
+    bool tooManyRepeats(const uint8_t* data, uint32_t bytes) {
+        for (; seen + kBank <= bytes; seen += kBank) {
+            const uint8_t* bank = data + seen;
+            ++banks;
+            if (std::all_of(bank, bank + kBank, [bank](uint8_t b) { return b == bank[0]; }))
+                continue;
+            const uint32_t crc = crc32(bank, kBank);
+            if (banks == 1) first = crc;
+            // The first bank again: a chip that mirrors repeats it only past
+            // its last bank, where its size would have matched already.
+            else if (crc == first)
+                firstAgain = true;
+            if (!crcs.insert(crc).second) ++repeats;
+        }
+        return firstAgain || (repeats >= kRepeatsAllowed && repeats * kRepeatShare > banks);
+    }
+
+  private:
+    static constexpr unsigned kRepeatsAllowed = 2;
+    static constexpr unsigned kRepeatShare = 8; // more than one bank in eight
+    uint32_t seen = 0;
+    unsigned banks = 0;
+    unsigned repeats = 0;
+    uint32_t first = 0;
+    bool firstAgain = false;
+    std::set<uint32_t> crcs;
+};
+
+// Lines and progress of the natives during a trial stay out of the log: only
+// the search's own progress reaches the user.
+class QuietEvents : public JobEvents {
+  public:
+    void logLine(const std::string&) override {}
+    void progress(int, int) override {}
+};
+
+// Swaps the job's transfer fields for a trial and puts them back after.
+class TrialScope {
+  public:
+    explicit TrialScope(JobRecord& job) : job(job), events(job.events), operate(job.operate) {
+        job.events = &quiet;
+        job.trial = true;
+    }
+    ~TrialScope() {
+        job.trial = false;
+        job.trialReadDone = nullptr;
+        job.buffer = nullptr;
+        job.length = 0;
+        job.events = events;
+        job.operate = operate;
+    }
+
+  private:
+    JobRecord& job;
+    JobEvents* events;
+    int operate;
+    QuietEvents quiet;
+};
+
+enum class Stage { Prg, Chr };
+
+// Runs one dump entry point of a script in trial mode into `data`. False when
+// the script stopped before its end (the search stopped it, or it failed).
+bool runTrial(JobRecord& job, const std::string& script, Stage stage, uint32_t size,
+              std::vector<uint8_t>& data, const std::function<bool()>& done) {
+    data.assign(size, 0);
+    job.operate = kJobDump;
+    job.buffer = data.data();
+    job.length = static_cast<int>(size);
+    job.cpuPos = 0;
+    job.ppuPos = 0;
+    job.trialReadDone = done;
+    HSQUIRRELVM vm = createScriptVm(&job);
+    registerJobNatives(vm, kJobDump);
+    bool ok = SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQFalse));
+    if (ok) {
+        const SQChar* entry = stage == Stage::Prg ? "cpu_dump" : "ppu_dump";
+        ok = SQ_SUCCEEDED(callEntryPoint(
+            vm, entry, &job,
+            {static_cast<SQInteger>(size), static_cast<SQInteger>(job.lastBankCrc)}));
+    }
+    closeScriptVm(vm);
+    job.trialReadDone = nullptr;
+    return ok;
+}
+
+bool stopped(const JobRecord& job) {
+    return job.cancel.load() == 1 || job.abortRequested.load();
+}
+
+class Search {
+  public:
+    Search(const CatalogueView& catalogue, JobRecord& job, const std::string& scriptDir,
+           std::vector<SearchStep>* steps)
+        : catalogue(catalogue), job(job), scriptDir(scriptDir), steps(steps) {}
+
+    int run();
+    // Brings the board back to the power-on view it showed when the search
+    // began; false when it shows another bank at $E000 even so.
+    bool restorePowerOnView();
+
+  private:
+    int powerOnView();
+    int tryMapper(const MapperCandidates& candidates);
+    int matchChr(uint32_t prgCrc, uint32_t prgSize);
+    void restore(const std::string& script, Stage stage, uint32_t size);
+
+    const CatalogueView& catalogue;
+    JobRecord& job;
+    std::string scriptDir;
+    std::vector<SearchStep>* steps;
+    uint32_t startKey = 0;
+    bool deviceFailed = false;
+    std::vector<uint32_t> powerOnMappers; // of the rows whose PRG the power-on view shows
+    std::set<std::pair<uint32_t, uint32_t>> prgChips; // every row's PRG CRC-32 and size
+    std::vector<uint32_t> prgSizes;                   // every PRG size of a row, ascending
+
+    struct StoppedTrial {
+        std::string script;
+        Stage stage;
+        uint32_t size;
+    };
+    // Trials the search stopped before their script switched the board back.
+    std::vector<StoppedTrial> stoppedTrials;
+};
+
+bool Search::restorePowerOnView() {
+    TrialScope scope(job);
+    // The latest script stopped half way is the likeliest to hold the board
+    // elsewhere; each whole run at its smallest size ends in the power-on view.
+    for (auto it = stoppedTrials.rbegin();; ++it) {
+        uint32_t now = 0;
+        if (!readLastBankFailure(&now).isEmpty()) return false;
+        if (now == startKey) return true;
+        if (it == stoppedTrials.rend()) return false;
+        restore(it->script, it->stage, it->size);
+    }
+}
+
+int Search::powerOnView() {
+    std::vector<uint8_t> prg(kFixedWindowBytes);
+    std::vector<uint8_t> chr(kBank);
+    const DeviceOperations& device = deviceOperations();
+    if (device.readCpu(kPrgWindow, prg.data(), kFixedWindowBytes) != kFixedWindowBytes ||
+        device.readPpu(kChrWindow, chr.data(), kBank) != kBank) {
+        deviceFailed = true;
+        return kSearchFailed;
+    }
+    const uint32_t whole = crc32(prg.data(), kFixedWindowBytes);
+    const uint32_t upperHalf = crc32(prg.data() + kHalfWindowBytes, kHalfWindowBytes);
+    const uint32_t chrBank = crc32(chr.data(), kBank);
+    for (unsigned i = 0; i < catalogue.romCount; ++i) {
+        const RomRow& row = catalogue.romRows[i];
+        const bool prgShown = (row.prgSize == kFixedWindowBytes && row.prgCrc == whole) ||
+                              (row.prgSize == kHalfWindowBytes && row.prgCrc == upperHalf &&
+                               std::equal(prg.begin(), prg.begin() + kHalfWindowBytes,
+                                          prg.begin() + kHalfWindowBytes));
+        if (!prgShown) continue;
+        if (std::find(powerOnMappers.begin(), powerOnMappers.end(), row.mapper) ==
+            powerOnMappers.end())
+            powerOnMappers.push_back(row.mapper);
+        if (row.chrSize == 0 || (row.chrSize == kBank && row.chrCrc == chrBank))
+            return static_cast<int>(i);
+    }
+    return kSearchNotFound;
+}
+
+void Search::restore(const std::string& script, Stage stage, uint32_t size) {
+    // A script stopped half way has not switched the board back; its whole
+    // run at the smallest size ends in the power-on view.
+    std::vector<uint8_t> data;
+    runTrial(job, script, stage, size, data, nullptr);
+}
+
+int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
+    // The CHR readings so far, by the mapper whose script made them.
+    std::map<uint32_t, std::vector<uint8_t>> readings;
+    const std::vector<uint32_t>& leftOut = mappersLeftOutOfSearch();
+    auto chrOf = [&](uint32_t mapper) -> const std::vector<uint8_t>* {
+        auto known = readings.find(mapper);
+        if (known != readings.end()) return &known->second;
+        std::vector<uint8_t>& chr = readings[mapper];
+        const std::string script = scriptDir + "/" + std::to_string(mapper) + ".nut";
+        if (std::find(leftOut.begin(), leftOut.end(), mapper) != leftOut.end() ||
+            !QFileInfo::exists(QString::fromStdString(script)))
+            return &chr;
+        std::vector<const RomRow*> rows;
+        uint32_t largest = 0;
+        uint32_t smallest = UINT32_MAX;
+        for (unsigned i = 0; i < catalogue.romCount; ++i) {
+            const RomRow& row = catalogue.romRows[i];
+            if (row.mapper != mapper || row.prgCrc != prgCrc || row.prgSize != prgSize ||
+                row.chrSize == 0)
+                continue;
+            rows.push_back(&row);
+            largest = std::max(largest, row.chrSize);
+            smallest = std::min(smallest, row.chrSize);
+        }
+        uint32_t read = 0;
+        RepeatWatch watch;
+        auto done = [&]() {
+            const uint32_t at = static_cast<uint32_t>(job.ppuPos);
+            if (stopped(job)) return false;
+            for (const RomRow* row : rows)
+                if (row->chrSize > read && row->chrSize <= at &&
+                    crc32(chr.data(), row->chrSize) == row->chrCrc)
+                    return false;
+            read = at;
+            return !watch.tooManyRepeats(chr.data(), at);
+        };
+        job.prgSize = static_cast<int>(prgSize);
+        job.chrSize = static_cast<int>(largest);
+        if (!runTrial(job, script, Stage::Chr, largest, chr, done)) {
+            chr.resize(static_cast<size_t>(job.ppuPos));
+            stoppedTrials.push_back({script, Stage::Chr, smallest});
+        }
+        return &chr;
+    };
+    // Among rows with this PRG the catalogue order decides, as in the lookup;
+    // each row's CHR is read by the script of its own mapper.
+    for (unsigned i = 0; i < catalogue.romCount; ++i) {
+        const RomRow& row = catalogue.romRows[i];
+        if (row.prgCrc != prgCrc || row.prgSize != prgSize) continue;
+        if (row.chrSize == 0) return static_cast<int>(i);
+        const std::vector<uint8_t>* chr = chrOf(row.mapper);
+        if (row.chrSize <= chr->size() && crc32(chr->data(), row.chrSize) == row.chrCrc)
+            return static_cast<int>(i);
+        if (stopped(job)) break;
+    }
+    return kSearchNotFound;
+}
+
+int Search::tryMapper(const MapperCandidates& candidates) {
+    const std::string script = scriptDir + "/" + std::to_string(candidates.mapper) + ".nut";
+    if (!QFileInfo::exists(QString::fromStdString(script))) return kSearchNotFound;
+    const uint32_t largest = candidates.prgSizes.back();
+    std::vector<uint8_t> prg;
+    uint32_t checked = 0;
+    uint32_t foundSize = 0;
+    uint32_t foundCrc = 0;
+    RepeatWatch watch;
+    // Every smaller chip is mirrored through the larger banking, so one reading
+    // at the largest size holds each size as a prefix. A script of another
+    // board may read a chip in order too: the prefix is checked against the
+    // rows of every mapper; a row of another mapper counts only where the
+    // prefix ends in the bank the board showed at $E000, its last one (a board
+    // of this mapper may power on elsewhere, as NES-EVENT does).
+    auto done = [&]() {
+        if (stopped(job)) return false;
+        const uint32_t at = static_cast<uint32_t>(job.cpuPos);
+        for (uint32_t size : prgSizes) {
+            if (size <= checked || size > at) continue;
+            const uint32_t crc = crc32(prg.data(), size);
+            if (prgChips.count({crc, size}) == 0) continue;
+            if (firstPrgRow(catalogue, candidates.mapper, crc, size) >= 0 ||
+                crc32(prg.data() + size - kBank, kBank) == startKey) {
+                foundSize = size;
+                foundCrc = crc;
+                return false;
+            }
+        }
+        checked = at;
+        return !watch.tooManyRepeats(prg.data(), at);
+    };
+    job.prgSize = static_cast<int>(largest);
+    job.chrSize = 0;
+    const bool whole = runTrial(job, script, Stage::Prg, largest, prg, done);
+    if (!whole) stoppedTrials.push_back({script, Stage::Prg, candidates.prgSizes.front()});
+    if (steps) steps->push_back({candidates.mapper, foundSize != 0});
+    if (foundSize == 0) return kSearchNotFound;
+    return matchChr(foundCrc, foundSize);
+}
+
+int Search::run() {
+    if (!readLastBankFailure(&startKey).isEmpty()) {
+        deviceFailed = true;
+        return kSearchFailed;
+    }
+    job.lastBankCrc = startKey;
+    std::set<uint32_t> sizes;
+    for (unsigned i = 0; i < catalogue.romCount; ++i) {
+        const RomRow& row = catalogue.romRows[i];
+        if (row.prgSize < kBank) continue;
+        prgChips.insert({row.prgCrc, row.prgSize});
+        sizes.insert(row.prgSize);
+    }
+    prgSizes.assign(sizes.begin(), sizes.end());
+    int found = powerOnView();
+    if (found != kSearchNotFound) return found;
+
+    std::vector<MapperCandidates> order = searchOrder(catalogue);
+    const std::vector<uint32_t>& leftOut = mappersLeftOutOfSearch();
+    // A PRG the power-on view already shows needs only its CHR read: its
+    // mappers go first.
+    std::stable_partition(order.begin(), order.end(), [this](const MapperCandidates& c) {
+        return std::find(powerOnMappers.begin(), powerOnMappers.end(), c.mapper) !=
+               powerOnMappers.end();
+    });
+    order.erase(std::remove_if(order.begin(), order.end(),
+                               [&leftOut](const MapperCandidates& c) {
+                                   return std::find(leftOut.begin(), leftOut.end(), c.mapper) !=
+                                          leftOut.end();
+                               }),
+                order.end());
+    const int total = static_cast<int>(order.size());
+    for (int i = 0; i < total && found < 0; ++i) {
+        if (stopped(job)) return kSearchCancelled;
+        job.reportProgress(i, total);
+        TrialScope scope(job);
+        found = tryMapper(order[static_cast<size_t>(i)]);
+    }
+    if (stopped(job) && found < 0) return kSearchCancelled;
+    return found;
+}
+
+} // namespace
+
+const std::vector<uint32_t>& mappersLeftOutOfSearch() {
+    // Registers at $6000-$7FFF: Bandai FCG-1/FCG-2 (16, 153, 159) at $6000-$600F;
+    // NINA-001 (34) at $7FFD-$7FFF; the multicart outer registers of 37, 45 and
+    // 47 at $6000-$7FFF and 41 at $6000-$67FF; 38 at $7000-$7FFF; Taito X1-005
+    // and X1-017 (80, 82, 207) at $7EF0-$7EFF; Jaleco JF-05 to JF-11 and
+    // JF-13 latches (86, 87, 101, 140) and Sunsoft-1 (184) at $6000-$7FFF; the
+    // high PRG register of 189 at $6120.
+    static const std::vector<uint32_t> mappers = {16, 34, 37,  38,  41,  45,  47,  80,  82,
+                                                  86, 87, 101, 140, 153, 159, 184, 189, 207};
+    return mappers;
+}
+
+bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::string& scriptDir,
+                     std::vector<SearchStep>* steps) {
+    Search search(catalogue, job, scriptDir, steps);
+    const int found = search.run();
+    job.searchRow = found;
+    job.trial = false;
+    const bool restored = found == kSearchFailed || search.restorePowerOnView();
+    if (found == kSearchFailed) {
+        job.reportLine(
+            QCoreApplication::translate("MainTab", "Read cartridge error.").toStdString());
+        return false;
+    }
+    // The next job reads its key at $E000: it must find what Info found.
+    if (!restored) {
+        job.searchRow = kSearchFailed;
+        job.reportLine(QCoreApplication::translate(
+                           "MainTab", "The cartridge did not return to its power-on view after "
+                                      "the search: unplug it and plug it in again before the "
+                                      "next job.")
+                           .toStdString());
+        return false;
+    }
+    return found >= 0;
+}

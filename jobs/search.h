@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cartdb/lookup.h"
+#include "records/jobrecord.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The search of the catalogue by reading the cartridge, for a cartridge whose
+// last-bank key is not known: first the power-on view, then trial reads with
+// the dump scripts of the catalogue's mappers. Runs on the worker; its answer
+// is the job record's `searchRow`.
+
+constexpr int kSearchNotFound = -1;
+constexpr int kSearchCancelled = -2;
+constexpr int kSearchFailed = -3;
+
+// The mappers whose dump scripts write their registers at $6000-$7FFF, where
+// the save RAM of other boards sits: never tried, only run when the user names
+// the mapper.
+const std::vector<uint32_t>& mappersLeftOutOfSearch();
+
+struct SearchStep {
+    uint32_t mapper;
+    bool prgMatched;
+};
+
+// Searches `catalogue` with the scripts in `scriptDir` (mapper/N.nut). Sets
+// `job.searchRow` to the row found or a kSearch value; reports progress per
+// mapper tried and a log line only for a device failure. True when found.
+// `steps`, when given, receives the mappers tried, in order.
+bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::string& scriptDir,
+                     std::vector<SearchStep>* steps = nullptr);

@@ -1,0 +1,357 @@
+// The identification benchmark: every licensed catalogue row whose board the
+// virtual device models, forged to the row's PRG and CHR CRC-32 with a random
+// last bank, identified by Info's search in this process, with the device
+// transactions and bytes of the search against a dump of the same cartridge.
+// Writes the Markdown of docs/identification.md.
+//
+//   measure-identify [--sample] [--seed N] [--out FILE] [--scripts DIR]
+//
+// --sample takes one row per mapper and size (what CI runs). The exit status
+// is 1 when a row is identified as another row, or when a sample row of a
+// searched mapper is missed.
+#include "app/cli/simsystem.h"
+#include "cartdb/lookup.h"
+#include "cartdb/searchindex.h"
+#include "forcecrc.h"
+#include "jobs/deviceaccess.h"
+#include "jobs/search.h"
+#include "records/crc32.h"
+#include "script/driver.h"
+#include "sim/device.h"
+#include "sim/registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kKiB = 1024;
+constexpr uint32_t kLastBank = 8192;
+constexpr size_t kPatchAt = 16; // inside the first bank: the last bank stays random
+constexpr double kMsPerTransaction = 1.0;
+constexpr double kBytesPerMs = 1000.0; // 1 MB/s
+
+// Counts what crosses the cable: every transaction and its bytes.
+class CountingSystem : public SimSystem {
+  public:
+    using SimSystem::SimSystem;
+    bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
+                uint32_t& delivered) override {
+        const bool ok = SimSystem::readAt(file, position, buffer, count, delivered);
+        ++transactions;
+        bytes += delivered;
+        return ok;
+    }
+    bool writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
+                  uint32_t& written) override {
+        const bool ok = SimSystem::writeAll(file, data, count, written);
+        ++transactions;
+        bytes += written;
+        return ok;
+    }
+    uint64_t transactions = 0;
+    uint64_t bytes = 0;
+};
+
+struct Cost {
+    uint64_t transactions = 0;
+    uint64_t bytes = 0;
+    double ms() const { return transactions * kMsPerTransaction + bytes / kBytesPerMs; }
+};
+
+struct Result {
+    unsigned row;
+    bool identified; // as exactly this row
+    int foundRow;    // another row, or a kSearch value
+    Cost search;
+    Cost dump;
+    std::string why;
+};
+
+std::vector<uint8_t> forged(uint32_t size, uint32_t crc, std::mt19937& random) {
+    std::vector<uint8_t> data(size);
+    for (uint8_t& byte : data)
+        byte = static_cast<uint8_t>(random());
+    if (size >= kPatchAt + 4) forceCrc32(data, kPatchAt, crc);
+    return data;
+}
+
+std::unique_ptr<zsim::Board> boardFor(const zsim::BoardInfo& info, const zsim::CartImage& image) {
+    zsim::BoardResult made = zsim::createBoard(info, image);
+    return std::move(made.board);
+}
+
+Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, const RomRow& row,
+                 const std::string& scripts) {
+    zsim::Device device(boardFor(info, image));
+    CountingSystem system(device);
+    InstalledSystem installed(system);
+    if (!openDeviceFailure(false).isEmpty()) return {};
+    const uint64_t opened = system.transactions, openedBytes = system.bytes;
+    uint32_t key = 0;
+    readLastBankFailure(&key); // the preparation's read of the key
+    JobRecord job;
+    std::vector<uint8_t> buffer(row.prgSize + row.chrSize);
+    job.operate = kJobDump;
+    job.scriptFile = scripts + "/" + std::to_string(row.mapper) + ".nut";
+    job.prgSize = static_cast<int>(row.prgSize);
+    job.chrSize = static_cast<int>(row.chrSize);
+    job.buffer = buffer.data();
+    job.length = static_cast<int>(buffer.size());
+    job.cpuPos = 0;
+    job.ppuPos = static_cast<int>(row.prgSize);
+    job.lastBankCrc = key;
+    runMapperScript(&job);
+    return {system.transactions - opened, system.bytes - openedBytes};
+}
+
+Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info,
+                  const std::string& scripts, std::mt19937& random) {
+    zsim::CartImage image;
+    image.mapper = static_cast<int>(row.mapper);
+    image.prg = forged(row.prgSize, row.prgCrc, random);
+    if (row.chrSize) image.chr = forged(row.chrSize, row.chrCrc, random);
+    image.battery = row.battery != 0;
+    image.vertical = row.mirroring == 0;
+    image.fourScreen = row.mirroring == 4;
+
+    Result result{index, false, kSearchNotFound, {}, {}, {}};
+    {
+        zsim::Device device(boardFor(info, image));
+        CountingSystem system(device);
+        InstalledSystem installed(system);
+        if (!openDeviceFailure(false).isEmpty()) {
+            result.why = "the device did not open";
+            return result;
+        }
+        const uint64_t opened = system.transactions, openedBytes = system.bytes;
+        JobRecord job;
+        job.operate = kJobSearch;
+        searchCatalogue(builtInCatalogue(), job, scripts);
+        result.search = {system.transactions - opened, system.bytes - openedBytes};
+        result.foundRow = job.searchRow;
+    }
+    result.dump = measureDump(info, image, row, scripts);
+    const RomRow* found = result.foundRow >= 0 ? &kRomTable[result.foundRow] : nullptr;
+    // Rows with the same chips are one cartridge to a reader: the first answers.
+    result.identified = found && found->prgCrc == row.prgCrc && found->prgSize == row.prgSize &&
+                        found->chrCrc == row.chrCrc && found->chrSize == row.chrSize &&
+                        found->mapper == row.mapper;
+    if (found && !result.identified) {
+        result.why = "identified as another row";
+    } else if (!found) {
+        const auto& out = mappersLeftOutOfSearch();
+        if (std::find(out.begin(), out.end(), row.mapper) != out.end())
+            result.why = "mapper left out of the search (registers at $6000-$7FFF)";
+        else if (result.foundRow == kSearchFailed)
+            result.why = "the power-on view was not restored";
+        else
+            result.why = "no trial read matched";
+    }
+    return result;
+}
+
+std::string name(const RomRow& row) {
+    std::string out;
+    for (const char16_t* c = row.name; *c; ++c) {
+        const char16_t ch = *c;
+        if (ch < 0x80) {
+            out += static_cast<char>(ch);
+        } else if (ch < 0x800) {
+            out += static_cast<char>(0xC0 | (ch >> 6));
+            out += static_cast<char>(0x80 | (ch & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (ch >> 12));
+            out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (ch & 0x3F));
+        }
+    }
+    return out;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string fixed(double v, int digits = 2) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", digits, v);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    bool sample = false;
+    uint32_t seed = 12;
+    std::string out;
+    std::string scripts = QCoreApplication::applicationDirPath().toStdString() + "/mapper";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--sample")
+            sample = true;
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = static_cast<uint32_t>(std::stoul(argv[++i]));
+        else if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (arg == "--scripts" && i + 1 < argc)
+            scripts = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: measure-identify [--sample] [--seed N] [--out FILE] "
+                                 "[--scripts DIR]\n");
+            return 2;
+        }
+    }
+
+    std::mt19937 random(seed);
+    std::vector<Result> results;
+    std::set<std::pair<uint32_t, std::pair<uint32_t, uint32_t>>> sampled;
+    unsigned licensed = 0, modelled = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (unsigned i = 0; i < kRomTableSize; ++i) {
+        const RomRow& row = kRomTable[i];
+        if (!licensedRow(row)) continue;
+        ++licensed;
+        const zsim::BoardInfo* info = zsim::boardForMapper(static_cast<int>(row.mapper));
+        if (!info || !zsim::acceptsSizes(*info, row.prgSize, row.chrSize)) continue;
+        ++modelled;
+        if (sample && !sampled.insert({row.mapper, {row.prgSize, row.chrSize}}).second) continue;
+        results.push_back(measureRow(i, row, *info, scripts, random));
+        if (results.size() % 100 == 0) std::fprintf(stderr, "%zu rows measured\n", results.size());
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    unsigned identified = 0, wrong = 0, over3 = 0;
+    std::vector<double> ratios;
+    std::map<uint32_t, std::vector<const Result*>> byMapper;
+    for (const Result& r : results) {
+        if (r.identified) ++identified;
+        if (!r.identified && r.foundRow >= 0) ++wrong;
+        const double ratio = r.dump.ms() > 0 ? r.search.ms() / r.dump.ms() : 0;
+        ratios.push_back(ratio);
+        if (ratio > 3) ++over3;
+        byMapper[kRomTable[r.row].mapper].push_back(&r);
+    }
+
+    std::ostringstream md;
+    md << "# Identification by reading: measured\n\n"
+       << "Generated by `tools/measure/identify.sh" << (sample ? " --sample" : "")
+       << "` (the harness `measure-identify`, seed " << seed << "); do not edit by hand.\n\n"
+       << "Every licensed catalogue row whose board the virtual device models"
+       << (sample ? " (one row per mapper and size)" : "")
+       << " is forged: random PRG and CHR whose CRC-32 are the row's, with a random last bank, "
+          "so no key answers and Info must search by reading. The search runs in the program's "
+          "own code against the virtual device in one process. The cost is what crosses the "
+          "cable, modelled as 1 ms per transaction plus every byte at 1 MB/s, against a dump of "
+          "the same cartridge (its key read and its script).\n\n"
+       << "| Figure | Value |\n|---|---|\n"
+       << "| licensed rows | " << licensed << " |\n"
+       << "| rows the virtual device models | " << modelled << " |\n"
+       << "| rows measured | " << results.size() << " |\n"
+       << "| identified as exactly that row | " << identified << " ("
+       << fixed(results.empty() ? 0 : 100.0 * identified / results.size(), 1) << " %) |\n"
+       << "| identified as another row | " << wrong << " |\n"
+       << "| search / dump, median | " << fixed(median(ratios)) << "x |\n"
+       << "| search / dump, largest | "
+       << fixed(ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end())) << "x |\n"
+       << "| rows above 3x | " << over3 << " |\n"
+       << "| run time of the harness | " << fixed(seconds, 0) << " s |\n\n";
+
+    md << "Targets: at least 98 % identified as exactly the row, none as another row; search "
+          "at most 3x the dump on every row, median at most 1.5x. Rows with the same PRG and CHR "
+          "are one cartridge to a reader: the first of them in catalogue order counts as the "
+          "row. Mappers left out of the search (registers at $6000-$7FFF):";
+    for (uint32_t mapper : mappersLeftOutOfSearch())
+        md << " " << mapper;
+    md << ".\n\n";
+
+    md << "## By mapper\n\n"
+       << "| Mapper | Rows | Identified | Median transactions | Median KiB | Median search/dump "
+          "| Largest search/dump |\n|---|---|---|---|---|---|---|\n";
+    for (const auto& [mapper, rows] : byMapper) {
+        std::vector<double> t, k, q;
+        unsigned ok = 0;
+        for (const Result* r : rows) {
+            ok += r->identified;
+            t.push_back(static_cast<double>(r->search.transactions));
+            k.push_back(r->search.bytes / 1024.0);
+            q.push_back(r->dump.ms() > 0 ? r->search.ms() / r->dump.ms() : 0);
+        }
+        md << "| " << mapper << " | " << rows.size() << " | " << ok << " | " << fixed(median(t), 0)
+           << " | " << fixed(median(k), 0) << " | " << fixed(median(q)) << "x | "
+           << fixed(*std::max_element(q.begin(), q.end())) << "x |\n";
+    }
+
+    md << "\n## Misses\n\n";
+    unsigned misses = 0;
+    for (const Result& r : results) {
+        if (r.identified) continue;
+        const RomRow& row = kRomTable[r.row];
+        if (misses == 0)
+            md << "| Row | Mapper | PRG KiB | CHR KiB | Why |\n|---|---|---|---|---|\n";
+        ++misses;
+        md << "| " << name(row) << " | " << row.mapper << " | " << row.prgSize / kKiB << " | "
+           << row.chrSize / kKiB << " | " << r.why;
+        if (r.foundRow >= 0) md << ": \"" << name(kRomTable[r.foundRow]) << "\"";
+        md << " |\n";
+    }
+    if (misses == 0) md << "None.\n";
+
+    md << "\n## Rows above 3x\n\n";
+    unsigned slow = 0;
+    for (const Result& r : results) {
+        const double ratio = r.dump.ms() > 0 ? r.search.ms() / r.dump.ms() : 0;
+        if (ratio <= 3) continue;
+        const RomRow& row = kRomTable[r.row];
+        if (slow == 0)
+            md << "| Row | Mapper | PRG KiB | CHR KiB | Search ms | Dump ms | Ratio |\n"
+                  "|---|---|---|---|---|---|---|\n";
+        ++slow;
+        md << "| " << name(row) << " | " << row.mapper << " | " << row.prgSize / kKiB << " | "
+           << row.chrSize / kKiB << " | " << fixed(r.search.ms(), 0) << " | "
+           << fixed(r.dump.ms(), 0) << " | " << fixed(ratio) << "x |\n";
+    }
+    if (slow == 0) md << "None.\n";
+
+    const std::string text = md.str();
+    if (out.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    } else {
+        QFile file(QString::fromStdString(out));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "measure-identify: cannot write %s\n", out.c_str());
+            return 1;
+        }
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    std::fprintf(stderr, "%u of %zu identified, %u as another row, median %.2fx, %.0f s\n",
+                 identified, results.size(), wrong, median(ratios), seconds);
+    unsigned searchedMisses = 0;
+    for (const Result& r : results) {
+        const auto& out = mappersLeftOutOfSearch();
+        if (!r.identified && r.foundRow < 0 &&
+            std::find(out.begin(), out.end(), kRomTable[r.row].mapper) == out.end())
+            ++searchedMisses;
+    }
+    if (sample && searchedMisses != 0)
+        std::fprintf(stderr, "%u sample rows of searched mappers missed\n", searchedMisses);
+    return wrong == 0 && (!sample || searchedMisses == 0) ? 0 : 1;
+}

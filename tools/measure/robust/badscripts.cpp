@@ -77,6 +77,8 @@ const MisuseCase kMisuse[] = {
      "         {cpu_write = 3, cpu_read = 3, ppu_read = 3});\n"
      "  cpu_read(job, 0x8000, size);\n}\n"},
     {"flash", kJobFlash,
+     // A flash job needs its erase entry point; the chip is not erased here.
+     "function cpu_erase(job, size, unused) {}\n"
      "function cpu_flash(job, size, unused) {\n"
      "  misuse(job, {cpu_write = cpu_write, ppu_write = ppu_write,\n"
      "               flash_configure = flash_configure, cpu_write_flash = cpu_write_flash,\n"

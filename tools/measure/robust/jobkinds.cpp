@@ -188,8 +188,12 @@ bool isProgressLine(const QString& line) {
 QString firstFailureLine(const JobReport& report) {
     // An entry's later lines are its hint (a path, what to do): the tables
     // group runs by the failure itself.
-    for (const QString& line : report.log)
-        if (!isProgressLine(line)) return line.section(QLatin1Char('\n'), 0, 0);
+    // The script engine's reports start with an empty line.
+    for (const QString& entry : report.log) {
+        if (isProgressLine(entry)) continue;
+        for (const QString& line : entry.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty()) return line;
+    }
     return {};
 }
 

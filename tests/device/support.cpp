@@ -79,6 +79,8 @@ FakeDeviceDir::FakeDeviceDir(const fs::path& root) : root_(root) {
     fs::create_directories(root_);
     writeFile(root_ / "DUMP.ROM", patternBytes(kDeviceFileSize));
     writeFile(root_ / "N-DRIVER.DMP", patternBytes(kDeviceFileSize));
+    // The device always has its command file; the host never creates one.
+    writeFile(root_ / "CMD.CMD", {});
 }
 
 void FakeDeviceDir::setSession(const std::vector<uint8_t>& sixteenBytes) {

@@ -46,7 +46,7 @@ Run run(const JobSpec& spec) {
     job.prgSize = spec.prg;
     job.chrSize = spec.chr;
     job.ramSize = spec.ram;
-    r.report = runJob(job);
+    r.report = searchAndRunJob(job);
     r.output = readBinaryFile(file);
     return r;
 }

@@ -40,10 +40,11 @@ void noteFailedDeviceOpen() {
     if (!volumeKnown) return;
     uint64_t volume = 0;
     uint64_t node = 0;
-    // A root that is gone fails every open anyway; one that came back as
-    // another volume (a remount, another reader) must not pass as the device.
-    if (platform::current().volumeOf(rememberedDevice, volume, node) &&
-        (volume != rememberedVolume || node != rememberedNode))
+    // A root that cannot be reached any more (a mount whose server is gone),
+    // or that is another volume now (the empty mount point, a remount,
+    // another reader), is not the device.
+    if (!platform::current().volumeOf(rememberedDevice, volume, node) ||
+        volume != rememberedVolume || node != rememberedNode)
         lost = true;
 }
 

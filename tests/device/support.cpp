@@ -175,6 +175,14 @@ void ScriptedSystem::close(platform::FileHandle file) {
     platform::native().close(file);
 }
 
+bool ScriptedSystem::volumeOf(const std::string& directory, uint64_t& volume, uint64_t& node) {
+    return platform::native().volumeOf(directory, volume, node);
+}
+
+bool ScriptedSystem::volumeOfFile(platform::FileHandle file, uint64_t& volume) {
+    return platform::native().volumeOfFile(file, volume);
+}
+
 std::vector<std::vector<uint8_t>> splitBlocks(const std::vector<uint8_t>& batch) {
     std::vector<std::vector<uint8_t>> blocks;
     for (size_t at = 0; at + kBlockSize <= batch.size(); at += kBlockSize)

@@ -6,7 +6,9 @@
 #include "jobs/images.h"
 #include "records/crc32.h"
 #include "script/driver.h"
+#include "script/scripthost.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -79,6 +81,26 @@ QString FamicomThread::incompleteTransfer() const {
     return QString();
 }
 
+QString FamicomThread::boardTooSmallFailure(const uint8_t* header) {
+    // Before the erase: an image past the chips would be cut off after the
+    // cartridge was already wiped.
+    const FlashLimits limits =
+        flashLimitsOf(QFile::encodeName(pathText(scriptFile)).toStdString(), this);
+    const int64_t prg = int64_t(header[4]) * kPrgUnit;
+    const int64_t chr = int64_t(header[5]) * kChrUnit;
+    if (!limits.stated)
+        emit log(tr("The mapper script does not state its board's chip sizes (flash_limits): "
+                    "the image's size is not checked against the board."));
+    else if (prg > limits.prgBytes || chr > limits.chrBytes)
+        return tr("The image (%1 KiB PRG, %2 KiB CHR) is larger than the board's flash chips "
+                  "(%3 KiB PRG, %4 KiB CHR): nothing was erased.")
+            .arg(prg / 1024)
+            .arg(chr / 1024)
+            .arg(limits.prgBytes / 1024)
+            .arg(limits.chrBytes / 1024);
+    return QString();
+}
+
 void FamicomThread::run() {
     cancel = 0;
     cpuPos = 0;
@@ -142,6 +164,11 @@ void FamicomThread::run() {
         if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         if (readLocalFile(pathText(fileName), buffer, length, 0) < static_cast<uint32_t>(length))
             return fail(QT_TR_NOOP("Load file failed."));
+        const QString tooLarge = boardTooSmallFailure(header);
+        if (!tooLarge.isEmpty()) {
+            emit log(tooLarge);
+            return finish(false);
+        }
         uint8_t session[kSessionDataSize] = {};
         // Without fresh session data the host would scramble with a key the
         // device does not hold, and every chunk would be programmed wrong.

@@ -27,6 +27,7 @@ constexpr size_t kErrorLineBudget = 1000;
 struct VmState {
     VmMemoryBudget memory{kScriptMemoryLimit};
     size_t printed = 0;
+    bool quiet = false; // a look at the script, not its run: no output
     size_t errorLines = 0;
     size_t droppedLines = 0;
 };
@@ -110,6 +111,7 @@ void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
     if (!job) return;
     VmState* state = stateOf(vm);
+    if (state->quiet) return;
     if (state->printed >= kPrintBudgetBytes) {
         ++state->droppedLines;
         return;
@@ -134,6 +136,7 @@ void scriptErrorPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
     if (!job) return;
     VmState* state = stateOf(vm);
+    if (state->quiet) return;
     if (state->errorLines >= kErrorLineBudget) {
         ++state->droppedLines;
         return;
@@ -149,4 +152,42 @@ JobRecord* jobArgument(HSQUIRRELVM vm) {
         return nullptr;
     }
     return static_cast<JobRecord*>(pointer);
+}
+
+FlashLimits flashLimitsOf(const std::string& scriptPath, JobRecord* job) {
+    FlashLimits limits;
+    HSQUIRRELVM vm = createScriptVm(job);
+    stateOf(vm)->quiet = true;
+    try {
+        // The script's top level only defines its functions and constants;
+        // the entry points are not called.
+        if (SQ_SUCCEEDED(sqstd_dofile(vm, scriptPath.c_str(), SQFalse, SQFalse))) {
+            const SQInteger top = sq_gettop(vm);
+            sq_pushroottable(vm);
+            sq_pushstring(vm, "flash_limits", -1);
+            if (SQ_SUCCEEDED(sq_get(vm, -2))) {
+                sq_pushroottable(vm);
+                SQInteger prg = 0;
+                SQInteger chr = 0;
+                if (SQ_SUCCEEDED(sq_call(vm, 1, SQTrue, SQFalse)) &&
+                    sq_gettype(vm, -1) == OT_ARRAY && sq_getsize(vm, -1) == 2) {
+                    sq_pushinteger(vm, 0);
+                    const bool first =
+                        SQ_SUCCEEDED(sq_get(vm, -2)) && SQ_SUCCEEDED(sq_getinteger(vm, -1, &prg));
+                    sq_pop(vm, 1);
+                    sq_pushinteger(vm, 1);
+                    const bool second =
+                        SQ_SUCCEEDED(sq_get(vm, -2)) && SQ_SUCCEEDED(sq_getinteger(vm, -1, &chr));
+                    limits.stated = first && second && prg > 0 && chr >= 0;
+                    limits.prgBytes = prg;
+                    limits.chrBytes = chr;
+                }
+            }
+            sq_settop(vm, top);
+        }
+    } catch (const VmMemoryExhausted&) {
+        limits.stated = false;
+    }
+    closeScriptVm(vm);
+    return limits;
 }

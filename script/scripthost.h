@@ -2,6 +2,9 @@
 
 #include <squirrel.h>
 
+#include <cstdint>
+#include <string>
+
 struct JobRecord;
 
 // A Squirrel VM for one job: print and error output go to the job's log, the
@@ -13,6 +16,17 @@ struct JobRecord;
 // instructions, past any try/catch of the script.
 HSQUIRRELVM createScriptVm(JobRecord* job);
 void closeScriptVm(HSQUIRRELVM vm);
+
+// What a flash script states about its board's chips: flash_limits() returns
+// [PRG bytes, CHR bytes]. Asked without the device: only the script's top
+// level runs, with no output. `stated` is false when the script has no such
+// function or it fails.
+struct FlashLimits {
+    bool stated = false;
+    int64_t prgBytes = 0;
+    int64_t chrBytes = 0;
+};
+FlashLimits flashLimitsOf(const std::string& scriptPath, JobRecord* job);
 
 // Whether the VM's memory ran out (after VmMemoryExhausted).
 bool scriptMemoryExhausted(HSQUIRRELVM vm);

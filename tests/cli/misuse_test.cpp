@@ -185,6 +185,46 @@ class MisuseTest : public QObject {
                  qPrintable(report.joinedLog()));
         QVERIFY(!exists(dir + "/dump.nes"));
     }
+
+    // An image larger than the board's chips is refused before the erase:
+    // the script states the chips' sizes.
+    void imageLargerThanTheBoardIsRefusedBeforeTheErase_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<int>("prgKiB");
+        QTest::addColumn<int>("chrKiB");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("flash-nrom, 64 KiB PRG")
+            << "flash-nrom" << 0 << 64 << 8
+            << "The image (64 KiB PRG, 8 KiB CHR) is larger than the board's flash chips (32 "
+               "KiB PRG, 8 KiB CHR): nothing was erased.";
+        QTest::newRow("flash-mmc3, 255 x 16 KiB PRG")
+            << "flash-mmc3" << 4 << 255 * 16 << 8
+            << "The image (4080 KiB PRG, 8 KiB CHR) is larger than the board's flash chips (512 "
+               "KiB PRG, 256 KiB CHR): nothing was erased.";
+    }
+    void imageLargerThanTheBoardIsRefusedBeforeTheErase() {
+        QFETCH(QString, board);
+        QFETCH(int, mapper);
+        QFETCH(int, prgKiB);
+        QFETCH(int, chrKiB);
+        QFETCH(QString, line);
+        const std::string dir = SimMount::scratchDir();
+        const std::string image = dir + "/big.nes";
+        std::vector<uint8_t> bytes(16 + size_t(prgKiB + chrKiB) * KiB, 0x5A);
+        const uint8_t header[8] = {
+            0x4E, 0x45, 0x53, 0x1A, uint8_t(prgKiB / 16), uint8_t(chrKiB / 8), uint8_t(mapper << 4),
+            0};
+        std::copy(header, header + 8, bytes.begin());
+        std::fill(bytes.begin() + 8, bytes.begin() + 16, 0);
+        QVERIFY(writeBinaryFile(image, bytes));
+        SimMount sim({"--board", board.toStdString()});
+        REQUIRE_SIM(sim);
+        const CliResult r = runCli({"flash", q(image)}, cliEnvironment(q(sim.root())));
+        QVERIFY2(r.exitedNormally && r.exitCode == 1, qPrintable(details(r)));
+        QVERIFY2(r.lines().contains(line), qPrintable(details(r)));
+        QVERIFY2(!r.out.contains("Start erase"), qPrintable(details(r)));
+    }
 };
 
 QTEST_GUILESS_MAIN(MisuseTest)

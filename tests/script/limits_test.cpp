@@ -1,12 +1,14 @@
 // A mapper script that exhausts memory, recurses or nests without end, or
 // loops without calling a native: the job ends with a script error line, the
 // program goes on, and a stop request ends the loop.
+#include "closurestream.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
 #include "simmount.h"
 
 #include <QtTest>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -85,6 +87,26 @@ class LimitsTest : public QObject {
         QCOMPARE(next.outcome, 1);
     }
 
+    // A script printing 300 MB: the log takes the first 8 MiB and a count of
+    // the rest, so the window's and the tool's queues stay small.
+    void printFloodIsBounded() {
+        const JobReport report =
+            dumpWith("function cpu_dump(job, size, crc) {\n"
+                     "  local line = \"\"; for (local i = 0; i < 1000; i++) line += \"x\";\n"
+                     "  for (local i = 0; i < 300000; i++) print(line);\n"
+                     "  cpu_read(job, 0x8000, size);\n"
+                     "}\n");
+        QCOMPARE(report.outcome, 1);
+        QVERIFY2(report.log.size() < 9000, qPrintable(QString::number(report.log.size())));
+        QVERIFY(report.log.contains(
+            "The script printed more than 8 MiB: its further output is counted, not shown."));
+        const int shown = report.log.filter(QRegularExpression("^x{1000}$")).size();
+        const QString count =
+            QString::number(300000 - shown) + " more line(s) of script output were not shown.";
+        QVERIFY2(report.log.contains(count),
+                 qPrintable(report.log.mid(report.log.size() - 5).join('\n')));
+    }
+
     // Nesting that real scripts have still compiles.
     void ordinaryNestingCompiles() {
         const JobReport report = dumpWith(
@@ -112,6 +134,45 @@ class LimitsTest : public QObject {
         QCOMPARE(report.outcome, 0);
         QVERIFY2(report.joinedLog().contains("the script was stopped"),
                  qPrintable(report.joinedLog()));
+    }
+
+    // A compiled script with 1 to 4 bytes changed anywhere: the job runs, or
+    // fails with a line; the program never goes down. Fixed seeds: the same
+    // 200 damaged files every run.
+    void damagedCompiledScripts() {
+        const std::string source = "const WINDOW = 0x8000;\n"
+                                   "local names = [\"a\", \"b\", 1.5, null];\n"
+                                   "function helper(x, y = 2) { return x * y + names.len(); }\n"
+                                   "function cpu_dump(job, size, crc) {\n"
+                                   "  local t = { k = helper(3) };\n"
+                                   "  foreach (i, v in names) t[i] <- v;\n"
+                                   "  cpu_read(job, WINDOW, size);\n"
+                                   "}\n";
+        const std::vector<uint8_t> good = compileHere(source, "damaged.nut");
+        QVERIFY(!good.empty());
+        std::mt19937 random(18);
+        int failed = 0;
+        for (int run = 0; run < 200; ++run) {
+            std::vector<uint8_t> bytes = good;
+            const int changes = 1 + int(random() % 4);
+            for (int c = 0; c < changes; ++c)
+                bytes[random() % bytes.size()] ^= uint8_t(1 + random() % 255);
+            StaticDevice device;
+            const std::string dir = SimMount::scratchDir();
+            const std::string path = dir + "/damaged.cnut";
+            QVERIFY(writeBinaryFile(path, bytes));
+            FamicomThread job;
+            job.operate = kJobDump;
+            job.scriptFile = QString::fromStdString(path);
+            job.fileName = QString::fromStdString(dir + "/out.nes");
+            job.prgSize = kPrg;
+            const JobReport report = searchAndRunJob(job);
+            QVERIFY(report.finished);
+            QVERIFY(report.endsWithOutcome());
+            if (report.outcome == 0) ++failed;
+        }
+        // Most damage is caught; what remains changed only a value.
+        QVERIFY(failed > 0);
     }
 };
 

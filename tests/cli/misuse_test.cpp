@@ -9,7 +9,10 @@
 #include "sim/testimage.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 #include "requiresim.h"
@@ -224,6 +227,36 @@ class MisuseTest : public QObject {
         QVERIFY2(r.exitedNormally && r.exitCode == 1, qPrintable(details(r)));
         QVERIFY2(r.lines().contains(line), qPrintable(details(r)));
         QVERIFY2(!r.out.contains("Start erase"), qPrintable(details(r)));
+    }
+
+    // A dump script that loops without calling a native: the tool's first
+    // Ctrl-C ends it. The tool runs as a copy whose mapper folder holds the
+    // looping script as 0.nut.
+    void firstInterruptEndsALoopingScript() {
+        const std::string dir = SimMount::scratchDir();
+        const QString tool = q(dir + "/norvo-cli");
+        QVERIFY(QFile::copy(QStringLiteral(NORVO_CLI_PATH), tool));
+        QVERIFY(QDir(q(dir)).mkdir("mapper"));
+        writeTextFile(dir + "/mapper", "0.nut",
+                      "function cpu_dump(job, size, crc) { print(\"looping\"); while (true) {} "
+                      "}\n");
+        SimMount sim(nromCart());
+        REQUIRE_SIM(sim);
+        QProcess process;
+        process.setProcessEnvironment(cliEnvironment(q(sim.root())));
+        process.start(tool,
+                      {"dump", q(dir + "/dump.nes"), "--mapper", "0", "--prg", "32", "--chr", "8"});
+        QVERIFY(process.waitForStarted());
+        QString out;
+        while (!out.contains("looping\n") && process.waitForReadyRead(30000))
+            out += QString::fromLocal8Bit(process.readAllStandardOutput());
+        QVERIFY2(out.contains("looping\n"), qPrintable(out));
+        ::kill(pid_t(process.processId()), SIGINT);
+        const bool ended = process.waitForFinished(60000);
+        if (!ended) process.kill();
+        QVERIFY2(ended, "the tool kept running the script after Ctrl-C");
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(!exists(dir + "/dump.nes"));
     }
 };
 

@@ -2,6 +2,7 @@
 // batch into the command file. Everything that sends a command ends here.
 #include "device/device.h"
 #include "device/protocol.h"
+#include "device/volumecheck.h"
 #include "platform/platform.h"
 
 #include <array>
@@ -43,10 +44,18 @@ uint32_t writeCommandBlocks(uint8_t* blocks, uint32_t length) {
         block[protocol::kCheckOffset + 1] = static_cast<uint8_t>(check);
     }
 
+    if (deviceLost()) return 0;
     platform::System& system = platform::current();
     const platform::FileHandle file =
         system.createForWrite(devicePath(protocol::kCommandFile).c_str());
-    if (file == platform::kNoFile) return 0;
+    if (file == platform::kNoFile) {
+        noteFailedDeviceOpen();
+        return 0;
+    }
+    if (!onDeviceVolume(file)) {
+        system.close(file);
+        return 0;
+    }
     // An empty batch only truncates the command file.
     uint32_t written = 0;
     const bool ok = length == 0 || system.writeAll(file, blocks, length, written);

@@ -36,6 +36,27 @@ const std::string& deviceLetter();
 // Full path of a file in the device's root, e.g. devicePath("CMD.CMD").
 std::string devicePath(const char* fileName);
 
+// Whether the last search found a device.
+bool deviceFound();
+
+// True once a device file was missing or found on another volume than the
+// remembered device's since the search that found it: the reader was unplugged
+// or replaced. Every later device read and command write then fails at once;
+// only a new search clears it.
+bool deviceLost();
+
+// Whether the remembered device is still the one the last search found: its
+// root is the same volume. Never searches, and sends nothing to the device.
+bool deviceStillThere();
+
+// The lock that keeps a second program off the reader, keyed by the
+// remembered device's volume. Acquired while held by this process; Busy
+// with the other program's pid and name in `holder` when it could be read.
+enum class ReaderLock { Acquired, Busy, Failed };
+ReaderLock lockReader(std::string& holder);
+void unlockReader();
+bool readerLocked();
+
 // Unbuffered read of a device file. Returns the number of requested bytes
 // delivered, 0 on failure; requested bytes past the end of what the device
 // delivered are set to zero.

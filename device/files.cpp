@@ -1,9 +1,12 @@
 // Device discovery and the unbuffered reader of device files.
 #include "device/device.h"
 #include "device/protocol.h"
+#include "device/volumecheck.h"
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -11,6 +14,42 @@ namespace {
 std::string rememberedDevice;
 SearchResult searchResult;
 uint8_t identityRecord[protocol::kIdentitySize];
+// The volume of the remembered device's root when the search found it.
+bool volumeKnown = false;
+uint64_t rememberedVolume = 0;
+uint64_t rememberedNode = 0;
+// Whether the last search found a device (the remembered root is one).
+bool found = false;
+std::atomic<bool> lost{false};
+platform::ExclusiveLock readerLock;
+
+} // namespace
+
+// A device file opened elsewhere than on the remembered volume, or a root
+// that now is another volume (an empty mount point after an unplug), marks
+// the device lost.
+bool onDeviceVolume(platform::FileHandle file) {
+    if (!volumeKnown) return true;
+    uint64_t volume = 0;
+    // A system that cannot tell the file's volume (a test's stand-in) passes.
+    if (!platform::current().volumeOfFile(file, volume) || volume == rememberedVolume) return true;
+    lost = true;
+    return false;
+}
+
+void noteFailedDeviceOpen() {
+    if (!volumeKnown) return;
+    uint64_t volume = 0;
+    uint64_t node = 0;
+    // A root that cannot be reached any more (a mount whose server is gone),
+    // or that is another volume now (the empty mount point, a remount,
+    // another reader), is not the device.
+    if (!platform::current().volumeOf(rememberedDevice, volume, node) ||
+        volume != rememberedVolume || node != rememberedNode)
+        lost = true;
+}
+
+namespace {
 
 // One unbuffered read of the range [offset, offset + count) through an aligned
 // buffer covering it in whole read units. True when the file was opened and
@@ -27,9 +66,17 @@ bool readCovering(const char* path, uint8_t* buffer, uint32_t count, uint32_t of
                                                 : std::max<uint64_t>(covering, kReadUnit);
     if (transfer > UINT32_MAX) return false;
 
+    if (lost) return false;
     platform::System& system = platform::current();
     const platform::FileHandle file = system.openUnbuffered(path);
-    if (file == platform::kNoFile) return false;
+    if (file == platform::kNoFile) {
+        noteFailedDeviceOpen();
+        return false;
+    }
+    if (!onDeviceVolume(file)) {
+        system.close(file);
+        return false;
+    }
     platform::AlignedBuffer bounce(static_cast<size_t>(transfer));
     uint32_t got = 0;
     const bool read = bounce.valid() && system.readAt(file, start, bounce.data(),
@@ -57,25 +104,83 @@ SearchMiss namedVolumeMiss(const std::string& root) {
     return SearchMiss::NotAReader;
 }
 
+bool probeRemembered() {
+    // Only the success of the read counts: the identity file of a real
+    // device may be shorter than the offset of the record.
+    uint32_t delivered = 0;
+    return readCovering(devicePath(protocol::kIdentityFile).c_str(), identityRecord,
+                        protocol::kIdentitySize, protocol::kIdentityOffset, delivered);
+}
+
 } // namespace
 
 bool findDevice() {
     searchResult = SearchResult{};
     for (const platform::Volume& volume : platform::current().volumes()) {
         rememberedDevice = volume.root;
+        volumeKnown = false;
+        lost = false;
         if (!volume.removable) continue;
-        // Only the success of the read counts: the identity file of a real
-        // device may be shorter than the offset of the record.
-        uint32_t delivered = 0;
-        if (readCovering(devicePath(protocol::kIdentityFile).c_str(), identityRecord,
-                         protocol::kIdentitySize, protocol::kIdentityOffset, delivered)) {
+        volumeKnown = platform::current().volumeOf(volume.root, rememberedVolume, rememberedNode);
+        if (probeRemembered()) {
             searchResult = SearchResult{SearchMiss::None, std::string()};
-            return true;
+            return found = true;
         }
         if (volume.named && searchResult.miss == SearchMiss::NoReader)
             searchResult = SearchResult{namedVolumeMiss(volume.root), volume.root};
     }
-    return false;
+    // Nothing found: the last volume examined is no device to check against.
+    volumeKnown = false;
+    return found = false;
+}
+
+bool deviceFound() {
+    return found;
+}
+
+bool deviceLost() {
+    return lost;
+}
+
+bool deviceStillThere() {
+    if (!found || lost) return false;
+    if (!volumeKnown) return true;
+    // No device transaction: the command that follows finds out whether the
+    // reader answers; this only tells whether it is the one that was found.
+    uint64_t volume = 0;
+    uint64_t node = 0;
+    return platform::current().volumeOf(rememberedDevice, volume, node) &&
+           volume == rememberedVolume && node == rememberedNode;
+}
+
+ReaderLock lockReader(std::string& holder) {
+    holder.clear();
+    if (rememberedDevice.empty()) return ReaderLock::Failed;
+    // A system that cannot tell the volume is a stand-in inside this process
+    // (a test's, the tool's built-in virtual device): no other program can
+    // reach it.
+    if (!volumeKnown) return ReaderLock::Acquired;
+    // The volume and its root folder name the reader, however the path to it
+    // is spelled.
+    char key[48];
+    std::snprintf(key, sizeof key, "%llx-%llx", static_cast<unsigned long long>(rememberedVolume),
+                  static_cast<unsigned long long>(rememberedNode));
+    switch (readerLock.acquire(key, holder)) {
+    case platform::ExclusiveLock::Result::Acquired:
+        return ReaderLock::Acquired;
+    case platform::ExclusiveLock::Result::Busy:
+        return ReaderLock::Busy;
+    default:
+        return ReaderLock::Failed;
+    }
+}
+
+void unlockReader() {
+    readerLock.release();
+}
+
+bool readerLocked() {
+    return readerLock.held();
 }
 
 const SearchResult& lastSearch() {

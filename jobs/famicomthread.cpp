@@ -7,7 +7,9 @@
 #include "jobs/search.h"
 #include "records/crc32.h"
 #include "script/driver.h"
+#include "script/scripthost.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -80,6 +82,26 @@ QString FamicomThread::incompleteTransfer() const {
     return QString();
 }
 
+QString FamicomThread::boardTooSmallFailure(const uint8_t* header) {
+    // Before the erase: an image past the chips would be cut off after the
+    // cartridge was already wiped.
+    const FlashLimits limits =
+        flashLimitsOf(QFile::encodeName(pathText(scriptFile)).toStdString(), this);
+    const int64_t prg = int64_t(header[4]) * kPrgUnit;
+    const int64_t chr = int64_t(header[5]) * kChrUnit;
+    if (!limits.stated)
+        emit log(tr("The mapper script does not state its board's chip sizes (flash_limits): "
+                    "the image's size is not checked against the board."));
+    else if (prg > limits.prgBytes || chr > limits.chrBytes)
+        return tr("The image (%1 KiB PRG, %2 KiB CHR) is larger than the board's flash chips "
+                  "(%3 KiB PRG, %4 KiB CHR): nothing was erased.")
+            .arg(prg / 1024)
+            .arg(chr / 1024)
+            .arg(limits.prgBytes / 1024)
+            .arg(limits.chrBytes / 1024);
+    return QString();
+}
+
 void FamicomThread::run() {
     cancel = 0;
     cpuPos = 0;
@@ -88,6 +110,13 @@ void FamicomThread::run() {
     std::unique_ptr<uint8_t[]> owned;
 
     auto finish = [this, &owned](bool success) {
+        // A reader that vanished or was replaced during the job leaves no
+        // success, whatever the script returned.
+        if (success && deviceLost()) {
+            emit log(tr("Device lost."));
+            success = false;
+        }
+        unlockReader();
         emit set_progress(1, 1);
         emit error(success ? 1 : 0);
         owned.reset();
@@ -104,7 +133,7 @@ void FamicomThread::run() {
         return buffer != nullptr;
     };
 
-    const QString unopened = openDeviceFailure(oldAdapter);
+    const QString unopened = reopenPreparedDeviceFailure(oldAdapter);
     if (!unopened.isEmpty()) {
         emit log(unopened);
         return finish(false);
@@ -120,17 +149,29 @@ void FamicomThread::run() {
         if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         break;
     case kJobFlash: {
+        // The header is checked against the file's size before any more is
+        // read: a huge image is refused, not loaded, and bytes past the PRG
+        // and CHR are never loaded.
+        uint8_t header[kInesHeaderSize] = {};
         const qint64 fileLength = QFileInfo(pathText(fileName)).size();
-        if (fileLength < kInesHeaderSize || fileLength > INT32_MAX)
+        if (fileLength < kInesHeaderSize ||
+            readLocalFile(pathText(fileName), header, kInesHeaderSize, 0) < kInesHeaderSize)
             return fail(QT_TR_NOOP("Load file failed."));
-        length = static_cast<int>(fileLength);
+        const QString refused = imageHeaderFailure(header, fileLength);
+        if (!refused.isEmpty()) {
+            emit log(refused);
+            return finish(false);
+        }
+        if (inesImageLength(header) > INT32_MAX) return fail(QT_TR_NOOP("Load file failed."));
+        length = static_cast<int>(inesImageLength(header));
         if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         if (readLocalFile(pathText(fileName), buffer, length, 0) < static_cast<uint32_t>(length))
             return fail(QT_TR_NOOP("Load file failed."));
-        // The transfer must never take data from beyond the loaded image, and
-        // an image without PRG has nothing to flash.
-        if (inesImageLength(buffer) > length || buffer[4] == 0)
-            return fail(QT_TR_NOOP("ROM file length error."));
+        const QString tooLarge = boardTooSmallFailure(header);
+        if (!tooLarge.isEmpty()) {
+            emit log(tooLarge);
+            return finish(false);
+        }
         uint8_t session[kSessionDataSize] = {};
         // Without fresh session data the host would scramble with a key the
         // device does not hold, and every chunk would be programmed wrong.
@@ -158,7 +199,9 @@ void FamicomThread::run() {
         return fail(QT_TR_NOOP("Unknow operate."));
     }
 
-    if (!runMapperScript(this)) return finish(false);
+    const bool scriptOk = runMapperScript(this);
+    if (deviceLost()) return fail(QT_TR_NOOP("Device lost."));
+    if (!scriptOk) return finish(false);
 
     const QString shortfall = incompleteTransfer();
     if (!shortfall.isEmpty()) {

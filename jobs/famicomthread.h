@@ -44,4 +44,8 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     // The log line for a transfer that did not cover the whole job buffer, or
     // an empty text when it did.
     QString incompleteTransfer() const;
+
+    // The refusal of a flash image larger than the chips the mapper script
+    // states, or an empty text (after a warning line when it states none).
+    QString boardTooSmallFailure(const uint8_t* header);
 };

@@ -129,6 +129,8 @@ InfoOutcome lookupStep(const CatalogueView& catalogue, const KeyStore* store,
     // A cartridge that gives two different reads sits badly in the slot.
     uint32_t first = 0;
     uint32_t second = 0;
+    // Other programs stay off the reader during the reads, and not after.
+    const ReaderHold hold;
     QString failure = openDeviceFailure(settings.oldAdapter);
     if (failure.isEmpty()) failure = readLastBankFailure(&first);
     if (failure.isEmpty()) failure = readLastBankFailure(&second);

@@ -3,13 +3,17 @@
 #include "records/jobrecord.h"
 #include "records/mirroring.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,7 +21,49 @@ namespace {
 constexpr uint8_t kSignature[4] = {0x4E, 0x45, 0x53, 0x1A}; // "NES" and MS-DOS end of file
 constexpr uint8_t kFlagVertical = 0x01;
 constexpr uint8_t kFlagBattery = 0x02;
+constexpr uint8_t kFlagTrainer = 0x04;
 constexpr uint8_t kFlagFourScreen = 0x08;
+// Byte 7 bits 2-3: 10 marks NES 2.0.
+constexpr uint8_t kFormatBits = 0x0C;
+constexpr uint8_t kFormatNes20 = 0x08;
+constexpr int kMapperHighByte = 8;  // NES 2.0: low nibble = mapper bits 8-11
+constexpr int kSizeHighByte = 9;    // NES 2.0: PRG (low) and CHR (high) size bits 8-11
+constexpr int kPaddingStart = 12;   // bytes 12-15 of an iNES header are zero
+constexpr int kLargestMapper = 255; // mapper scripts are named 0.nut to 255.nut
+// A new file gets these permission bits less the umask, as open(2) gives them.
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kPermissionBits = 07777;
+// Links followed from the chosen name to the file written.
+constexpr int kLinkLimit = 40;
+
+QString text(const char* source) {
+    return QCoreApplication::translate("MainTab", source);
+}
+
+// Whether this process may replace the file's content. access() alone lets
+// root through a read-only file; the permission bits of the caller's class
+// must allow a write too.
+bool mayWrite(const QByteArray& path, const struct stat& info) {
+    if (::access(path.constData(), W_OK) != 0) return false;
+    const uid_t user = ::geteuid();
+    if (user == info.st_uid) return (info.st_mode & S_IWUSR) != 0;
+    if (::getegid() == info.st_gid) return (info.st_mode & S_IWGRP) != 0;
+    if (user == 0) return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return (info.st_mode & S_IWOTH) != 0;
+}
+
+// The file a write to `path` lands on: symbolic links followed, also one that
+// points at a file not made yet.
+QString followLinks(const QString& path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int i = 0; i < kLinkLimit; ++i) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) return current;
+        current = info.symLinkTarget();
+        if (current.isEmpty()) return QString();
+    }
+    return QString();
+}
 } // namespace
 
 void writeInesHeader(const JobRecord& job, uint8_t* header) {
@@ -38,8 +84,79 @@ bool hasInesSignature(const uint8_t* header) {
     return std::memcmp(header, kSignature, sizeof kSignature) == 0;
 }
 
+bool isNes20Header(const uint8_t* header) {
+    return (header[7] & kFormatBits) == kFormatNes20;
+}
+
 int inesMapper(const uint8_t* header) {
-    return (header[7] & 0xF0) | (header[6] >> 4);
+    const int low = header[6] >> 4;
+    if (isNes20Header(header))
+        return (header[kMapperHighByte] & 0x0F) << 8 | (header[7] & 0xF0) | low;
+    for (int i = kPaddingStart; i < kInesHeaderSize; ++i)
+        if (header[i] != 0) return low;
+    return (header[7] & 0xF0) | low;
+}
+
+QString imageHeaderFailure(const uint8_t* header, int64_t fileSize) {
+    if (fileSize < kInesHeaderSize)
+        return text(QT_TRANSLATE_NOOP("MainTab", "ROM file length error."));
+    // No PRG: not an image of a cartridge, and nothing to flash.
+    if (!hasInesSignature(header) || header[4] == 0)
+        return text(QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."));
+    // A trainer was loaded into $7000 by copiers; no board has a place for
+    // it, and flashing it as PRG would shift every bank by 512 bytes.
+    if (header[6] & kFlagTrainer)
+        return text(QT_TRANSLATE_NOOP(
+            "MainTab", "The image has a 512-byte trainer, which no cartridge holds: remove it "
+                       "(the 512 bytes after the header, and bit 2 of byte 6) and flash again."));
+    if (isNes20Header(header) && header[kSizeHighByte] != 0)
+        return text(QT_TRANSLATE_NOOP("MainTab", "The image's PRG or CHR is larger than 255 "
+                                                 "banks (NES 2.0 byte 9): no board here holds "
+                                                 "it."));
+    const int mapper = inesMapper(header);
+    if (mapper > kLargestMapper)
+        return text(QT_TRANSLATE_NOOP("MainTab", "The image names mapper %1 (NES 2.0): only "
+                                                 "mappers 0 to 255 can be flashed."))
+            .arg(mapper);
+    // An image cut short would have the flash take bytes that are not there.
+    if (fileSize < inesImageLength(header))
+        return text(QT_TRANSLATE_NOOP("MainTab", "ROM file length error."));
+    return QString();
+}
+
+QString outputFileFailure(const QString& path) {
+    const QString target = followLinks(path);
+    if (target.isEmpty())
+        return text(QT_TRANSLATE_NOOP("MainTab", "%1: the symbolic links lead nowhere; choose "
+                                                 "another file."))
+            .arg(path);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat info;
+    if (::stat(name.constData(), &info) == 0) {
+        // Renaming over a device node or a FIFO would replace it with a file.
+        if (!S_ISREG(info.st_mode))
+            return text(QT_TRANSLATE_NOOP("MainTab", "%1 is not a regular file (a folder, a "
+                                                     "device or a FIFO): choose another file."))
+                .arg(path);
+        if (!mayWrite(name, info))
+            return text(QT_TRANSLATE_NOOP("MainTab", "%1 may not be written by this user: "
+                                                     "choose another file, or allow writing "
+                                                     "it."))
+                .arg(path);
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    const QByteArray folderName = QFile::encodeName(folder);
+    struct stat folderInfo;
+    if (::stat(folderName.constData(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode))
+        return text(QT_TRANSLATE_NOOP("MainTab", "The folder %1 does not exist: create it, or "
+                                                 "choose another folder."))
+            .arg(QDir::toNativeSeparators(folder));
+    // The file is made as a new one in the folder and renamed into place.
+    if (::access(folderName.constData(), W_OK | X_OK) != 0)
+        return text(QT_TRANSLATE_NOOP("MainTab", "The folder %1 may not be written by this "
+                                                 "user: choose another folder."))
+            .arg(QDir::toNativeSeparators(folder));
+    return QString();
 }
 
 int64_t inesImageLength(const uint8_t* header) {
@@ -60,21 +177,36 @@ uint32_t readLocalFile(const QString& path, uint8_t* buffer, uint32_t count, uin
 uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t count) {
     if (!buffer) return 0;
     // Not QSaveFile: it reports success for a file cut short by a size limit.
-    const QByteArray target = QFile::encodeName(path);
+    const QString resolved = followLinks(path);
+    if (resolved.isEmpty()) return 0;
+    const QByteArray target = QFile::encodeName(resolved);
+    struct stat existing;
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || !mayWrite(target, existing))) return 0;
+    // A short name: the target's own name may be near the length limit.
     static std::atomic<unsigned> serial{0};
-    const QByteArray temporary =
-        target + ".partial-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(serial++);
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const QByteArray temporary = QFile::encodeName(QFileInfo(resolved).absolutePath()) +
+                                 "/.norvo-" + QByteArray::number(::getpid(), 36) + "-" +
+                                 QByteArray::number(serial++, 36);
+    const int fd =
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (fd < 0) return 0;
+    bool kept = true;
+    if (exists) {
+        // The replaced file's owner (when this process may give it) and mode.
+        const int owned = ::fchown(fd, existing.st_uid, existing.st_gid);
+        (void)owned;
+        kept = ::fchmod(fd, existing.st_mode & kPermissionBits) == 0;
+    }
     uint32_t done = 0;
-    while (done < count) {
+    while (kept && done < count) {
         const ssize_t put = ::write(fd, buffer + done, count - done);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) break;
         done += static_cast<uint32_t>(put);
     }
     // The data must be on the disk before the name points at it.
-    const bool synced = done == count && ::fsync(fd) == 0;
+    const bool synced = kept && done == count && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!synced || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());

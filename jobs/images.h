@@ -16,8 +16,24 @@ void writeInesHeader(const JobRecord& job, uint8_t* header);
 // True when the 16 bytes begin with "NES" and 0x1A.
 bool hasInesSignature(const uint8_t* header);
 
-// Mapper number stored in header bytes 6 and 7.
+// Mapper number of the header: bytes 6 and 7, and byte 8's low nibble in an
+// NES 2.0 header. An old iNES header with bytes 12-15 not zero ("DiskDude!"
+// and other text written there by old tools) gives only byte 6's nibble.
 int inesMapper(const uint8_t* header);
+
+// True for an NES 2.0 header (byte 7 bits 2-3 are 10).
+bool isNes20Header(const uint8_t* header);
+
+// The checks of a flash image before anything is loaded beyond its header:
+// signature, PRG present, no trainer, a mapper and sizes this program can
+// flash, and a file of `fileSize` bytes that holds the whole PRG and CHR. An
+// empty text when flashable, else the line to log.
+QString imageHeaderFailure(const uint8_t* header, int64_t fileSize);
+
+// Before the device is touched: whether `path` can become a job's output file.
+// An empty text when it can; else the line to log (not a regular file, not
+// writable, a missing or unwritable folder).
+QString outputFileFailure(const QString& path);
 
 // Bytes an image must hold: the header, its PRG and its CHR.
 int64_t inesImageLength(const uint8_t* header);
@@ -28,4 +44,6 @@ uint32_t readLocalFile(const QString& path, uint8_t* buffer, uint32_t count, uin
 // Writes the whole buffer as the file's new content; the number written, 0 on
 // failure. The data go to a temporary file in the same folder that replaces the
 // target only when complete, so a failed save leaves the old file as it was.
+// A symbolic link is followed: its target is replaced and the link kept; an
+// existing file keeps its permission bits.
 uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t count);

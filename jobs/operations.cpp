@@ -94,6 +94,15 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
         if (!checkImageHeader(path, &mapper, log)) return false;
         select.selectMmcType(mapper);
     }
+    // Before the device is touched: a dump must not run to find that its
+    // file cannot be written.
+    if (operation.fileMode == JobOperation::Save && !path.isEmpty()) {
+        const QString unwritable = outputFileFailure(path);
+        if (!unwritable.isEmpty()) {
+            log.line(unwritable);
+            return false;
+        }
+    }
     return prepareJob(job, settings, path, appDir, log);
 }
 

@@ -22,18 +22,14 @@ bool checkRamSize(const SettingsRecord& settings, JobLog& log) {
 
 bool checkImageHeader(const QString& path, int* mapper, JobLog& log) {
     uint8_t header[kInesHeaderSize] = {};
-    if (readLocalFile(path, header, kInesHeaderSize, 0) < kInesHeaderSize) {
-        log.line(QCoreApplication::translate("MainTab", "ROM file length error."));
-        return false;
-    }
-    // No PRG: not an image of a cartridge, and nothing to flash.
-    if (!hasInesSignature(header) || header[4] == 0) {
-        log.line(QCoreApplication::translate("MainTab", "ROM File format not suppor."));
-        return false;
-    }
-    // An image cut short would have the flash take bytes that are not there.
-    if (QFileInfo(path).size() < inesImageLength(header)) {
-        log.line(QCoreApplication::translate("MainTab", "ROM file length error."));
+    // Only the header is read: the length comes from the file's size, so a
+    // huge or sparse image is refused without being loaded.
+    const int64_t size = readLocalFile(path, header, kInesHeaderSize, 0) < kInesHeaderSize
+                             ? 0
+                             : QFileInfo(path).size();
+    const QString failure = imageHeaderFailure(header, size);
+    if (!failure.isEmpty()) {
+        log.line(failure);
         return false;
     }
     *mapper = inesMapper(header);
@@ -63,7 +59,18 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     // The bank at CPU $E000-$FFFF identifies the cartridge; the dump scripts
     // get its checksum. The device of the last search can be gone since (a
     // re-plug, another drive): one fresh search before the job is refused.
-    if (isInstalled() && readLastBankFailure(&job.lastBankCrc).isEmpty()) return true;
+    // Other programs stay off the reader during these reads; the worker takes
+    // the lock again for the job, and refuses it if another program came
+    // first in between.
+    const ReaderHold hold;
+    if (isInstalled() && deviceFound() && !deviceLost()) {
+        const QString busy = readerLockFailure();
+        if (!busy.isEmpty()) {
+            log.line(busy);
+            return false;
+        }
+        if (readLastBankFailure(&job.lastBankCrc).isEmpty()) return true;
+    }
     QString failure = openDeviceFailure(settings.oldAdapter);
     if (failure.isEmpty()) failure = readLastBankFailure(&job.lastBankCrc);
     if (failure.isEmpty()) return true;

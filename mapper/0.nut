@@ -41,6 +41,13 @@ function ppu_erase(job, size, unused) {
               CHR_UNLOCK2, FLASH_UNLOCK_B, CHR_UNLOCK1, FLASH_CHIP_ERASE);
 }
 
+// The flash-nrom board's chips show only through the NROM windows: 32 KiB of
+// PRG at $8000-$FFFF and 8 KiB of CHR; the host refuses a larger image
+// before the erase.
+function flash_limits() {
+    return [0x8000, 0x2000];
+}
+
 function cpu_flash(job, size, unused) {
     // A 16 KiB image goes to the upper half, where the reset vectors are read.
     prg_flash(job, size <= PRG_128 ? NROM128_WINDOW : PRG_WINDOW, size);

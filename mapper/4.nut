@@ -73,6 +73,13 @@ function ppu_erase(job, size, unused) {
               CHR_UNLOCK2, FLASH_UNLOCK_B, CHR_UNLOCK1, FLASH_CHIP_ERASE);
 }
 
+// The flash-mmc3 board's 512 KiB chips as the MMC3 reaches them: all 512 KiB
+// of PRG, 256 KiB of CHR (8-bit 1 KiB banks); the host refuses a larger image
+// before the erase.
+function flash_limits() {
+    return [0x80000, 0x40000];
+}
+
 function cpu_dump(job, size, lastBankCrc) {
     dumpSwitchedPairs(job, size, selectPrgPair);
 }

@@ -8,6 +8,7 @@ About tab and the README state.
 """
 
 import fnmatch
+import os
 import pathlib
 import re
 import sys
@@ -51,9 +52,16 @@ def licence_names(expression):
 
 
 def tracked_files(root):
-    return [p.relative_to(root).as_posix() for p in root.rglob("*")
-            if p.is_file() and ".git" not in p.parts and not p.relative_to(root).as_posix()
-            .startswith(("build", ".deps"))]
+    # Build trees and fetched dependencies are pruned before they are entered:
+    # tests running beside this one create and delete folders there.
+    found = []
+    for directory, subdirs, files in os.walk(root):
+        if directory == str(root):
+            subdirs[:] = [d for d in subdirs if not d.startswith(("build", ".deps", ".git"))]
+        subdirs[:] = [d for d in subdirs if d != ".git"]
+        for name in files:
+            found.append(pathlib.Path(directory, name).relative_to(root).as_posix())
+    return found
 
 
 def check(copyright_path, root):

@@ -43,8 +43,10 @@ class System {
     virtual bool readAt(FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
                         uint32_t& delivered) = 0;
 
-    // Creates or truncates the command file, opened for this process alone.
-    // writeAll returns only when the data has reached the device.
+    // Opens the command file for writing. It is never created: the device
+    // always has one, and a missing one means the device is gone (a new file
+    // would land in the empty mount point). writeAll returns only when the
+    // data has reached the device.
     virtual FileHandle createForWrite(const char* path) = 0;
     virtual bool writeAll(FileHandle file, const uint8_t* data, uint32_t count,
                           uint32_t& written) = 0;
@@ -54,6 +56,46 @@ class System {
     // What a path names; through the standard library, which every system
     // shares.
     virtual EntryKind entryKind(const std::string& path);
+
+    // Identity of the volume (file system) that holds a directory or an open
+    // file: a device unplugged or replaced by another reader has another one.
+    // `node` tells the directory apart on its volume (0 where the volume alone
+    // names it). False when this system cannot tell; the device link then
+    // skips the check.
+    virtual bool volumeOf(const std::string& directory, uint64_t& volume, uint64_t& node) {
+        (void)directory;
+        (void)volume;
+        (void)node;
+        return false;
+    }
+    virtual bool volumeOfFile(FileHandle file, uint64_t& volume) {
+        (void)file;
+        (void)volume;
+        return false;
+    }
+};
+
+// An exclusive lock between programs, named by `key` (letters and digits), held
+// until release() or the end of the process. The holder's process id and
+// program name are stored with it for the refusal of the next one.
+class ExclusiveLock {
+  public:
+    enum class Result { Acquired, Busy, Failed };
+    ExclusiveLock() = default;
+    ~ExclusiveLock() { release(); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+    // Busy: another process holds it; `holder` then names it ("1234 norvo-cli")
+    // when it could be read. Taking a lock already held here is Acquired.
+    Result acquire(const std::string& key, std::string& holder);
+    void release();
+    bool held() const { return handle_ != kNoFile; }
+    const std::string& key() const { return key_; }
+
+  private:
+    FileHandle handle_ = kNoFile;
+    std::string key_;
 };
 
 // The system in use: the native one unless a test installed a replacement.

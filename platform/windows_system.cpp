@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace platform {
 
 namespace {
@@ -58,7 +60,7 @@ class WindowsSystem final : public System {
     }
 
     FileHandle createForWrite(const char* path) override {
-        return fromHandle(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        return fromHandle(CreateFileA(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     }
 
@@ -75,9 +77,56 @@ class WindowsSystem final : public System {
     }
 
     void close(FileHandle file) override { CloseHandle(toHandle(file)); }
+
+    bool volumeOf(const std::string& directory, uint64_t& volume, uint64_t& node) override {
+        std::string root = directory;
+        if (root.empty() || (root.back() != '\\' && root.back() != '/')) root += '\\';
+        DWORD serial = 0;
+        if (!GetVolumeInformationA(root.c_str(), nullptr, 0, &serial, nullptr, nullptr, nullptr, 0))
+            return false;
+        volume = serial;
+        node = 0;
+        return true;
+    }
+
+    bool volumeOfFile(FileHandle file, uint64_t& volume) override {
+        BY_HANDLE_FILE_INFORMATION info;
+        if (!GetFileInformationByHandle(toHandle(file), &info)) return false;
+        volume = info.dwVolumeSerialNumber;
+        return true;
+    }
 };
 
 } // namespace
+
+// A file opened without sharing is the lock: Windows refuses a second open
+// until the first handle is closed, also when the program ends.
+ExclusiveLock::Result ExclusiveLock::acquire(const std::string& key, std::string& holder) {
+    holder.clear();
+    if (held() && key == key_) return Result::Acquired;
+    release();
+    char folder[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathA(MAX_PATH, folder);
+    if (length == 0 || length > MAX_PATH) return Result::Failed;
+    const std::string path = std::string(folder) + "norvo-reader-" + key + ".lock";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? Result::Busy : Result::Failed;
+    const std::string note = std::to_string(GetCurrentProcessId()) + "\n";
+    DWORD put = 0;
+    WriteFile(file, note.data(), static_cast<DWORD>(note.size()), &put, nullptr);
+    handle_ = reinterpret_cast<FileHandle>(file);
+    key_ = key;
+    return Result::Acquired;
+}
+
+void ExclusiveLock::release() {
+    if (!held()) return;
+    CloseHandle(toHandle(handle_));
+    handle_ = kNoFile;
+    key_.clear();
+}
 
 System& native() {
     static WindowsSystem system;

@@ -4,6 +4,7 @@
 #include "records/jobrecord.h"
 #include "script/compiledform.h"
 #include "script/scripthost.h"
+#include "script/vmmemory.h"
 
 #include <QCoreApplication>
 #include <sqstdio.h>
@@ -245,8 +246,14 @@ bool runMapperScript(JobRecord* job) {
         return false;
     }
     HSQUIRRELVM vm = createScriptVm(job);
-    registerJobNatives(vm, job->operate);
-    const bool result = driveStages(vm, job);
+    bool result = false;
+    try {
+        registerJobNatives(vm, job->operate);
+        result = driveStages(vm, job);
+    } catch (const VmMemoryExhausted&) {
+        report(job, QT_TRANSLATE_NOOP("QObject", "Script error: the mapper script needs more "
+                                                 "than 64 MiB of memory; it was stopped."));
+    }
     closeScriptVm(vm);
     return result;
 }

@@ -1,7 +1,9 @@
 #include "script/scripthost.h"
 
 #include "records/jobrecord.h"
+#include "script/vmmemory.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <sqstdaux.h>
@@ -9,17 +11,52 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 // Room for the natives' arguments and the script's own calls.
 constexpr SQInteger kInitialStackSize = 1024;
 constexpr size_t kPrintBufferSize = 1024;
+// A script printing without end would have every line queued for the log
+// faster than the window or the terminal takes them in. Past this much text
+// in one job its prints are only counted, and the count is logged at the end.
+constexpr size_t kPrintBudgetBytes = size_t{8} << 20;
+constexpr size_t kErrorLineBudget = 1000;
+
+// What one job's VM owns beside itself.
+struct VmState {
+    VmMemoryBudget memory{kScriptMemoryLimit};
+    size_t printed = 0;
+    bool quiet = false; // a look at the script, not its run: no output
+    size_t errorLines = 0;
+    size_t droppedLines = 0;
+};
+
+VmState* stateOf(HSQUIRRELVM vm) {
+    return static_cast<VmState*>(sq_getsharedforeignptr(vm));
+}
+
+// Asked by the VM every few thousand instructions, also in a loop that calls
+// no native. A dump or save read may end at any point; a write stops only on
+// the tool's second Ctrl-C (abortRequested), as the natives do.
+SQBool stopRequested(HSQUIRRELVM vm) {
+    const auto* job = static_cast<const JobRecord*>(sq_getforeignptr(vm));
+    if (job == nullptr) return SQFalse;
+    if (job->abortRequested.load()) return SQTrue;
+    const bool reads = job->operate == kJobDump || job->operate == kJobReadRam;
+    return reads && job->cancel.load() == 1 ? SQTrue : SQFalse;
+}
+
 } // namespace
 
 HSQUIRRELVM createScriptVm(JobRecord* job) {
+    // The state outlives the VM: closeScriptVm closes the VM, then ends it.
+    auto* state = new VmState;
     HSQUIRRELVM vm = sq_open(kInitialStackSize);
+    sq_setsharedforeignptr(vm, state);
     sq_setforeignptr(vm, job);
-    sq_setprintfunc(vm, scriptPrint, scriptPrint);
+    sq_setstophook(vm, stopRequested);
+    sq_setprintfunc(vm, scriptPrint, scriptErrorPrint);
     sq_pushroottable(vm);
     sqstd_seterrorhandlers(vm);
     sqstd_register_iolib(vm);
@@ -27,8 +64,24 @@ HSQUIRRELVM createScriptVm(JobRecord* job) {
 }
 
 void closeScriptVm(HSQUIRRELVM vm) {
-    sq_pop(vm, 1);
-    sq_close(vm);
+    VmState* state = stateOf(vm);
+    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+    // A VM left in the middle of an allocation is never touched again; the
+    // budget frees its memory wholesale.
+    if (!state->memory.exhausted()) {
+        sq_pop(vm, 1);
+        sq_close(vm);
+    }
+    if (state->droppedLines != 0 && job != nullptr)
+        job->reportLine(QCoreApplication::translate(
+                            "QObject", "%n more line(s) of script output were not shown.", "",
+                            int(qMin<size_t>(state->droppedLines, INT32_MAX)))
+                            .toStdString());
+    delete state;
+}
+
+bool scriptMemoryExhausted(HSQUIRRELVM vm) {
+    return stateOf(vm)->memory.exhausted();
 }
 
 void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function) {
@@ -39,6 +92,16 @@ void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function) {
     sq_pop(vm, 1);
 }
 
+namespace {
+
+// A script may print bytes that are not UTF-8: decoding turns them into
+// replacement characters, so the events carry valid UTF-8 only.
+void reportText(JobRecord* job, const char* text) {
+    job->reportLine(QString::fromUtf8(text).toStdString());
+}
+
+} // namespace
+
 void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     char text[kPrintBufferSize] = {};
     va_list args;
@@ -46,9 +109,40 @@ void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     std::vsnprintf(text, kPrintBufferSize, format, args);
     va_end(args);
     auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
-    // A script may print bytes that are not UTF-8: decoding turns them into
-    // replacement characters, so the events carry valid UTF-8 only.
-    if (job) job->reportLine(QString::fromUtf8(text).toStdString());
+    if (!job) return;
+    VmState* state = stateOf(vm);
+    if (state->quiet) return;
+    if (state->printed >= kPrintBudgetBytes) {
+        ++state->droppedLines;
+        return;
+    }
+    state->printed += std::strlen(text) + 1;
+    if (state->printed >= kPrintBudgetBytes)
+        job->reportLine(QCoreApplication::translate(
+                            "QObject", "The script printed more than 8 MiB: its further output "
+                                       "is counted, not shown.")
+                            .toStdString());
+    reportText(job, text);
+}
+
+void scriptErrorPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
+    char text[kPrintBufferSize] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, kPrintBufferSize, format, args);
+    va_end(args);
+    // Errors are shown also after a flood of prints; an error's call stack
+    // can be thousands of frames deep, so they have a bound of their own.
+    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+    if (!job) return;
+    VmState* state = stateOf(vm);
+    if (state->quiet) return;
+    if (state->errorLines >= kErrorLineBudget) {
+        ++state->droppedLines;
+        return;
+    }
+    ++state->errorLines;
+    reportText(job, text);
 }
 
 JobRecord* jobArgument(HSQUIRRELVM vm) {
@@ -58,4 +152,42 @@ JobRecord* jobArgument(HSQUIRRELVM vm) {
         return nullptr;
     }
     return static_cast<JobRecord*>(pointer);
+}
+
+FlashLimits flashLimitsOf(const std::string& scriptPath, JobRecord* job) {
+    FlashLimits limits;
+    HSQUIRRELVM vm = createScriptVm(job);
+    stateOf(vm)->quiet = true;
+    try {
+        // The script's top level only defines its functions and constants;
+        // the entry points are not called.
+        if (SQ_SUCCEEDED(sqstd_dofile(vm, scriptPath.c_str(), SQFalse, SQFalse))) {
+            const SQInteger top = sq_gettop(vm);
+            sq_pushroottable(vm);
+            sq_pushstring(vm, "flash_limits", -1);
+            if (SQ_SUCCEEDED(sq_get(vm, -2))) {
+                sq_pushroottable(vm);
+                SQInteger prg = 0;
+                SQInteger chr = 0;
+                if (SQ_SUCCEEDED(sq_call(vm, 1, SQTrue, SQFalse)) &&
+                    sq_gettype(vm, -1) == OT_ARRAY && sq_getsize(vm, -1) == 2) {
+                    sq_pushinteger(vm, 0);
+                    const bool first =
+                        SQ_SUCCEEDED(sq_get(vm, -2)) && SQ_SUCCEEDED(sq_getinteger(vm, -1, &prg));
+                    sq_pop(vm, 1);
+                    sq_pushinteger(vm, 1);
+                    const bool second =
+                        SQ_SUCCEEDED(sq_get(vm, -2)) && SQ_SUCCEEDED(sq_getinteger(vm, -1, &chr));
+                    limits.stated = first && second && prg > 0 && chr >= 0;
+                    limits.prgBytes = prg;
+                    limits.chrBytes = chr;
+                }
+            }
+            sq_settop(vm, top);
+        }
+    } catch (const VmMemoryExhausted&) {
+        limits.stated = false;
+    }
+    closeScriptVm(vm);
+    return limits;
 }

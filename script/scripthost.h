@@ -2,16 +2,41 @@
 
 #include <squirrel.h>
 
+#include <cstdint>
+#include <string>
+
 struct JobRecord;
 
 // A Squirrel VM for one job: print and error output go to the job's log, the
-// root table stays pushed as the environment of the mapper script.
+// root table stays pushed as the environment of the mapper script. Its memory
+// is capped at kScriptMemoryLimit (script/vmmemory.h): an allocation past it
+// throws VmMemoryExhausted out of the sq_ call that made it, and the VM may
+// then only be passed to closeScriptVm. A stop request of the job (see
+// stopRequested in the source) ends a running script within a few thousand
+// instructions, past any try/catch of the script.
 HSQUIRRELVM createScriptVm(JobRecord* job);
 void closeScriptVm(HSQUIRRELVM vm);
+
+// What a flash script states about its board's chips: flash_limits() returns
+// [PRG bytes, CHR bytes]. Asked without the device: only the script's top
+// level runs, with no output. `stated` is false when the script has no such
+// function or it fails.
+struct FlashLimits {
+    bool stated = false;
+    int64_t prgBytes = 0;
+    int64_t chrBytes = 0;
+};
+FlashLimits flashLimitsOf(const std::string& scriptPath, JobRecord* job);
+
+// Whether the VM's memory ran out (after VmMemoryExhausted).
+bool scriptMemoryExhausted(HSQUIRRELVM vm);
 void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function);
 
-// The VM's print and error function: one log line per call, cut at 1023 bytes.
+// The VM's print and error functions: one log line per call, cut at 1023
+// bytes. The prints of one job pass up to 8 MiB; later ones are counted, and
+// closeScriptVm logs the count.
 void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...);
+void scriptErrorPrint(HSQUIRRELVM vm, const SQChar* format, ...);
 
 // The job from the native's first script argument, or nullptr after raising
 // "1st argument must be d (userpointer)".

@@ -18,6 +18,9 @@ constexpr int kFlushDelayMs = 10;
 // loop busy for about this long; the slice size follows the measured cost.
 constexpr qint64 kSliceTargetNs = 4000000;
 constexpr int kMinSliceEntries = 16;
+// The log keeps its newest paragraphs; a session of many jobs, or one that
+// logs without end, would otherwise hold every line ever shown.
+constexpr int kMaximumParagraphs = 100000;
 
 } // namespace
 
@@ -37,6 +40,7 @@ Console::Console(QWidget* parent) : QTextEdit(parent) {
     setFont(font);
     // A log is never edited: an undo history would only grow with every line.
     setUndoRedoEnabled(false);
+    document()->setMaximumBlockCount(kMaximumParagraphs);
     // A scroll bar that appears once the log fills up would make the view lay
     // out all of its text again at the new width.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

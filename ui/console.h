@@ -6,7 +6,8 @@
 
 // The read-only log view of the main and update tabs. Entries are queued and
 // laid out in short slices on the event loop, so that a worker flooding the
-// log cannot freeze the window; their order and text are kept exactly.
+// log cannot freeze the window; their order and text are kept exactly. The
+// view keeps the newest 100,000 paragraphs.
 class Console : public QTextEdit {
   public:
     explicit Console(QWidget* parent = nullptr);

@@ -79,6 +79,8 @@ FakeDeviceDir::FakeDeviceDir(const fs::path& root) : root_(root) {
     fs::create_directories(root_);
     writeFile(root_ / "DUMP.ROM", patternBytes(kDeviceFileSize));
     writeFile(root_ / "N-DRIVER.DMP", patternBytes(kDeviceFileSize));
+    // The device always has its command file; the host never creates one.
+    writeFile(root_ / "CMD.CMD", {});
 }
 
 void FakeDeviceDir::setSession(const std::vector<uint8_t>& sixteenBytes) {
@@ -171,6 +173,14 @@ bool ScriptedSystem::writeAll(platform::FileHandle file, const uint8_t* data, ui
 void ScriptedSystem::close(platform::FileHandle file) {
     ++closes;
     platform::native().close(file);
+}
+
+bool ScriptedSystem::volumeOf(const std::string& directory, uint64_t& volume, uint64_t& node) {
+    return platform::native().volumeOf(directory, volume, node);
+}
+
+bool ScriptedSystem::volumeOfFile(platform::FileHandle file, uint64_t& volume) {
+    return platform::native().volumeOfFile(file, volume);
 }
 
 std::vector<std::vector<uint8_t>> splitBlocks(const std::vector<uint8_t>& batch) {

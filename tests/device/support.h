@@ -99,6 +99,8 @@ class ScriptedSystem : public platform::System {
     bool writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
                   uint32_t& written) override;
     void close(platform::FileHandle file) override;
+    bool volumeOf(const std::string& directory, uint64_t& volume, uint64_t& node) override;
+    bool volumeOfFile(platform::FileHandle file, uint64_t& volume) override;
 };
 
 // The command blocks of a batch, one vector of 512 bytes each.

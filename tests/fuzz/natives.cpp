@@ -9,6 +9,7 @@
 #include "device/device.h"
 #include "script/driver.h"
 #include "script/scripthost.h"
+#include "script/vmmemory.h"
 
 #include <squirrel.h>
 
@@ -116,15 +117,19 @@ void flashNatives(const std::string& script, int prg, int chr) {
     job.cpuPos = kHeader;
     job.ppuPos = kHeader + prg;
     HSQUIRRELVM vm = createScriptVm(&job);
-    registerJobNatives(vm, kJobFlash);
-    if (SQ_SUCCEEDED(
-            sq_compilebuffer(vm, script.c_str(), SQInteger(script.size()), "fuzz", SQTrue))) {
-        sq_pushroottable(vm);
-        if (SQ_SUCCEEDED(sq_call(vm, 1, SQFalse, SQTrue))) {
-            callEntryPoint(vm, "cpu_flash", &job, {prg, prg});
-            callEntryPoint(vm, "ppu_flash", &job, {chr, chr});
+    // A script past its memory budget ends with the VM abandoned, as in a job.
+    try {
+        registerJobNatives(vm, kJobFlash);
+        if (SQ_SUCCEEDED(
+                sq_compilebuffer(vm, script.c_str(), SQInteger(script.size()), "fuzz", SQTrue))) {
+            sq_pushroottable(vm);
+            if (SQ_SUCCEEDED(sq_call(vm, 1, SQFalse, SQTrue))) {
+                callEntryPoint(vm, "cpu_flash", &job, {prg, prg});
+                callEntryPoint(vm, "ppu_flash", &job, {chr, chr});
+            }
+            sq_pop(vm, 1);
         }
-        sq_pop(vm, 1);
+    } catch (const VmMemoryExhausted&) {
     }
     closeScriptVm(vm);
     checkCursors(job);

@@ -46,7 +46,7 @@ Run run(const JobSpec& spec) {
     job.prgSize = spec.prg;
     job.chrSize = spec.chr;
     job.ramSize = spec.ram;
-    r.report = runJob(job);
+    r.report = searchAndRunJob(job);
     r.output = readBinaryFile(file);
     return r;
 }
@@ -175,12 +175,16 @@ class DriverTest : public QObject {
         QCOMPARE(r.report.outcome, 0);
         QVERIFY(r.report.endsWithOutcome());
         const QString scriptPath = QString::fromStdString(r.dir + "/m.nut");
-        QCOMPARE(r.report.log,
-                 QStringList{scriptPath + " has no " + missing +
-                             " function: this mapper's script cannot do this job; nothing was "
-                             "transferred.\nCheck the mapper (MMC TYPE; --mapper for norvo-cli), "
-                             "or add " +
-                             missing + " to the script."});
+        // A flash script without flash_limits is warned about first; no stage
+        // line comes before the refusal.
+        QStringList log = r.report.log;
+        if (operate == kJobFlash && !log.isEmpty() && log.first().contains("(flash_limits)"))
+            log.removeFirst();
+        QCOMPARE(log, QStringList{scriptPath + " has no " + missing +
+                                  " function: this mapper's script cannot do this job; nothing "
+                                  "was transferred.\nCheck the mapper (MMC TYPE; --mapper for "
+                                  "norvo-cli), or add " +
+                                  missing + " to the script."});
         if (operate == kJobDump || operate == kJobReadRam) QVERIFY(r.output.empty());
     }
 

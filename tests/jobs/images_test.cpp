@@ -3,6 +3,7 @@
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
 #include "jobs/images.h"
+#include "jobs/operations.h"
 #include "jobs/prepare.h"
 #include "records/joblog.h"
 #include "simmount.h"
@@ -15,6 +16,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,6 +28,15 @@ QByteArray bytes(std::initializer_list<int> values) {
         out.append(static_cast<char>(v));
     return out;
 }
+
+struct NullSelector : SettingsSelector {
+    void selectMmcType(int) override {}
+    void selectPrgSize(int) override {}
+    void selectChrSize(int) override {}
+    void selectMirType(int) override {}
+    void selectRamSize(int) override {}
+    void setPrgCrc(uint32_t) override {}
+};
 
 } // namespace
 
@@ -94,6 +106,30 @@ class ImagesTest : public QObject {
         QTest::newRow("image shorter than its header says")
             << sig + bytes({0x02, 0x01, 0x00, 0x00}) + QByteArray(8, '\0') + QByteArray(32768, '\1')
             << "ROM file length error." << -1;
+        const QByteArray prg(16384, '\1');
+        // A flash would write the 512 trainer bytes as the start of the PRG.
+        QTest::newRow("trainer")
+            << sig + bytes({0x01, 0x00, 0x04, 0x00}) + QByteArray(8, '\0') + QByteArray(512, '\2') +
+                   prg
+            << "The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 "
+               "bytes after the header, and bit 2 of byte 6) and flash again."
+            << -1;
+        // NES 2.0 (byte 7 bits 2-3 = 10): byte 8's low nibble holds mapper bits 8-11.
+        QTest::newRow("NES 2.0 mapper 256")
+            << sig + bytes({0x01, 0x00, 0x00, 0x08, 0x01}) + QByteArray(7, '\0') + prg
+            << "The image names mapper 256 (NES 2.0): only mappers 0 to 255 can be flashed." << -1;
+        QTest::newRow("NES 2.0 mapper 4, submapper set")
+            << sig + bytes({0x01, 0x00, 0x40, 0x08, 0x10}) + QByteArray(7, '\0') + prg << "" << 4;
+        QTest::newRow("NES 2.0 PRG above 255 banks")
+            << sig + bytes({0x01, 0x00, 0x00, 0x08, 0x00, 0x01}) + QByteArray(6, '\0') + prg
+            << "The image's PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here "
+               "holds it."
+            << -1;
+        // Old tools wrote their name into bytes 7-15: byte 7 is then no mapper nibble.
+        QTest::newRow("DiskDude! in bytes 7-15")
+            << sig + bytes({0x01, 0x00, 0x10}) + QByteArray("DiskDude!") + prg << "" << 1;
+        QTest::newRow("byte 7 counts while bytes 12-15 are zero")
+            << sig + bytes({0x01, 0x00, 0x10, 0x40}) + QByteArray(8, '\0') + prg << "" << 0x41;
     }
     void imageCheck() {
         QFETCH(QByteArray, file);
@@ -172,6 +208,134 @@ class ImagesTest : public QObject {
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), QByteArray("previous"));
         QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"keep.nes"});
+    }
+
+    // Targets that the rename of a finished temporary file would destroy or
+    // could not reach, refused by name before any device work.
+    void outputTargets_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("line"); // %1: the chosen path, %2: its folder
+        QTest::newRow("FIFO") << "fifo"
+                              << "%1 is not a regular file (a folder, a device or a FIFO): choose "
+                                 "another file.";
+        QTest::newRow("folder") << "folder"
+                                << "%1 is not a regular file (a folder, a device or a FIFO): "
+                                   "choose another file.";
+        QTest::newRow("link to a FIFO") << "link to fifo"
+                                        << "%1 is not a regular file (a folder, a device or a "
+                                           "FIFO): choose another file.";
+        QTest::newRow("read-only file")
+            << "read-only"
+            << "%1 may not be written by this user: choose another file, or allow "
+               "writing it.";
+        QTest::newRow("missing folder")
+            << "missing folder"
+            << "The folder %2 does not exist: create it, or choose another "
+               "folder.";
+        QTest::newRow("new file") << "new"
+                                  << "";
+        QTest::newRow("dangling link") << "dangling link"
+                                       << "";
+    }
+    void outputTargets() {
+        QFETCH(QString, kind);
+        QFETCH(QString, line);
+        const QString dir = QString::fromStdString(SimMount::scratchDir());
+        QString path = dir + "/out.nes";
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "fifo") QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        if (kind == "folder") QVERIFY(QDir(dir).mkdir("out.nes"));
+        if (kind == "link to fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dir + "/fifo").constData(), 0644), 0);
+            QVERIFY(QFile::link(dir + "/fifo", path));
+        }
+        if (kind == "read-only") {
+            QVERIFY(writeBinaryFile(path.toStdString(), {1}));
+            QCOMPARE(::chmod(native.constData(), 0444), 0);
+        }
+        if (kind == "missing folder") path = dir + "/absent/out.nes";
+        if (kind == "dangling link") QVERIFY(QFile::link(dir + "/later.nes", path));
+        const QString expected =
+            QString(line).replace("%1", path).replace("%2", QFileInfo(path).absolutePath());
+        QCOMPARE(outputFileFailure(path), expected);
+
+        // The writer refuses the same targets on its own, and leaves them.
+        const uint8_t data[2] = {7, 8};
+        QCOMPARE(writeLocalFile(path, data, 2), line.isEmpty() ? 2u : 0u);
+        if (kind == "fifo" || kind == "link to fifo") {
+            struct stat info;
+            QCOMPARE(::stat(native.constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+        }
+        if (kind == "dangling link") {
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(readBinaryFile((dir + "/later.nes").toStdString()),
+                     (std::vector<uint8_t>{7, 8}));
+        }
+    }
+
+    // A dump onto a link writes the file it points at and keeps the link; a
+    // replaced file keeps its permission bits; a name near the 255-byte limit
+    // still has room for the temporary file.
+    void replacedFileKeepsLinkModeAndName() {
+        const QString dir = QString::fromStdString(SimMount::scratchDir());
+        const QString real = dir + "/real.sav";
+        QVERIFY(writeBinaryFile(real.toStdString(), {1, 1, 1}));
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0600), 0);
+        const QString link = dir + "/link.sav";
+        QVERIFY(QFile::link(real, link));
+        const uint8_t data[2] = {5, 6};
+        QCOMPARE(writeLocalFile(link, data, 2), 2u);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readBinaryFile(real.toStdString()), (std::vector<uint8_t>{5, 6}));
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(real).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), 0600);
+
+        const QString longName = dir + "/" + QString(251, 'n') + ".nes";
+        QCOMPARE(writeLocalFile(longName, data, 2), 2u);
+        QCOMPARE(readBinaryFile(longName.toStdString()), (std::vector<uint8_t>{5, 6}));
+        // The real file, the link and the long name: no temporary file left.
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+    }
+
+    // The refusal comes before the device is searched: no device is present,
+    // and the line is the target's, not "Can not open DE Zuvuzu.".
+    void unwritableDumpIsRefusedBeforeTheDevice() {
+        const QString dir = QString::fromStdString(SimMount::scratchDir());
+        qputenv("ZUVUZU_ROOTS", QFile::encodeName(dir + "/no-device"));
+        const QString path = dir + "/fifo.nes";
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        FamicomThread job;
+        SettingsRecord settings;
+        CollectingLog log;
+        NullSelector select;
+        QVERIFY(!prepareOperation(jobOperation(kJobDump), job, settings, select, path,
+                                  QCoreApplication::applicationDirPath(), log));
+        QCOMPARE(log.lines.size(), 1);
+        QVERIFY2(log.lines[0].contains("is not a regular file"), qPrintable(log.lines[0]));
+    }
+
+    // A flash image is loaded as far as its header's sizes, never whole: a
+    // 2 GiB sparse file whose header names 32 KiB of PRG.
+    void hugeImageIsNotLoadedWhole() {
+        const std::string dir = SimMount::scratchDir();
+        const std::string path = dir + "/huge.nes";
+        std::vector<uint8_t> header = {0x4E, 0x45, 0x53, 0x1A, 2, 0, 0, 0};
+        header.resize(16 + 32768, 0xEA);
+        QVERIFY(writeBinaryFile(path, header));
+        QCOMPARE(::truncate(path.c_str(), off_t{2047} * 1024 * 1024), 0);
+        StaticDevice device;
+        FamicomThread job;
+        job.operate = kJobFlash;
+        job.scriptFile = QString::fromStdString(writeTextFile(dir, "f.nut", ""));
+        job.fileName = QString::fromStdString(path);
+        const JobReport report = searchAndRunJob(job);
+        QVERIFY(report.finished);
+        struct rusage usage;
+        QCOMPARE(::getrusage(RUSAGE_SELF, &usage), 0);
+        // ru_maxrss is in KiB: the whole file would be 2 GiB.
+        QVERIFY2(usage.ru_maxrss < 512 * 1024, qPrintable(QString::number(usage.ru_maxrss)));
     }
 
     void saveIntoMissingFolderFails() {

@@ -251,7 +251,7 @@ class JobsSimTest : public QObject {
         job.operate = kJobFlash;
         job.scriptFile = QCoreApplication::applicationDirPath() + "/mapper/0.nut";
         job.fileName = QString::fromStdString(image.path);
-        const JobReport report = runJob(job);
+        const JobReport report = searchAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
         QCOMPARE(report.log.last(), line);
@@ -296,7 +296,7 @@ class JobsSimTest : public QObject {
         job.mmcType = 4;
         job.prgSize = 128 * KiB;
         job.chrSize = 128 * KiB;
-        const JobReport report = runJob(job);
+        const JobReport report = searchAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
         QVERIFY2(report.log.last().startsWith(lastLine), qPrintable(report.joinedLog()));

@@ -36,7 +36,7 @@ Outcome dumpWith(const std::string& script, int chr = 0, uint32_t lastBankCrc = 
     job.chrSize = chr;
     job.lastBankCrc = lastBankCrc;
     Outcome o;
-    o.report = runJob(job);
+    o.report = searchAndRunJob(job);
     o.lastBatch = decodeBatch(device.lastBatch());
     o.output = readBinaryFile(dir + "/out.nes");
     return o;

@@ -52,7 +52,7 @@ Dump dumpWith(const std::vector<uint8_t>& script) {
     job.prgSize = kPrg;
     job.lastBankCrc = kChecksum;
     Dump d;
-    d.report = runJob(job);
+    d.report = searchAndRunJob(job);
     d.output = readBinaryFile(dir + "/out.nes");
     d.lastBatch = device.lastBatch();
     return d;

@@ -74,7 +74,7 @@ class IntegersTest : public QObject {
         job.fileName = QString::fromStdString(dir + "/out.nes");
         job.prgSize = kPrg;
         job.lastBankCrc = kChecksum;
-        const JobReport report = runJob(job);
+        const JobReport report = searchAndRunJob(job);
         QCOMPARE(report.outcome, 1);
         int i = 0;
         for (const Fact& f : kFacts) {

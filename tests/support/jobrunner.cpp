@@ -65,6 +65,11 @@ JobReport runJob(FamicomThread& job, int timeoutMs) {
     return report;
 }
 
+JobReport searchAndRunJob(FamicomThread& job, int timeoutMs) {
+    findDevice();
+    return runJob(job, timeoutMs);
+}
+
 JobReport prepareAndRun(FamicomThread& job, int operate, const SettingsRecord& settings,
                         const std::string& file) {
     findDevice();

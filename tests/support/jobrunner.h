@@ -31,6 +31,10 @@ struct JobReport {
 // connections, as the main tab does, until run() has returned.
 JobReport runJob(FamicomThread& job, int timeoutMs = 60000);
 
+// For a job set up by hand on the device of the test: searches first, as the
+// preparation would (the worker keeps to the reader found), then runJob.
+JobReport searchAndRunJob(FamicomThread& job, int timeoutMs = 60000);
+
 // A report of the preparation's lines, in order, and the rules that close them.
 struct CollectingLog : JobLog {
     QStringList lines;

@@ -31,6 +31,13 @@ const SRAM_SIZE = 0x2000; // $6000-$7FFF: past it are the MMC3's own registers
 //@use switched-pairs
 //@if flash
 //@use flash-erase
+
+// The flash-mmc3 board's 512 KiB chips as the MMC3 reaches them: all 512 KiB
+// of PRG, 256 KiB of CHR (8-bit 1 KiB banks); the host refuses a larger image
+// before the erase.
+function flash_limits() {
+    return [0x80000, 0x40000];
+}
 //@end
 
 function cpu_dump(job, size, lastBankCrc) {

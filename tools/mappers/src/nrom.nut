@@ -17,6 +17,13 @@ function ppu_dump(job, size, lastBankCrc) {
 
 //@use flash-erase
 
+// The flash-nrom board's chips show only through the NROM windows: 32 KiB of
+// PRG at $8000-$FFFF and 8 KiB of CHR; the host refuses a larger image
+// before the erase.
+function flash_limits() {
+    return [0x8000, 0x2000];
+}
+
 function cpu_flash(job, size, unused) {
     // A 16 KiB image goes to the upper half, where the reset vectors are read.
     prg_flash(job, size <= PRG_128 ? NROM128_WINDOW : PRG_WINDOW, size);

@@ -30,9 +30,11 @@ constexpr int kMapperHighByte = 8;  // NES 2.0: low nibble = mapper bits 8-11
 constexpr int kSizeHighByte = 9;    // NES 2.0: PRG (low) and CHR (high) size bits 8-11
 constexpr int kPaddingStart = 12;   // bytes 12-15 of an iNES header are zero
 constexpr int kLargestMapper = 255; // mapper scripts are named 0.nut to 255.nut
+#ifndef _WIN32
 // A new file gets these permission bits less the umask, as open(2) gives them.
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 07777;
+#endif
 // Links followed from the chosen name to the file written.
 constexpr int kLinkLimit = 40;
 
@@ -40,6 +42,7 @@ QString text(const char* source) {
     return QCoreApplication::translate("MainTab", source);
 }
 
+#ifndef _WIN32
 // Whether this process may replace the file's content. access() alone lets
 // root through a read-only file; the permission bits of the caller's class
 // must allow a write too.
@@ -50,6 +53,49 @@ bool mayWrite(const QByteArray& path, const struct stat& info) {
     if (::getegid() == info.st_gid) return (info.st_mode & S_IWGRP) != 0;
     if (user == 0) return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
     return (info.st_mode & S_IWOTH) != 0;
+}
+#endif
+
+// What a check before the transfer needs to know of a path.
+struct PathState {
+    bool exists = false;
+    bool kind = false;     // a regular file, or a folder for folderState
+    bool writable = false; // for a folder: a new file may be made in it
+};
+
+PathState fileState(const QString& target) {
+    PathState state;
+#ifdef _WIN32
+    const QFileInfo info(target);
+    state.exists = info.exists();
+    state.kind = info.isFile();
+    state.writable = info.isWritable();
+#else
+    const QByteArray name = QFile::encodeName(target);
+    struct stat info;
+    state.exists = ::stat(name.constData(), &info) == 0;
+    state.kind = state.exists && S_ISREG(info.st_mode);
+    state.writable = state.exists && mayWrite(name, info);
+#endif
+    return state;
+}
+
+PathState folderState(const QString& folder) {
+    PathState state;
+#ifdef _WIN32
+    const QFileInfo info(folder);
+    state.exists = info.exists();
+    state.kind = info.isDir();
+    state.writable = info.isWritable();
+#else
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info;
+    state.exists = ::stat(name.constData(), &info) == 0;
+    state.kind = state.exists && S_ISDIR(info.st_mode);
+    // The file is made as a new one in the folder and renamed into place.
+    state.writable = state.kind && ::access(name.constData(), W_OK | X_OK) == 0;
+#endif
+    return state;
 }
 
 // The file a write to `path` lands on: symbolic links followed, also one that
@@ -98,11 +144,25 @@ int inesMapper(const uint8_t* header) {
 }
 
 QString imageHeaderFailure(const uint8_t* header, int64_t fileSize) {
+    // The old texts stay first; the second line says what is wrong and what to do.
+    auto withHint = [](const char* failure, const QString& hint) {
+        return text(failure) + QStringLiteral("\n") + hint;
+    };
     if (fileSize < kInesHeaderSize)
-        return text(QT_TRANSLATE_NOOP("MainTab", "ROM file length error."));
+        return withHint(QT_TRANSLATE_NOOP("MainTab", "ROM file length error."),
+                        text(QT_TRANSLATE_NOOP("MainTab", "The file is shorter than an iNES "
+                                                          "header (16 bytes): choose a .nes "
+                                                          "image.")));
+    if (!hasInesSignature(header))
+        return withHint(QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."),
+                        text(QT_TRANSLATE_NOOP("MainTab", "The file is not an iNES image (it does "
+                                                          "not begin with \"NES\" and 1A): "
+                                                          "choose a .nes image.")));
     // No PRG: not an image of a cartridge, and nothing to flash.
-    if (!hasInesSignature(header) || header[4] == 0)
-        return text(QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."));
+    if (header[4] == 0)
+        return withHint(QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."),
+                        text(QT_TRANSLATE_NOOP("MainTab", "The image's header gives no PRG: "
+                                                          "there is nothing to flash.")));
     // A trainer was loaded into $7000 by copiers; no board has a place for
     // it, and flashing it as PRG would shift every bank by 512 bytes.
     if (header[6] & kFlagTrainer)
@@ -120,7 +180,11 @@ QString imageHeaderFailure(const uint8_t* header, int64_t fileSize) {
             .arg(mapper);
     // An image cut short would have the flash take bytes that are not there.
     if (fileSize < inesImageLength(header))
-        return text(QT_TRANSLATE_NOOP("MainTab", "ROM file length error."));
+        return withHint(QT_TRANSLATE_NOOP("MainTab", "ROM file length error."),
+                        text(QT_TRANSLATE_NOOP("MainTab", "The file holds %1 bytes, its header "
+                                                          "announces %2: the image is cut short."))
+                            .arg(fileSize)
+                            .arg(inesImageLength(header)));
     return QString();
 }
 
@@ -130,32 +194,29 @@ QString outputFileFailure(const QString& path) {
         return text(QT_TRANSLATE_NOOP("MainTab", "%1: the symbolic links lead nowhere; choose "
                                                  "another file."))
             .arg(path);
-    const QByteArray name = QFile::encodeName(target);
-    struct stat info;
-    if (::stat(name.constData(), &info) == 0) {
+    const PathState file = fileState(target);
+    if (file.exists) {
         // Renaming over a device node or a FIFO would replace it with a file.
-        if (!S_ISREG(info.st_mode))
+        if (!file.kind)
             return text(QT_TRANSLATE_NOOP("MainTab", "%1 is not a regular file (a folder, a "
                                                      "device or a FIFO): choose another file."))
                 .arg(path);
-        if (!mayWrite(name, info))
+        if (!file.writable)
             return text(QT_TRANSLATE_NOOP("MainTab", "%1 may not be written by this user: "
                                                      "choose another file, or allow writing "
                                                      "it."))
                 .arg(path);
     }
-    const QString folder = QFileInfo(target).absolutePath();
-    const QByteArray folderName = QFile::encodeName(folder);
-    struct stat folderInfo;
-    if (::stat(folderName.constData(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode))
+    const QString folderPath = QFileInfo(target).absolutePath();
+    const PathState folder = folderState(folderPath);
+    if (!folder.kind)
         return text(QT_TRANSLATE_NOOP("MainTab", "The folder %1 does not exist: create it, or "
                                                  "choose another folder."))
-            .arg(QDir::toNativeSeparators(folder));
-    // The file is made as a new one in the folder and renamed into place.
-    if (::access(folderName.constData(), W_OK | X_OK) != 0)
+            .arg(QDir::toNativeSeparators(folderPath));
+    if (!folder.writable)
         return text(QT_TRANSLATE_NOOP("MainTab", "The folder %1 may not be written by this "
                                                  "user: choose another folder."))
-            .arg(QDir::toNativeSeparators(folder));
+            .arg(QDir::toNativeSeparators(folderPath));
     return QString();
 }
 

@@ -21,6 +21,15 @@ bool checkRamSize(const SettingsRecord& settings, JobLog& log) {
 }
 
 bool checkImageHeader(const QString& path, int* mapper, JobLog& log) {
+    if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
+        log.line(QCoreApplication::translate("MainTab", "ROM file length error.") +
+                 QStringLiteral("\n") +
+                 QCoreApplication::translate("MainTab", "%1 cannot be read: it does not exist, "
+                                                        "or is no file you may read. Choose the "
+                                                        ".nes image to flash.")
+                     .arg(path));
+        return false;
+    }
     uint8_t header[kInesHeaderSize] = {};
     // Only the header is read: the length comes from the file's size, so a
     // huge or sparse image is refused without being loaded.

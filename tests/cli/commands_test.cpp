@@ -420,10 +420,13 @@ class CommandsTest : public QObject {
                                    << emptyFolderLines("@roots", "ZUVUZU_ROOTS");
         QTest::newRow("flash of a file that is no image")
             << QStringList{"--board", "flash-nrom"} << QStringList{"flash", "@junk"}
-            << QStringList{"ROM File format not suppor."};
+            << QStringList{"ROM File format not suppor.",
+                           "The file is not an iNES image (it does not begin with \"NES\" and "
+                           "1A): choose a .nes image."};
         QTest::newRow("flash of a cut image")
             << QStringList{"--board", "flash-nrom"} << QStringList{"flash", "@cut"}
-            << QStringList{"ROM file length error."};
+            << QStringList{"ROM file length error.", "The file holds 16400 bytes, its header "
+                                                     "announces 40976: the image is cut short."};
     }
     void refusalsBeforeTheJob() {
         QFETCH(QStringList, simOptions);

@@ -91,21 +91,34 @@ class ImagesTest : public QObject {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("mapper");
         const QByteArray sig = bytes({0x4E, 0x45, 0x53, 0x1A});
-        QTest::newRow("empty") << QByteArray() << "ROM file length error." << -1;
+        QTest::newRow("empty") << QByteArray()
+                               << "ROM file length error.\nThe file is shorter than an iNES header "
+                                  "(16 bytes): choose a .nes image."
+                               << -1;
         QTest::newRow("10 bytes with signature")
-            << sig + QByteArray(6, '\0') << "ROM file length error." << -1;
+            << sig + QByteArray(6, '\0')
+            << "ROM file length error.\nThe file is shorter than an iNES header (16 bytes): choose "
+               "a .nes image."
+            << -1;
         QTest::newRow("16 bytes without signature")
-            << QByteArray(16, 'x') << "ROM File format not suppor." << -1;
+            << QByteArray(16, 'x')
+            << "ROM File format not suppor.\nThe file is not an iNES image (it does not begin with "
+               "\"NES\" and 1A): choose a .nes image."
+            << -1;
         // A header of no PRG would have the flash erase the cartridge and write nothing.
-        QTest::newRow("header only, no PRG")
-            << sig + QByteArray(12, '\0') << "ROM File format not suppor." << -1;
+        QTest::newRow("header only, no PRG") << sig + QByteArray(12, '\0')
+                                             << "ROM File format not suppor.\nThe image's header "
+                                                "gives no PRG: there is nothing to flash."
+                                             << -1;
         // Byte 6 = 0x41, byte 7 = 0x0F: the low bits of byte 7 are not mapper bits.
         QTest::newRow("mapper from the high nibbles")
             << sig + bytes({0x01, 0x00, 0x41, 0x0F}) + QByteArray(8, '\0') + QByteArray(16384, '\1')
             << "" << 4;
         QTest::newRow("image shorter than its header says")
             << sig + bytes({0x02, 0x01, 0x00, 0x00}) + QByteArray(8, '\0') + QByteArray(32768, '\1')
-            << "ROM file length error." << -1;
+            << "ROM file length error.\nThe file holds 32784 bytes, its header announces 40976: "
+               "the image is cut short."
+            << -1;
         const QByteArray prg(16384, '\1');
         // A flash would write the 512 trainer bytes as the start of the PRG.
         QTest::newRow("trainer")
@@ -149,11 +162,15 @@ class ImagesTest : public QObject {
         if (ok) QCOMPARE(found, mapper);
     }
 
-    void missingImageIsALengthError() {
+    // The old text first, then what to do.
+    void missingImageIsALengthErrorThatNamesTheFile() {
         CollectingLog log;
         int mapper = -1;
         QVERIFY(!checkImageHeader("/nonexistent/x.nes", &mapper, log));
-        QCOMPARE(log.lines, QStringList{"ROM file length error."});
+        QCOMPARE(log.lines,
+                 QStringList{"ROM file length error.\n/nonexistent/x.nes cannot be read: it does "
+                             "not exist, or is no file you may read. Choose the .nes image to "
+                             "flash."});
     }
 
     void readLocalFileAtOffset() {

@@ -177,7 +177,9 @@ class OperationsTest : public QObject {
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("image of mapper 4") << mapper4Image() << true << 4 << QStringList();
         QTest::newRow("not an image")
-            << QByteArray(64, 'x') << false << 0 << QStringList{"ROM File format not suppor."};
+            << QByteArray(64, 'x') << false << 0
+            << QStringList{"ROM File format not suppor.\nThe file is not an iNES image (it does "
+                           "not begin with \"NES\" and 1A): choose a .nes image."};
         QTest::newRow("no file") << QByteArray() << false << 0 << QStringList();
     }
     void flashTakesTheMapperFromTheImage() {

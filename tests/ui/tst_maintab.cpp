@@ -241,12 +241,20 @@ class MainTabTest : public QObject {
     void flashRefusesABadImage_data() {
         QTest::addColumn<QByteArray>("image");
         QTest::addColumn<QString>("line");
-        QTest::newRow("shorter than a header") << QByteArray(10, 'N') << "ROM file length error.";
+        QTest::newRow("shorter than a header")
+            << QByteArray(10, 'N')
+            << "ROM file length error.\nThe file is shorter than an iNES header (16 bytes): choose "
+               "a .nes image.";
         QByteArray unsigned_ = inesImage(4, 1, 1);
         unsigned_[3] = 0;
-        QTest::newRow("no iNES signature") << unsigned_ << "ROM File format not suppor.";
+        QTest::newRow("no iNES signature")
+            << unsigned_
+            << "ROM File format not suppor.\nThe file is not an iNES image (it does not begin with "
+               "\"NES\" and 1A): choose a .nes image.";
         QTest::newRow("cut short of its banks")
-            << inesImage(4, 2, 1).left(16 + 16384) << "ROM file length error.";
+            << inesImage(4, 2, 1).left(16 + 16384)
+            << "ROM file length error.\nThe file holds 16400 bytes, its header announces 40976: "
+               "the image is cut short.";
     }
     void flashRefusesABadImage() {
         QFETCH(QByteArray, image);
@@ -256,7 +264,8 @@ class MainTabTest : public QObject {
         Harness h(path);
         h.tab.settingsPanel()->selectMmcType(kScripted);
         press(h.tab, Flash);
-        QCOMPARE(h.newEntries(), QStringList{line});
+        // The refusal and its hint, one paragraph of the log each.
+        QCOMPARE(h.newEntries(), line.split(QLatin1Char('\n')));
         QCOMPARE(h.tab.settingsPanel()->getMmcType(), kScripted);
         verifyIdle(h.tab);
     }

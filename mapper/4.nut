@@ -73,8 +73,19 @@ function ppu_erase(job, size, unused) {
               CHR_UNLOCK2, FLASH_UNLOCK_B, CHR_UNLOCK1, FLASH_CHIP_ERASE);
 }
 
+// The flash-mmc3 board carries a 512 KiB PRG and a 256 KiB CHR chip, all
+// reachable through the banking. The host repeats a smaller image across
+// them, so $C000-$FFFF, fixed to the chip's last two banks, hold the image's.
+const PRG_FLASH_WINDOW = 0x80000;
+const CHR_FLASH_WINDOW = 0x40000;
+
 function cpu_dump(job, size, lastBankCrc) {
     dumpSwitchedPairs(job, size, selectPrgPair);
+}
+
+// PRG mode 0, as the jobs leave it: $C000-$FFFF hold the last two banks.
+function power_on(job) {
+    cpu_write(job, BANK_SELECT, R0);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

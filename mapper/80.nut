@@ -81,3 +81,7 @@ function ram_dump(job, size, unused) {
         ram_read_write(job, RAM_WINDOW, rest < RAM_MIRROR_SPAN ? rest : RAM_MIRROR_SPAN);
     }
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

@@ -19,6 +19,8 @@ void writeTo(FILE* stream, const QString& text) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // The window's name: both programs keep save backups in one data folder.
+    QCoreApplication::setApplicationName(QStringLiteral("norvo"));
 
     // The window's locale choice and translation files, Qt's own among them,
     // so that both show the same texts.

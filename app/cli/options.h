@@ -18,6 +18,7 @@ struct CliOptions {
     QString board;             // check-script --board: the virtual device's board
     bool prgGiven = false;     // check-script: --prg or --chr replace the board's sizes
     bool chrGiven = false;
+    bool strict = false; // dump: exit status 3 for a file that is not verified
 };
 
 struct ParseResult {

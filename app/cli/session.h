@@ -38,5 +38,6 @@ class CliSession : public QObject {
     SignalWatch* watch = nullptr;
     InterruptState interrupts;
     bool outcomeArrived = false;
+    int stopSignal = 0; // the signal whose stop was passed to the job
     int exitStatus = kExitFailure;
 };

@@ -178,10 +178,11 @@ void FamicomThread::run() {
         // A chip larger than the image shows it at every address line the
         // image does not use: the fixed banks of a board then hold the
         // image's last banks, and NROM-128 appears in both halves.
-        const FlashWindows windows = flashWindows(this);
-        if (!windows.loaded) return finish(false);
-        const int prgWindow = windows.prg > prgSize ? windows.prg : prgSize;
-        const int chrWindow = chrSize != 0 && windows.chr > chrSize ? windows.chr : chrSize;
+        const ScriptFacts facts = scriptFacts(this);
+        if (!facts.loaded) return finish(false);
+        const int prgWindow = facts.prgFlashWindow > prgSize ? facts.prgFlashWindow : prgSize;
+        const int chrWindow =
+            chrSize != 0 && facts.chrFlashWindow > chrSize ? facts.chrFlashWindow : chrSize;
         if (prgWindow % prgSize != 0 || (chrSize != 0 && chrWindow % chrSize != 0))
             return failWith(tr("The image's PRG (%1 KiB) or CHR (%2 KiB) does not repeat "
                                "evenly across the board's flash (%3 KiB, %4 KiB): the fixed "
@@ -230,7 +231,11 @@ void FamicomThread::run() {
     // Write RAM: the save on the cartridge may be decades old and exist
     // nowhere else, so it goes to a file before anything is written.
     QString backup;
+    int kept = length; // what a written save can read back: a small RAM keeps its head
     if (operate == kJobWriteRam) {
+        const ScriptFacts facts = scriptFacts(this);
+        if (!facts.loaded) return finish(false);
+        if (facts.saveRamBytes > 0 && facts.saveRamBytes < kept) kept = facts.saveRamBytes;
         if (!allocate(second, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         if (!pass(ScriptPass::Backup, second.get())) return finish(false);
         if (stopHolds()) return finish(false);
@@ -262,7 +267,8 @@ void FamicomThread::run() {
         if (stopHolds()) return finish(false);
         const bool image = operate == kJobDump || operate == kJobFlash;
         const int start = image ? kInesHeaderSize : 0;
-        const int prgDiff = firstDifference(owned.get() + start, second.get() + start, prgSize);
+        const int prgDiff = firstDifference(owned.get() + start, second.get() + start,
+                                            operate == kJobWriteRam ? kept : prgSize);
         const int chrDiff = image ? firstDifference(owned.get() + start + prgSize,
                                                     second.get() + start + prgSize, chrSize)
                                   : -1;

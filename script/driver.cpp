@@ -422,17 +422,18 @@ bool runMapperScript(JobRecord* job, ScriptPass pass) {
     return result;
 }
 
-FlashWindows flashWindows(JobRecord* job) {
-    FlashWindows windows;
+ScriptFacts scriptFacts(JobRecord* job) {
+    ScriptFacts facts;
     HSQUIRRELVM vm = createScriptVm(job);
-    registerJobNatives(vm, kJobFlash);
+    registerJobNatives(vm, job->operate);
     if (loadScript(vm, job)) {
-        windows.loaded = true;
-        windows.prg = constantOf(vm, "PRG_FLASH_WINDOW");
-        windows.chr = constantOf(vm, "CHR_FLASH_WINDOW");
+        facts.loaded = true;
+        facts.prgFlashWindow = constantOf(vm, "PRG_FLASH_WINDOW");
+        facts.chrFlashWindow = constantOf(vm, "CHR_FLASH_WINDOW");
+        facts.saveRamBytes = constantOf(vm, "SAVE_RAM_BYTES");
     }
     closeScriptVm(vm);
-    return windows;
+    return facts;
 }
 
 bool restorePowerOnView(JobRecord* job) {

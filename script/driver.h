@@ -20,15 +20,18 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass = ScriptPass::J
 // Whether the job was asked to stop (Cancel, Ctrl-C, a signal).
 bool jobStopped(const JobRecord* job);
 
-// What a flash script says of its board: how much of each chip its address
-// lines reach (0: not said). An image smaller than that is written to every
-// copy the board shows.
-struct FlashWindows {
+// What a script says of its board (0: not said). PRG_FLASH_WINDOW and
+// CHR_FLASH_WINDOW: how much of each flash chip the board's address lines
+// reach; an image smaller than that is written to every copy the board
+// shows. SAVE_RAM_BYTES: a save RAM smaller than any size the settings
+// offer; only that much of a written save can read back.
+struct ScriptFacts {
     bool loaded = false;
-    int prg = 0;
-    int chr = 0;
+    int prgFlashWindow = 0;
+    int chrFlashWindow = 0;
+    int saveRamBytes = 0;
 };
-FlashWindows flashWindows(JobRecord* job);
+ScriptFacts scriptFacts(JobRecord* job);
 
 // Calls the script's optional power_on(job), which sets the board's
 // registers as they are after power-on, so that the reader shows the

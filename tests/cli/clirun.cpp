@@ -26,6 +26,9 @@ QProcessEnvironment cliEnvironment(const QString& deviceRoots) {
     static const QString nowhere = QString::fromStdString(SimMount::scratchDir());
     environment.insert(QStringLiteral("ZUVUZU_ROOTS"),
                        deviceRoots.isEmpty() ? nowhere : deviceRoots);
+    // write-ram's save backups go to a scratch data folder, not the user's.
+    static const QString data = QString::fromStdString(SimMount::scratchDir());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
     return environment;
 }
 

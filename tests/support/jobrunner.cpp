@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdlib>
@@ -15,6 +16,12 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// A Write RAM backs the cartridge's save up into the data folder: in a test
+// that is Qt's test-mode folder, never the user's.
+[[maybe_unused]] const bool kTestDataFolder = (QStandardPaths::setTestModeEnabled(true), true);
+} // namespace
 
 bool JobReport::endsWithOutcome() const {
     const int n = events.size();

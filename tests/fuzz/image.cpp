@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int mapper = -1;
     const bool accepted = checkImageHeader(QString::fromStdString(image), &mapper, log);
     // A whole image holds what its header announces, and some PRG.
-    const bool whole = size >= size_t(kInesHeaderSize) && hasInesSignature(data) && data[4] != 0 &&
-                       inesImageLength(data) <= int64_t(size);
+    const bool whole = size >= size_t(kInesHeaderSize) && hasInesSignature(data) &&
+                       data[4] != 0 && inesImageLength(data) <= int64_t(size);
     FUZZ_CHECK(accepted == whole, "the header check takes exactly the whole images");
     if (accepted)
         FUZZ_CHECK(mapper == inesMapper(data), "mapper from bytes 6 and 7");

@@ -41,9 +41,6 @@ Image writeImage(const std::string& dir, int mapper, int prg, int chr, uint32_t 
 class JobsSimTest : public QObject {
     Q_OBJECT
   private slots:
-    // Save backups go to the test-mode data folder, not the user's.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void dumpIsBitExact_data() {
         QTest::addColumn<int>("mapper");
         QTest::addColumn<int>("prg");

@@ -57,8 +57,6 @@ QString scriptPath(int mapper) {
 class VerifySimTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     // An image smaller than the chip shows at every address the board's
     // lines reach: NROM-128 in both halves, the MMC3's fixed $C000-$FFFF
     // the image's last banks.

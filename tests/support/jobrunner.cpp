@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdlib>
@@ -19,8 +18,9 @@
 
 namespace {
 // A Write RAM backs the cartridge's save up into the data folder: in a test
-// that is Qt's test-mode folder, never the user's.
-[[maybe_unused]] const bool kTestDataFolder = (QStandardPaths::setTestModeEnabled(true), true);
+// a scratch folder of its own, never the user's.
+[[maybe_unused]] const bool kTestDataFolder =
+    ::setenv("XDG_DATA_HOME", (SimMount::scratchDir() + "/data").c_str(), 1) == 0;
 } // namespace
 
 bool JobReport::endsWithOutcome() const {

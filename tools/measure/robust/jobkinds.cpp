@@ -219,6 +219,7 @@ void clearBackups() {
 }
 
 void useDataFolder(const std::string& dir) {
+    // The processes of a run side by side each keep their own.
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir));
 }
 

@@ -184,13 +184,14 @@ void FamicomThread::run() {
         const int chrWindow =
             chrSize != 0 && facts.chrFlashWindow > chrSize ? facts.chrFlashWindow : chrSize;
         if (prgWindow % prgSize != 0 || (chrSize != 0 && chrWindow % chrSize != 0))
-            return failWith(tr("The image's PRG (%1 KiB) or CHR (%2 KiB) does not repeat "
-                               "evenly across the board's flash (%3 KiB, %4 KiB): the fixed "
-                               "banks would not hold the image's last banks. Nothing was erased.")
-                                .arg(prgSize / 1024)
-                                .arg(chrSize / 1024)
-                                .arg(prgWindow / 1024)
-                                .arg(chrWindow / 1024));
+            return failWith(
+                tr("The image's PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across "
+                   "what the board reaches of its flash (%3 KiB, %4 KiB), so the "
+                   "board could not show it at every address. Nothing was erased.")
+                    .arg(prgSize / 1024)
+                    .arg(chrSize / 1024)
+                    .arg(prgWindow / 1024)
+                    .arg(chrWindow / 1024));
         if (prgWindow != prgSize || chrWindow != chrSize) {
             std::unique_ptr<uint8_t[]> spread;
             const int spreadLength = kInesHeaderSize + prgWindow + chrWindow;

@@ -48,10 +48,6 @@ void onLine(FamicomThread& job, const QString& line, std::function<void()> act) 
         Qt::DirectConnection);
 }
 
-QString scriptPath(int mapper) {
-    return QCoreApplication::applicationDirPath() + "/mapper/" + QString::number(mapper) + ".nut";
-}
-
 } // namespace
 
 class VerifySimTest : public QObject {

@@ -23,8 +23,7 @@ constexpr int kErasePollMs = 1000;
 // The Am29F040B data sheet gives 8 s at most per 64 KiB sector (64 s for the
 // eight of a chip erase) plus up to 10.8 s for the embedded algorithm's
 // programming of every byte to 00h first: 75 s worst case. 120 polls of a
-// second leave room for a slow reader and the other chips of the family
-// (the SST39SF040 and Macronix 29F040 erase well within it).
+// second leave room for a slow reader.
 constexpr int kErasePollLimit = 120;
 
 // The autoselect read of the 29F040 family: two unlock cycles and $90 at the
@@ -52,7 +51,6 @@ constexpr FlashId kKnownFlashChips[] = {
     {0x20, 0xE2}, // ST M29F040B
     {0xBF, 0xB7}, // SST39SF040
     {0xC2, 0xA4}, // Macronix MX29F040
-    {0x1F, 0xA4}, // Atmel AT49F040
 };
 
 enum class Wait { None, PrgErase, ChrErase };

@@ -5,10 +5,12 @@
 #include "jobs/identify.h"
 #include "jobs/images.h"
 #include "jobs/search.h"
+#include "jobs/verification.h"
 #include "records/crc32.h"
 #include "script/driver.h"
 #include "script/scripthost.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -102,14 +104,30 @@ QString FamicomThread::boardTooSmallFailure(const uint8_t* header) {
     return QString();
 }
 
+// Repeats `size` bytes at `data` until they fill `window`: the copies a board
+// shows of a smaller chip's contents.
+static void repeatAcross(uint8_t* data, int size, int window) {
+    for (int at = size; at < window; at += size)
+        std::memcpy(data + at, data, static_cast<size_t>(size));
+}
+
 void FamicomThread::run() {
     cancel = 0;
     cpuPos = 0;
     ppuPos = 0;
     deviceWriteFailed = false;
+    stoppedByUser = false;
+    unverified = false;
     std::unique_ptr<uint8_t[]> owned;
+    std::unique_ptr<uint8_t[]> second;
+    bool cartridgeTouched = false;
 
-    auto finish = [this, &owned](bool success) {
+    auto finish = [this, &owned, &second, &cartridgeTouched](bool success) {
+        // A pass cut in the middle leaves the board's registers wherever the
+        // script last set them; the next Info would not know the cartridge.
+        if (!success && cartridgeTouched && !deviceLost() && !restorePowerOnView(this))
+            emit log(tr("The board may not show its power-on banks: re-plug the cartridge "
+                        "before the next job."));
         // A reader that vanished or was replaced during the job leaves no
         // success, whatever the script returned.
         if (success && deviceLost()) {
@@ -120,17 +138,45 @@ void FamicomThread::run() {
         emit set_progress(1, 1);
         emit error(success ? 1 : 0);
         owned.reset();
+        second.reset();
         buffer = nullptr;
     };
     auto fail = [this, &finish](const char* text) {
         emit log(tr(text));
         finish(false);
     };
-    auto allocate = [this, &owned](int bytes) {
-        owned.reset(new (std::nothrow) uint8_t[bytes > 0 ? bytes : 1]);
-        buffer = owned.get();
-        if (buffer) std::memset(buffer, 0, bytes > 0 ? bytes : 1);
-        return buffer != nullptr;
+    auto failWith = [this, &finish](const QString& text) {
+        emit log(text);
+        finish(false);
+    };
+    auto allocate = [](std::unique_ptr<uint8_t[]>& into, int bytes) {
+        into.reset(new (std::nothrow) uint8_t[bytes > 0 ? bytes : 1]);
+        if (into) std::memset(into.get(), 0, bytes > 0 ? bytes : 1);
+        return into.get();
+    };
+    // A stop that arrived after the last device transaction still holds:
+    // the user was told no file would be written.
+    auto stopHolds = [this]() {
+        if (!jobStopped(this)) return false;
+        stoppedByUser = true;
+        emit log(QCoreApplication::translate("QObject", "Stopped by the user."));
+        return true;
+    };
+    // Runs one pass of the script into `into`, its cursors at the job's
+    // starts; true when it moved every byte.
+    auto pass = [this, &cartridgeTouched](ScriptPass which, uint8_t* into) {
+        const bool image = operate == kJobDump || operate == kJobFlash;
+        buffer = into;
+        cpuPos = image ? kInesHeaderSize : 0;
+        ppuPos = cpuPos + prgSize;
+        if (!runMapperScript(this, which)) {
+            cartridgeTouched = stagesBegan;
+            return false;
+        }
+        const QString shortfall = incompleteTransfer();
+        if (shortfall.isEmpty()) return true;
+        emit log(shortfall);
+        return false;
     };
 
     const QString unopened = reopenPreparedDeviceFailure(oldAdapter);
@@ -143,10 +189,8 @@ void FamicomThread::run() {
 
     switch (operate) {
     case kJobDump:
-        cpuPos = kInesHeaderSize;
-        ppuPos = kInesHeaderSize + prgSize;
         length = kInesHeaderSize + prgSize + chrSize;
-        if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
+        if (!allocate(owned, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         break;
     case kJobFlash: {
         // The header is checked against the file's size before any more is
@@ -158,19 +202,48 @@ void FamicomThread::run() {
             readLocalFile(pathText(fileName), header, kInesHeaderSize, 0) < kInesHeaderSize)
             return fail(QT_TR_NOOP("Load file failed."));
         const QString refused = imageHeaderFailure(header, fileLength);
-        if (!refused.isEmpty()) {
-            emit log(refused);
-            return finish(false);
-        }
+        if (!refused.isEmpty()) return failWith(refused);
         if (inesImageLength(header) > INT32_MAX) return fail(QT_TR_NOOP("Load file failed."));
         length = static_cast<int>(inesImageLength(header));
-        if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
-        if (readLocalFile(pathText(fileName), buffer, length, 0) < static_cast<uint32_t>(length))
+        if (!allocate(owned, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
+        if (readLocalFile(pathText(fileName), owned.get(), length, 0) <
+            static_cast<uint32_t>(length))
             return fail(QT_TR_NOOP("Load file failed."));
         const QString tooLarge = boardTooSmallFailure(header);
-        if (!tooLarge.isEmpty()) {
-            emit log(tooLarge);
-            return finish(false);
+        if (!tooLarge.isEmpty()) return failWith(tooLarge);
+        prgSize = owned[4] * kPrgUnit;
+        chrSize = owned[5] * kChrUnit;
+        // A chip larger than the image shows it at every address line the
+        // image does not use: the fixed banks of a board then hold the
+        // image's last banks, and NROM-128 appears in both halves.
+        const ScriptFacts facts = scriptFacts(this);
+        if (!facts.loaded) return finish(false);
+        const int prgWindow = facts.prgFlashWindow > prgSize ? facts.prgFlashWindow : prgSize;
+        const int chrWindow =
+            chrSize != 0 && facts.chrFlashWindow > chrSize ? facts.chrFlashWindow : chrSize;
+        if (prgWindow % prgSize != 0 || (chrSize != 0 && chrWindow % chrSize != 0))
+            return failWith(
+                tr("The image's PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across "
+                   "what the board reaches of its flash (%3 KiB, %4 KiB), so the "
+                   "board could not show it at every address. Nothing was erased.")
+                    .arg(prgSize / 1024)
+                    .arg(chrSize / 1024)
+                    .arg(prgWindow / 1024)
+                    .arg(chrWindow / 1024));
+        if (prgWindow != prgSize || chrWindow != chrSize) {
+            std::unique_ptr<uint8_t[]> spread;
+            const int spreadLength = kInesHeaderSize + prgWindow + chrWindow;
+            if (!allocate(spread, spreadLength)) return fail(QT_TR_NOOP("Alloc memory failed."));
+            std::memcpy(spread.get(), owned.get(), kInesHeaderSize + prgSize);
+            std::memcpy(spread.get() + kInesHeaderSize + prgWindow,
+                        owned.get() + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize));
+            repeatAcross(spread.get() + kInesHeaderSize, prgSize, prgWindow);
+            if (chrSize != 0)
+                repeatAcross(spread.get() + kInesHeaderSize + prgWindow, chrSize, chrWindow);
+            owned = std::move(spread);
+            length = spreadLength;
+            prgSize = prgWindow;
+            chrSize = chrWindow;
         }
         uint8_t session[kSessionDataSize] = {};
         // Without fresh session data the host would scramble with a key the
@@ -179,49 +252,114 @@ void FamicomThread::run() {
             return fail(QT_TR_NOOP("Read session key failed."));
         setScrambleKey(session);
         static_assert(kScrambleKeySize <= kSessionDataSize, "the key is the session data's head");
-        prgSize = buffer[4] * kPrgUnit;
-        chrSize = buffer[5] * kChrUnit;
-        cpuPos = kInesHeaderSize;
-        ppuPos = kInesHeaderSize + prgSize;
         break;
     }
     case kJobReadRam:
     case kJobWriteRam:
-        cpuPos = 0;
         prgSize = ramSize;
         length = ramSize;
-        if (!allocate(length)) return fail(QT_TR_NOOP("Alloc memory failed."));
-        if (operate == kJobWriteRam &&
-            readLocalFile(pathText(fileName), buffer, length, 0) < static_cast<uint32_t>(length))
+        if (!allocate(owned, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
+        if (operate == kJobWriteRam && readLocalFile(pathText(fileName), owned.get(), length, 0) <
+                                           static_cast<uint32_t>(length))
             return fail(QT_TR_NOOP("Load file failed."));
         break;
     default:
         return fail(QT_TR_NOOP("Unknow operate."));
     }
 
-    const bool scriptOk = runMapperScript(this);
-    if (deviceLost()) return fail(QT_TR_NOOP("Device lost."));
-    if (!scriptOk) return finish(false);
+    // Write RAM: the save on the cartridge may be decades old and exist
+    // nowhere else, so it goes to a file before anything is written.
+    QString backup;
+    int kept = length; // what a written save can read back: a small RAM keeps its head
+    if (operate == kJobWriteRam) {
+        const ScriptFacts facts = scriptFacts(this);
+        if (!facts.loaded) return finish(false);
+        if (facts.saveRamBytes > 0 && facts.saveRamBytes < kept) kept = facts.saveRamBytes;
+        if (!allocate(second, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
+        if (!pass(ScriptPass::Backup, second.get())) return finish(false);
+        if (stopHolds()) return finish(false);
+        backup = saveBackupPath(lastBankCrc);
+        const QString unsaved = writeSaveBackup(backup, second.get(), length);
+        if (!unsaved.isEmpty()) return failWith(unsaved);
+        emit log(tr("The cartridge's save RAM was backed up to %1").arg(backup));
+    }
 
-    const QString shortfall = incompleteTransfer();
-    if (!shortfall.isEmpty()) {
-        emit log(shortfall);
-        return finish(false);
+    // The device link scrambles flash data in the buffer it is given: the
+    // read-back compares with a copy of the image as loaded.
+    std::unique_ptr<uint8_t[]> image;
+    if (operate == kJobFlash) {
+        if (!allocate(image, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
+        std::memcpy(image.get(), owned.get(), static_cast<size_t>(length));
+    }
+    const bool jobPassOk = pass(ScriptPass::Job, owned.get());
+    if (deviceLost()) return fail(QT_TR_NOOP("Device lost."));
+    if (!jobPassOk) return finish(false);
+    if (stopHolds()) return finish(false);
+    if (image) owned = std::move(image);
+
+    // What was written is read back, and what was read is read again where
+    // the job asks for it: a bad contact or a write that did not stick must
+    // not end as a success.
+    const bool readsBack = operate == kJobFlash || operate == kJobWriteRam ||
+                           operate == kJobReadRam || (operate == kJobDump && readTwice);
+    if (readsBack) {
+        if (!allocate(second, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
+        if (!pass(ScriptPass::ReadBack, second.get())) return finish(false);
+        if (stopHolds()) return finish(false);
+        const bool image = operate == kJobDump || operate == kJobFlash;
+        const int start = image ? kInesHeaderSize : 0;
+        const int prgDiff = firstDifference(owned.get() + start, second.get() + start,
+                                            operate == kJobWriteRam ? kept : prgSize);
+        const int chrDiff = image ? firstDifference(owned.get() + start + prgSize,
+                                                    second.get() + start + prgSize, chrSize)
+                                  : -1;
+        if (prgDiff >= 0 || chrDiff >= 0) {
+            const QString where =
+                prgDiff >= 0 ? bankAt(image ? "PRG" : "SRAM", prgDiff) : bankAt("CHR", chrDiff);
+            switch (operate) {
+            case kJobFlash:
+                return failWith(tr("Verify failed: %1 does not read back as written. Erase "
+                                   "and flash again; if it fails at the same bank, the chip "
+                                   "is worn.")
+                                    .arg(where));
+            case kJobWriteRam:
+                return failWith(tr("Verify failed: the save RAM differs from the file from "
+                                   "offset 0x%1 on (wrong mapper, RAM left disabled or a bad "
+                                   "contact). The old save is in %2")
+                                    .arg(prgDiff, 0, 16)
+                                    .arg(backup));
+            default:
+                return failWith(tr("The two reads differ at %1: clean the cartridge's contacts "
+                                   "and read again. No file was written.")
+                                    .arg(where));
+            }
+        }
     }
 
     if (operate == kJobDump) {
-        writeInesHeader(*this, buffer);
-        const uint32_t prgCrc = crc32(buffer + kInesHeaderSize, prgSize);
-        const uint32_t chrCrc = crc32(buffer + kInesHeaderSize + prgSize, chrSize);
+        uint8_t* data = owned.get();
+        writeInesHeader(*this, data);
+        const uint32_t prgCrc = crc32(data + kInesHeaderSize, prgSize);
+        const uint32_t chrCrc = crc32(data + kInesHeaderSize + prgSize, chrSize);
         emit log(tr("PRG CRC: 0x") + hexNoPadding(prgCrc));
         emit log(tr("CHR CRC: 0x") + hexNoPadding(chrCrc));
-        emit log(dumpVerificationLine(prgCrc, prgSize, chrCrc, chrSize));
+        const DumpVerdict verdict = dumpVerdict(prgCrc, prgSize, chrCrc, chrSize, identifiedPrgCrc);
+        emit log(verdict.line);
+        unverified = !verdict.verified;
+        if (allBytesEqual(data + kInesHeaderSize, prgSize + chrSize)) {
+            unverified = true;
+            emit log(tr("Warning: every byte of the dump is 0x%1: the slot looks empty or the "
+                        "contacts dirty. Re-seat the cartridge and dump again.")
+                         .arg(data[kInesHeaderSize], 2, 16, QLatin1Char('0')));
+        }
         const QString unremembered =
-            rememberDumpedKey(buffer + kInesHeaderSize, prgSize, prgCrc, chrCrc, chrSize);
+            rememberDumpedKey(data + kInesHeaderSize, prgSize, prgCrc, chrCrc, chrSize);
         if (!unremembered.isEmpty()) emit log(unremembered);
     }
     if (operate == kJobDump || operate == kJobReadRam) {
-        if (writeLocalFile(pathText(fileName), buffer, length) != static_cast<uint32_t>(length))
+        if (stopHolds()) return finish(false);
+        if (writeLocalFile(pathText(fileName), owned.get(), length) !=
+            static_cast<uint32_t>(length))
             return fail(QT_TR_NOOP("Save file error."));
     }
     finish(true);

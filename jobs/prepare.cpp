@@ -64,6 +64,8 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     job.mirType = settings.mirType;
     job.oldAdapter = settings.oldAdapter;
     job.ramSize = settings.ramSize;
+    job.identifiedPrgCrc = settings.prgCrc;
+    job.readTwice = settings.readTwice;
 
     // The bank at CPU $E000-$FFFF identifies the cartridge; the dump scripts
     // get its checksum. The device of the last search can be gone since (a

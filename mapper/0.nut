@@ -5,9 +5,12 @@
 // No bank switching: PRG is visible at $8000-$FFFF, CHR at PPU $0000-$1FFF.
 
 const PRG_WINDOW = 0x8000;
-const NROM128_WINDOW = 0xC000; // 16 KiB PRG appears at $8000 and again at $C000
-const PRG_128 = 0x4000;
 const CHR_WINDOW = 0x0000;
+// The flash-nrom board's address lines reach 32 KiB of its PRG chip and
+// 8 KiB of its CHR chip: the host repeats a smaller image across them, so a
+// 16 KiB image shows at $8000 and again at $C000 as on an NROM-128 board.
+const PRG_FLASH_WINDOW = 0x8000;
+const CHR_FLASH_WINDOW = 0x2000;
 
 function cpu_dump(job, size, lastBankCrc) {
     cpu_read(job, PRG_WINDOW, size);
@@ -16,6 +19,9 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     ppu_read(job, CHR_WINDOW, size);
 }
+
+// No registers: the board always shows its power-on view.
+function power_on(job) {}
 
 // Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
 // bank switched in does not matter for them.
@@ -41,16 +47,14 @@ function ppu_erase(job, size, unused) {
               CHR_UNLOCK2, FLASH_UNLOCK_B, CHR_UNLOCK1, FLASH_CHIP_ERASE);
 }
 
-// The flash-nrom board's chips show only through the NROM windows: 32 KiB of
-// PRG at $8000-$FFFF and 8 KiB of CHR; the host refuses a larger image
-// before the erase.
+// The flash-nrom board's chips show only through the NROM windows (the
+// flash windows above); the host refuses a larger image before the erase.
 function flash_limits() {
-    return [0x8000, 0x2000];
+    return [PRG_FLASH_WINDOW, CHR_FLASH_WINDOW];
 }
 
 function cpu_flash(job, size, unused) {
-    // A 16 KiB image goes to the upper half, where the reset vectors are read.
-    prg_flash(job, size <= PRG_128 ? NROM128_WINDOW : PRG_WINDOW, size);
+    prg_flash(job, PRG_WINDOW, size);
 }
 
 function ppu_flash(job, size, unused) {

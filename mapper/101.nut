@@ -27,3 +27,7 @@ function ppu_dump(job, size, lastBankCrc) {
     }
     cpu_write(job, CHR_SELECT, 0);
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

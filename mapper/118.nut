@@ -55,6 +55,11 @@ function cpu_dump(job, size, lastBankCrc) {
     dumpSwitchedPairs(job, size, selectPrgPair);
 }
 
+// PRG mode 0, as the jobs leave it: $C000-$FFFF hold the last two banks.
+function power_on(job) {
+    cpu_write(job, BANK_SELECT, R0);
+}
+
 function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += CHR_SET) {
         selectChrSet(job, offset / CHR_1K);

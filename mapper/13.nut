@@ -12,3 +12,6 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     throw "CPROM carries CHR RAM only: dump with CHR size 0";
 }
+
+// Only CHR RAM is banked: $E000-$FFFF never move.
+function power_on(job) {}

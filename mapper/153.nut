@@ -116,3 +116,7 @@ function ram_dump(job, size, unused) {
     dumpSaveRam(job, size, [HIGH_REGISTERS | PORT_CONTROL, RAM_ENABLE],
                 [HIGH_REGISTERS | PORT_CONTROL, RAM_OFF]);
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

@@ -59,3 +59,7 @@ function ram_dump(job, size, unused) {
     if (size > SRAM_SIZE) throw "MMC1A SxROM boards have 8 KiB of save RAM";
     ram_read_write(job, SRAM_WINDOW, size);
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

@@ -79,3 +79,7 @@ function ram_dump(job, size, unused) {
     throw "Mapper 159 boards keep their saves in a serial EEPROM, "
         + "which the DE Zuvuzu cannot read or write.";
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

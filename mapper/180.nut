@@ -36,3 +36,7 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     throw "UNROM+74HC08 carries CHR RAM only: dump with CHR size 0";
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

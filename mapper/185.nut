@@ -16,3 +16,6 @@ function ppu_dump(job, size, lastBankCrc) {
     throw "mapper 185: the CHR ROM answers only to a cartridge-specific latch value, which this " +
           "reader cannot find; the CHR of these boards cannot be dumped";
 }
+
+// No PRG banking: $E000-$FFFF never move.
+function power_on(job) {}

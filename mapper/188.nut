@@ -38,3 +38,6 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     throw "Mapper 188 boards carry CHR RAM only: dump with CHR size 0";
 }
+
+// The internal ROM's last bank is fixed at $C000: nothing moves $E000-$FFFF.
+function power_on(job) {}

@@ -54,6 +54,10 @@ function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg);
 }
 
+function power_on(job) {
+    selectPrg(job, LAST_PRG);
+}
+
 function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += CHR_SET) {
         local first = offset / CHR_1K;

@@ -35,8 +35,10 @@ const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const SECOND_2K_IN_1K = 2;
 const UPPER_TABLE_IN_1K = 4;
+// SAVE_RAM_BYTES: less RAM than any save size the settings offer; the host
+// reads back only this much of a written save.
 const RAM_WINDOW = 0x7F00;
-const RAM_BYTES = 128;
+const SAVE_RAM_BYTES = 128;
 const RAM_MIRROR_SPAN = 0x100; // $7F00-$7FFF: nothing but the RAM and its repeat
 
 const SWITCHED_WINDOWS = 3;
@@ -73,7 +75,7 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    local ram = size < RAM_BYTES ? size : RAM_BYTES;
+    local ram = size < SAVE_RAM_BYTES ? size : SAVE_RAM_BYTES;
     cpu_write(job, RAM_ENABLE, RAM_KEY);
     ram_read_write(job, RAM_WINDOW, ram);
     cpu_write(job, RAM_ENABLE, RAM_LOCK);
@@ -84,3 +86,7 @@ function ram_dump(job, size, unused) {
         ram_read_write(job, RAM_WINDOW, rest < RAM_MIRROR_SPAN ? rest : RAM_MIRROR_SPAN);
     }
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

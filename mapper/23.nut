@@ -93,3 +93,7 @@ function ppu_dump(job, size, lastBankCrc) {
 function ram_dump(job, size, unused) {
     dumpSaveRam(job, size, [CONTROL, RAM_ENABLE], [CONTROL, RAM_OFF]);
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

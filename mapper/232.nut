@@ -10,6 +10,7 @@ const BLOCK_SHIFT = 3;
 const SWITCH_WINDOW = 0x8000;
 const PRG_BANK = 0x4000;
 const BANKS_PER_BLOCK = 4;
+const LAST_BLOCK = 0x18; // bits 3-4 set: the last 64 KiB block
 
 function cpu_dump(job, size, lastBankCrc) {
     local banks = size / PRG_BANK;
@@ -31,4 +32,9 @@ function cpu_dump(job, size, lastBankCrc) {
 // The board has CHR RAM only; the program calls this whenever a job has a CHR size.
 function ppu_dump(job, size, lastBankCrc) {
     throw "Mapper 232 boards carry CHR RAM only: dump with CHR size 0";
+}
+
+// Both block bits set: the last block, whose last bank is fixed at $C000.
+function power_on(job) {
+    cpu_write(job, BLOCK_SELECT, LAST_BLOCK);
 }

@@ -65,3 +65,7 @@ function ram_dump(job, size, unused) {
     dumpSaveRam(job, size, [PPU_CONTROL, MODE_1K_BANKS | RAM_ENABLE],
                 [PPU_CONTROL, MODE_1K_BANKS]);
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

@@ -45,3 +45,7 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     throw "Mapper 30 boards carry CHR RAM only: dump with CHR size 0";
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

@@ -48,3 +48,7 @@ function ppu_dump(job, size, lastBankCrc) {
         ppu_read(job, CHR_WINDOW, CHR_SET);
     }
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

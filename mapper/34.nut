@@ -13,6 +13,7 @@ const NINA_CHR_HIGH = 0x7FFF;      // 4 KiB at PPU $1000
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
+const LAST_SELECT = 0xFF; // every bank bit set: the last 32 KiB
 const NINA_PRG_SIZE = 0x10000;
 const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x1000;
@@ -45,4 +46,9 @@ function ppu_dump(job, size, lastBankCrc) {
         cpu_write(job, NINA_CHR_LOW, low, NINA_CHR_HIGH, low + 1);
         ppu_read(job, CHR_WINDOW, CHR_READ);
     }
+}
+
+// Every bank bit set selects the last 32 KiB on either board, as at power-on.
+function power_on(job) {
+    cpu_write(job, NINA_PRG_SELECT, LAST_SELECT, BNROM_SELECT, LAST_SELECT);
 }

@@ -73,15 +73,24 @@ function ppu_erase(job, size, unused) {
               CHR_UNLOCK2, FLASH_UNLOCK_B, CHR_UNLOCK1, FLASH_CHIP_ERASE);
 }
 
-// The flash-mmc3 board's 512 KiB chips as the MMC3 reaches them: all 512 KiB
-// of PRG, 256 KiB of CHR (8-bit 1 KiB banks); the host refuses a larger image
-// before the erase.
+// The flash-mmc3 board carries a 512 KiB PRG and a 256 KiB CHR chip, all
+// reachable through the banking (8-bit 1 KiB CHR banks). The host repeats a
+// smaller image across them, so $C000-$FFFF, fixed to the chip's last two
+// banks, hold the image's; it refuses a larger image before the erase.
+const PRG_FLASH_WINDOW = 0x80000;
+const CHR_FLASH_WINDOW = 0x40000;
+
 function flash_limits() {
-    return [0x80000, 0x40000];
+    return [PRG_FLASH_WINDOW, CHR_FLASH_WINDOW];
 }
 
 function cpu_dump(job, size, lastBankCrc) {
     dumpSwitchedPairs(job, size, selectPrgPair);
+}
+
+// PRG mode 0, as the jobs leave it: $C000-$FFFF hold the last two banks.
+function power_on(job) {
+    cpu_write(job, BANK_SELECT, R0);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -46,3 +46,7 @@ function ppu_dump(job, size, lastBankCrc) {
     }
     cpu_write(job, OUTER | LAST_PRG, 0, INNER, 0);
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

@@ -72,3 +72,8 @@ function ram_dump(job, size, unused) {
     }
     cpu_write(job, RAM_PROTECT1, RAM_LOCK, RAM_PROTECT2, RAM_LOCK);
 }
+
+// After a stopped job: the last bank at $E000, as after reset.
+function power_on(job) {
+    cpu_write(job, PRG_BANK_E000, LAST_BANK);
+}

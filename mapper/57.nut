@@ -50,3 +50,7 @@ function ppu_dump(job, size, lastBankCrc) {
     }
     cpu_write(job, LOW, 0, HIGH, LAST_PRG | PRG_32K);
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

@@ -85,3 +85,7 @@ function ram_dump(job, size, unused) {
     dumpSaveRam(job, size, [COMMAND, CMD_LOW_WINDOW, PARAMETER, LOW_WINDOW_RAM | RAM_ENABLE],
                 [COMMAND, CMD_LOW_WINDOW, PARAMETER, LOW_WINDOW_RAM]);
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

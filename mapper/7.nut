@@ -10,6 +10,7 @@ const PRG_FIXED = 0x00;
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
+const LAST_LATCH = 0xFF; // every latch bit set: the last 32 KiB of any ROM size
 
 function prgValue(bank) {
     return (bank << PRG_SHIFT) | PRG_FIXED;
@@ -34,6 +35,12 @@ function selectPrg32k(job, bank) {
 
 function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
+}
+
+// Every bank bit set selects the last 32 KiB on any size of ROM, as the
+// reader shows the board at power-on.
+function power_on(job) {
+    cpu_write(job, BANK_SELECT, LAST_LATCH);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -40,8 +40,10 @@ const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const SECOND_2K_IN_1K = 2;
 const UPPER_TABLE_IN_1K = 4;
+// SAVE_RAM_BYTES: less RAM than any save size the settings offer; the host
+// reads back only this much of a written save.
 const RAM_WINDOW = 0x6000;
-const RAM_BYTES = 0x1400;
+const SAVE_RAM_BYTES = 0x1400;
 
 const SWITCHED_WINDOWS = 3;
 
@@ -78,13 +80,17 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    local ram = size < RAM_BYTES ? size : RAM_BYTES;
+    local ram = size < SAVE_RAM_BYTES ? size : SAVE_RAM_BYTES;
     cpu_write(job, RAM_KEY0, KEY0, RAM_KEY1, KEY1, RAM_KEY2, KEY2);
     ram_read_write(job, RAM_WINDOW, ram);
     cpu_write(job, RAM_KEY0, RAM_LOCK, RAM_KEY1, RAM_LOCK, RAM_KEY2, RAM_LOCK);
     // The rest goes through the locked RAM, never past it to the registers.
-    for (local done = ram; done < size; done += RAM_BYTES) {
+    for (local done = ram; done < size; done += SAVE_RAM_BYTES) {
         local rest = size - done;
-        ram_read_write(job, RAM_WINDOW, rest < RAM_BYTES ? rest : RAM_BYTES);
+        ram_read_write(job, RAM_WINDOW, rest < SAVE_RAM_BYTES ? rest : SAVE_RAM_BYTES);
     }
 }
+
+// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
+// be set back without knowing the ROM's size.
+function power_on(job) {}

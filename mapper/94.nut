@@ -22,3 +22,6 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     throw "UN1ROM carries CHR RAM only: dump with CHR size 0";
 }
+
+// The last bank is fixed at $C000: nothing moves $E000-$FFFF.
+function power_on(job) {}

@@ -6,6 +6,7 @@
 const BANK_SELECT = 0x8000;
 const SWITCH_WINDOW = 0xC000;
 const PRG_BANK = 0x4000;
+const LAST_SELECT = 0x1F; // bits 0-4 set: the last 16 KiB bank
 
 function cpu_dump(job, size, lastBankCrc) {
     local banks = size / PRG_BANK;
@@ -20,4 +21,9 @@ function cpu_dump(job, size, lastBankCrc) {
 // The board has CHR RAM only; the program calls this whenever a job has a CHR size.
 function ppu_dump(job, size, lastBankCrc) {
     throw "Mapper 97 boards carry CHR RAM only: dump with CHR size 0";
+}
+
+// Bits 0-4 all set select the last 16 KiB at $C000, as at power-on.
+function power_on(job) {
+    cpu_write(job, BANK_SELECT, LAST_SELECT);
 }

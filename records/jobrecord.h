@@ -66,6 +66,8 @@ struct JobRecord {
     int cpuPos = 0;
     int ppuPos = 0;
     uint32_t lastBankCrc = 0;
+    // The PRG checksum of the catalogue row Info identified; 0 for none.
+    uint32_t identifiedPrgCrc = 0;
     uint8_t* buffer = nullptr;
 
     // Set from any thread to stop the transfer before its next device
@@ -93,6 +95,29 @@ struct JobRecord {
     // The catalogue search's answer: the ROM row found, or one of the
     // kSearch... values of jobs/search.h.
     int searchRow = -1;
+
+    // Set by the worker when a stop (abortRequested or cancel) ended the job:
+    // the job then wrote no file. Read once the outcome has arrived.
+    bool stoppedByUser = false;
+
+    // Dumps and save-RAM reads: read every window a second time and fail on
+    // the first difference (the tool's --verify, the panel's "Read twice").
+    bool readTwice = false;
+
+    // Set by a dump that wrote its file without a catalogue match, with a
+    // mismatch, or with all bytes equal (the tool's --strict).
+    bool unverified = false;
+
+    // Erase polls before the wait gives up; 0 takes the chips' worst case.
+    int erasePollLimit = 0;
+
+    // Set by the stage driver once a pass has begun to talk to the board:
+    // a pass that fails from then on may leave its registers anywhere.
+    bool stagesBegan = false;
+
+    // True while the worker restores the board's power-on view after a stop:
+    // the natives then take commands although a stop was asked for.
+    std::atomic<bool> restoring{false};
 
     // Where the job's reports go; none are delivered without it.
     JobEvents* events = nullptr;

@@ -13,4 +13,5 @@ struct SettingsRecord {
     int32_t ramSize = 0;
     bool oldAdapter = false;
     uint32_t prgCrc = 0;
+    bool readTwice = false; // dumps read every window twice
 };

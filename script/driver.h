@@ -6,10 +6,37 @@
 
 struct JobRecord;
 
-// Runs the job's mapper script: a fresh VM with the natives of the job's kind,
-// then the stages of the kind. True when every transfer stage succeeded.
-bool runMapperScript(JobRecord* job);
-bool driveStages(HSQUIRRELVM vm, JobRecord* job);
+// Which stages of the job's kind a run of its script carries out: the job's
+// own, the save-RAM backup before a write, or the read-back that checks a
+// flash, a save-RAM write or the first read of a dump or save.
+enum class ScriptPass { Job, Backup, ReadBack };
+
+// Runs the job's mapper script: a fresh VM with the natives of the pass,
+// then its stages. True when every transfer stage succeeded. A stop that
+// took effect logs "Stopped by the user." and sets `stoppedByUser`.
+bool runMapperScript(JobRecord* job, ScriptPass pass = ScriptPass::Job);
+bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass = ScriptPass::Job);
+
+// Whether the job was asked to stop (Cancel, Ctrl-C, a signal).
+bool jobStopped(const JobRecord* job);
+
+// What a script says of its board (0: not said). PRG_FLASH_WINDOW and
+// CHR_FLASH_WINDOW: how much of each flash chip the board's address lines
+// reach; an image smaller than that is written to every copy the board
+// shows. SAVE_RAM_BYTES: a save RAM smaller than any size the settings
+// offer; only that much of a written save can read back.
+struct ScriptFacts {
+    bool loaded = false;
+    int prgFlashWindow = 0;
+    int chrFlashWindow = 0;
+    int saveRamBytes = 0;
+};
+ScriptFacts scriptFacts(JobRecord* job);
+
+// Calls the script's optional power_on(job), which sets the board's
+// registers as they are after power-on, so that the reader shows the
+// cartridge as Info knows it. False when the script has none or it failed.
+bool restorePowerOnView(JobRecord* job);
 
 // Calls a root-table function with the job handle and integers. 0 on success,
 // negative when the name is missing or the call failed.

@@ -64,9 +64,12 @@ SQInteger deviceWriteFailed(HSQUIRRELVM vm) {
     return sq_throwerror(vm, kDeviceWriteFailed);
 }
 
+bool stopRequested(const JobRecord* job) {
+    return job && job->abortRequested.load() && !job->restoring.load();
+}
+
 bool stopRequested(HSQUIRRELVM vm) {
-    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
-    return job && job->abortRequested.load();
+    return stopRequested(static_cast<const JobRecord*>(sq_getforeignptr(vm)));
 }
 
 bool inTrial(HSQUIRRELVM vm) {
@@ -157,7 +160,7 @@ template <const BufferNative& N> SQInteger bufferTransfer(HSQUIRRELVM vm) {
     // beyond it, whatever the script asks for.
     if (cursor < 0 || static_cast<uint64_t>(cursor) + bytes > static_cast<uint64_t>(job->length))
         return sq_throwerror(vm, kPastBufferEnd);
-    if (job->abortRequested.load()) return sq_throwerror(vm, kJobStopped);
+    if (stopRequested(job)) return sq_throwerror(vm, kJobStopped);
     // Programming flash or writing save RAM is never part of a trial.
     if (job->trial && N.direction == Direction::Write) return sq_throwerror(vm, kTrialFlashCommand);
 

@@ -41,7 +41,8 @@ VmState* stateOf(HSQUIRRELVM vm) {
 // the tool's second Ctrl-C (abortRequested), as the natives do.
 SQBool stopRequested(HSQUIRRELVM vm) {
     const auto* job = static_cast<const JobRecord*>(sq_getforeignptr(vm));
-    if (job == nullptr) return SQFalse;
+    // The power-on restore after a stop must run to its end.
+    if (job == nullptr || job->restoring.load()) return SQFalse;
     if (job->abortRequested.load()) return SQTrue;
     const bool reads = job->operate == kJobDump || job->operate == kJobReadRam;
     return reads && job->cancel.load() == 1 ? SQTrue : SQFalse;

@@ -54,12 +54,18 @@ Settings::Settings(QWidget* parent) : QGroupBox(tr("Settings"), parent) {
     checkBox = new QCheckBox(tr("Enable old NES adapter support"));
     checkBox->setChecked(false);
     settingsRecord.oldAdapter = false;
+    // A bad contact can give a dump that reads the same wrong way twice
+    // rarely; one that differs between two reads is caught here.
+    twiceBox = new QCheckBox(tr("Read twice"));
+    twiceBox->setChecked(false);
+    settingsRecord.readTwice = false;
 
     for (QLabel* label : {mmcLabel, mirLabel, prgLabel, chrLabel, ramLabel})
         labels->addWidget(label);
     for (QComboBox* box : {mmcBox, mirBox, prgBox, chrBox, ramBox})
         lists->addWidget(box);
     checkColumn->addWidget(checkBox);
+    checkColumn->addWidget(twiceBox);
     row->addLayout(labels);
     row->addLayout(lists);
     outer->addLayout(row);
@@ -94,6 +100,7 @@ Settings::Settings(QWidget* parent) : QGroupBox(tr("Settings"), parent) {
     connect(chrBox, QOverload<int>::of(&QComboBox::activated), this, &Settings::setChrSize);
     connect(ramBox, QOverload<int>::of(&QComboBox::activated), this, &Settings::setRamSize);
     connect(checkBox, &QCheckBox::stateChanged, this, &Settings::setCheck);
+    connect(twiceBox, &QCheckBox::stateChanged, this, &Settings::setReadTwice);
 }
 
 void Settings::setMmcType(int type) {
@@ -118,6 +125,10 @@ void Settings::setRamSize(int index) {
 
 void Settings::setCheck(int index) {
     settingsRecord.oldAdapter = index == Qt::Checked;
+}
+
+void Settings::setReadTwice(int state) {
+    settingsRecord.readTwice = state == Qt::Checked;
 }
 
 void Settings::selectMmcType(int mapper) {

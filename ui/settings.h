@@ -10,9 +10,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 
-// The "Settings" group box of the main tab: mapper, mirroring, sizes and the
-// old-adapter flag. The set slots follow the user's picks; the select
-// operations show a value chosen by the program (Info, FLASH).
+// The "Settings" group box of the main tab: mapper, mirroring, sizes, the
+// old-adapter flag and "Read twice" (a dump reads every bank a second time). The set slots follow
+// the user's picks; the select operations show a value chosen by the program (Info, FLASH).
 class Settings : public QGroupBox, public SettingsSelector {
     Q_OBJECT
   public:
@@ -33,6 +33,7 @@ class Settings : public QGroupBox, public SettingsSelector {
     QComboBox* chrList() const { return chrBox; }
     QComboBox* ramList() const { return ramBox; }
     QCheckBox* oldAdapterBox() const { return checkBox; }
+    QCheckBox* readTwiceBox() const { return twiceBox; }
 
   public slots:
     void setMmcType(int type);
@@ -41,6 +42,7 @@ class Settings : public QGroupBox, public SettingsSelector {
     void setPrgSize(int index);
     void setRamSize(int index);
     void setCheck(int index);
+    void setReadTwice(int state);
     int getMmcType() { return settingsRecord.mmcType; }
     int getMirType() { return settingsRecord.mirType; }
     int getPrgSize() { return settingsRecord.prgSize; }
@@ -57,4 +59,5 @@ class Settings : public QGroupBox, public SettingsSelector {
     QComboBox* chrBox;
     QComboBox* ramBox;
     QCheckBox* checkBox;
+    QCheckBox* twiceBox;
 };

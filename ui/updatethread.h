@@ -4,7 +4,10 @@
 #include <QThread>
 
 // The firmware-update worker. The device's firmware is not replaced by this
-// program: every run reports success at once.
+// program: every run says so at once, with an outcome that is neither a
+// success nor a failure (kFirmwareNotUpdated).
+constexpr int kFirmwareNotUpdated = 2;
+
 class UpdateThread : public QThread {
     Q_OBJECT
   public:

@@ -31,6 +31,9 @@ void out(const QString& line) {
 constexpr SQInteger kStackSize = 1024;
 // The host calls every entry point with the job handle and two integers.
 constexpr SQInteger kEntryArguments = 3;
+// The host calls power_on with the job handle alone, after a stopped job.
+constexpr SQInteger kPowerOnArguments = 1;
+const char kPowerOn[] = "power_on";
 // A name this close to an entry point, and not one itself, is taken for a
 // misspelling; shorter names need to be closer.
 constexpr int kMisspeltDistance = 2;
@@ -188,8 +191,24 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
             problems << text("%1 has only some of its CHR entry points (missing %2)")
                             .arg(text(kind.kind), missing.join(QStringLiteral(", ")));
     }
+    const auto powerOn = inspection.functions.find(QLatin1String(kPowerOn));
+    const bool hasPowerOn = powerOn != inspection.functions.end();
+    out(QStringLiteral("  %1").arg(text("power-on view"), -16) +
+        (hasPowerOn ? QLatin1String(kPowerOn)
+                    : text("none (after a stopped job the cartridge must be re-plugged)")));
+    if (hasPowerOn && powerOn->second != kPowerOnArguments)
+        problems << text("%1 takes %2 parameters; the host calls it with %3 (job)")
+                        .arg(QLatin1String(kPowerOn))
+                        .arg(powerOn->second)
+                        .arg(kPowerOnArguments);
     bool any = false;
     for (const auto& [name, parameters] : inspection.functions) {
+        if (name == QLatin1String(kPowerOn)) continue;
+        if (!hasPowerOn && nameDistance(name, QLatin1String(kPowerOn)) <= kMisspeltDistance) {
+            problems << text("%1 looks like a misspelt %2: the host only calls %2")
+                            .arg(name, QLatin1String(kPowerOn));
+            continue;
+        }
         if (isEntryPoint(name)) {
             any = true;
             continue;

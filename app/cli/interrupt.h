@@ -1,6 +1,6 @@
 #pragma once
 
-// What a Ctrl-C (or SIGTERM) does to the running job.
+// What a Ctrl-C (or SIGTERM, SIGHUP) does to the running job.
 enum class InterruptAction {
     Abort,       // stop before the next device transaction; no file is written
     CancelErase, // as the window's Cancel button: ends the job at the next erase poll

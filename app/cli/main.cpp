@@ -35,7 +35,8 @@ void writeTo(FILE* stream, const QString& text) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    // The window's name: both programs share the remembered keys in its data folder.
+    // The window's name: both programs share the remembered keys
+    // and the save backups in its data folder.
     QCoreApplication::setApplicationName(QStringLiteral("norvo"));
 #ifdef _WIN32
     setUpConsole();

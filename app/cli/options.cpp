@@ -60,9 +60,10 @@ struct OptionRow {
 };
 
 const OptionRow kOptions[] = {
-    {"--mapper", kMapper, true},       {"--prg", kPrg, true},       {"--chr", kChr, true},
-    {"--mirroring", kMirroring, true}, {"--ram", kRam, true},       {"--auto", kAuto, false},
-    {"--old-adapter", kCommon, false}, {"--device", kCommon, true}, {"--board", kBoard, true},
+    {"--mapper", kMapper, true},       {"--prg", kPrg, true},        {"--chr", kChr, true},
+    {"--mirroring", kMirroring, true}, {"--ram", kRam, true},        {"--auto", kAuto, false},
+    {"--old-adapter", kCommon, false}, {"--device", kCommon, true},  {"--board", kBoard, true},
+    {"--verify", kCommon, false},      {"--strict", kCommon, false},
 };
 
 const OptionRow* findOption(const QString& name) {
@@ -304,6 +305,10 @@ ParseResult parseCommandLine(const QStringList& args) {
         default:
             if (name == QLatin1String("--old-adapter"))
                 options.settings.oldAdapter = true;
+            else if (name == QLatin1String("--verify"))
+                options.settings.readTwice = true;
+            else if (name == QLatin1String("--strict"))
+                options.strict = true;
             else
                 ok = parseDevice(value, &options.deviceDir, &error);
             break;
@@ -316,6 +321,12 @@ ParseResult parseCommandLine(const QStringList& args) {
         return usageError(text("no command given; the commands are %1").arg(commandNames()));
     options.command = command->command;
 
+    // A save-RAM read is always read twice; only a dump has more to check.
+    if (options.settings.readTwice && command->command != Command::Dump &&
+        command->command != Command::ReadRam)
+        return usageError(text("--verify goes with dump and read-ram only"));
+    if (options.strict && command->command != Command::Dump)
+        return usageError(text("--strict goes with dump only"));
     if ((given & kBoard) && command->command != Command::CheckScript)
         return usageError(text("--board goes with check-script only"));
     if (command->command == Command::CheckScript) {
@@ -371,6 +382,10 @@ QString helpText() {
                 "  --mirroring MODE   %4 [auto]\n"
                 "  --ram KIB          save RAM size: %5 [0]\n"
                 "  --auto             identify the cartridge first and use its settings\n"
+                "  --verify           dump: read every bank twice, fail where they differ\n"
+                "  --strict           dump: exit status 3 when the file is written but not\n"
+                "                     verified (not in the catalogue, a mismatch, all bytes\n"
+                "                     equal)\n"
                 "dump takes every setting; read-ram and write-ram take --mapper, --ram and\n"
                 "--auto; flash takes --mirroring and --ram (the image header gives the rest).\n"
                 "check-script takes --board NAME: dump the virtual device's board NAME through\n"
@@ -389,7 +404,10 @@ QString helpText() {
                 "\n"
                 "The log goes to standard output, progress to standard error when it is a\n"
                 "terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage\n"
-                "error. Ctrl-C stops a dump or save-RAM read at once and writes no file.\n")
+                "error, 3 (with --strict) a dump written but not verified, 129, 130 and 143\n"
+                "a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump\n"
+                "or save-RAM read and writes no file. write-ram first backs the cartridge's\n"
+                "save up into the data folder's backups/, never deleted by the program.\n")
         .arg(kMaxMapper)
         .arg(sizeChoices(kPrgSizeList), sizeChoices(kChrSizeList), mirroringChoices(),
              sizeChoices(kRamSizeList));

@@ -23,6 +23,7 @@ struct CliOptions {
     bool chrGiven = false;
     KeysAction keysAction = KeysAction::List;
     QStringList keysArgs; // import: files and folders (absolute); forget: the key or --all
+    bool strict = false; // dump: exit status 3 for a file that is not verified
 };
 
 struct ParseResult {

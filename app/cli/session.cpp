@@ -111,7 +111,13 @@ int CliSession::startJob(const JobOperation& operation) {
 
 int CliSession::runWorker() {
     if (!watch) {
+#ifdef _WIN32
         watch = new SignalWatch({SIGINT, SIGTERM});
+#else
+        // A closed terminal (SIGHUP) stops the job as SIGTERM does: killed
+        // half way, a flash would end without an outcome line.
+        watch = new SignalWatch({SIGINT, SIGTERM, SIGHUP});
+#endif
         connect(watch, &SignalWatch::received, this, &CliSession::onInterrupt);
     }
 #ifdef _WIN32
@@ -126,6 +132,7 @@ int CliSession::runWorker() {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, &previous);
     job.startJob();
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -152,6 +159,16 @@ void CliSession::print_error(int err) {
     if (!outcome.isEmpty()) output.line(outcome);
     output.separator();
     exitStatus = err == 1 ? kExitSuccess : kExitFailure;
+    if (job.stoppedByUser) {
+        output.note(job.operate == kJobDump || job.operate == kJobReadRam
+                        ? text("Stopped: no file was written.")
+                        : text("Stopped: the cartridge was not written completely."));
+        exitStatus = kExitSignalBase + (stopSignal != 0 ? stopSignal : SIGINT);
+    } else if (stopSignal != 0 && err == 1) {
+        output.note(text("The job had finished before the stop took effect."));
+    } else if (err == 1 && options.strict && job.unverified) {
+        exitStatus = kExitUnverified;
+    }
     QCoreApplication::exit(exitStatus);
 }
 
@@ -169,7 +186,7 @@ void CliSession::onWorkerFinished() {
     });
 }
 
-void CliSession::onInterrupt(int) {
+void CliSession::onInterrupt(int signalNumber) {
     if (job.operate == kJobSearch && !interrupts.aborting) {
         // A trial writes nothing that matters: the search stops at its next read.
         interrupts.aborting = true;
@@ -179,12 +196,16 @@ void CliSession::onInterrupt(int) {
     }
     switch (decideInterrupt(job.operate, job.erasing, interrupts)) {
     case InterruptAction::Abort:
+        stopSignal = signalNumber;
         job.abortRequested = true;
+        // Whether the stop takes effect is told with the outcome: the job
+        // may be past its last device transaction already.
         output.note(job.operate == kJobDump || job.operate == kJobReadRam
-                        ? text("Interrupted: stopping; no file is written.")
+                        ? text("Interrupted: stopping.")
                         : text("Interrupted: stopping the write."));
         break;
     case InterruptAction::CancelErase:
+        stopSignal = signalNumber;
         job.canceled();
         output.note(text("Interrupted: cancelling at the next check of the erase."));
         break;
@@ -195,6 +216,6 @@ void CliSession::onInterrupt(int) {
     case InterruptAction::ForceExit:
         output.note(text("Interrupted again: leaving at once."));
         std::fflush(stdout);
-        std::_Exit(kExitFailure);
+        std::_Exit(kExitSignalBase + signalNumber);
     }
 }

@@ -42,5 +42,6 @@ class CliSession : public QObject {
     int outcomes = 0; // outcome signals received
     int finishes = 0; // worker runs finished
     bool searchFound = false;
+    int stopSignal = 0; // the signal whose stop was passed to the job
     int exitStatus = kExitFailure;
 };

@@ -76,6 +76,19 @@ class CheckScriptTest : public QObject {
             << QString("function cpu_flash(job, size, unused) {}\n") << 1
             << QStringList{"Problem: flash defines cpu_flash but not cpu_erase, ppu_erase, "
                            "ppu_flash: such a job cannot run."};
+        QTest::newRow("power_on") << QString(kNromScript) + "function power_on(job) {}\n"
+                                  << 0
+                                  << QStringList{"  power-on view   power_on",
+                                                 "No problems found."};
+        QTest::newRow("power_on with a size")
+            << QString(kNromScript) + "function power_on(job, size) {}\n"
+            << 1
+            << QStringList{"Problem: power_on takes 2 parameters; the host calls it with 1 (job)."};
+        QTest::newRow("power_on misspelt")
+            << QString(kNromScript) + "function power_onn(job) {}\n"
+            << 1
+            << QStringList{"Problem: power_onn looks like a misspelt power_on: the host only "
+                           "calls power_on."};
         QTest::newRow("native replaced")
             << QString(kNromScript) + "function cpu_read(job, a, n) {}\n"
             << 1 << QStringList{"Problem: cpu_read replaces the host's native of that name."};

@@ -28,7 +28,8 @@ QProcessEnvironment cliEnvironment(const QString& deviceRoots) {
     static const QString nowhere = QString::fromStdString(SimMount::scratchDir());
     environment.insert(QStringLiteral("ZUVUZU_ROOTS"),
                        deviceRoots.isEmpty() ? nowhere : deviceRoots);
-    // Remembered keys go to a folder of this test run, never the user's.
+    // Remembered keys and save backups go to a folder of this test run,
+    // never the user's.
     static const QTemporaryDir data;
     environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     return environment;

@@ -512,9 +512,11 @@ class CommandsTest : public QObject {
         const CliResult read = runCli(QStringList{"read-ram", q(dir + "/read.sav")} + common);
         QVERIFY2(read.exitCode == 0, qPrintable(details(read)));
         QVERIFY(readBinaryFile(dir + "/read.sav") == inside);
-        QCOMPARE(read.lines().mid(0, 5), (QStringList{"Reading save to file:", q(dir + "/read.sav"),
-                                                      "Settings: mapper 4, RAM 8K",
-                                                      "Start read SRAM...", "SRAM read finish."}));
+        // Read twice: two reads that differ would fail the job.
+        QCOMPARE(read.lines().mid(0, 7),
+                 (QStringList{"Reading save to file:", q(dir + "/read.sav"),
+                              "Settings: mapper 4, RAM 8K", "Start read SRAM...",
+                              "SRAM read finish.", "Start verify SRAM...", "SRAM verify finish."}));
 
         const CliResult refused = runCli(QStringList{"write-ram", q(shortSave)} + common);
         QVERIFY2(refused.exitCode == 1, qPrintable(details(refused)));
@@ -522,8 +524,9 @@ class CommandsTest : public QObject {
 
         const CliResult write = runCli(QStringList{"write-ram", q(other)} + common);
         QVERIFY2(write.exitCode == 0, qPrintable(details(write)));
-        QCOMPARE(write.lines().mid(write.lines().size() - 4),
-                 (QStringList{"Start write SRAM...", "SRAM write finish.", ">Success!", kRule}));
+        QCOMPARE(write.lines().mid(write.lines().size() - 6),
+                 (QStringList{"Start write SRAM...", "SRAM write finish.", "Start verify SRAM...",
+                              "SRAM verify finish.", ">Success!", kRule}));
         QVERIFY(sim.stop());
         QVERIFY(readBinaryFile(sav) == replacement);
     }
@@ -545,7 +548,9 @@ class CommandsTest : public QObject {
                               "Settings: mapper 4, PRG 512 K, CHR 256 K (from the image)",
                               "Start erase PRG...", "Erase PRG finish.", "Start erase CHR...",
                               "Erase CHR finish.", "Start flash PRG...", "Flash PRG finish.",
-                              "Start flash CHR...", "Flash CHR finish.", ">Success!", kRule}));
+                              "Start flash CHR...", "Flash CHR finish.", "Start verify PRG...",
+                              "Verify PRG finish.", "Start verify CHR...", "Verify CHR finish.",
+                              ">Success!", kRule}));
         QVERIFY(sim.stop());
         const std::vector<uint8_t> written = readBinaryFile(chips);
         QCOMPARE(written.size(), image.size());

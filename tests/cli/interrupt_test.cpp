@@ -42,13 +42,16 @@ class InterruptTest : public QObject {
     void dumpStopsWithoutWritingAFile_data() {
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<bool>("fileExists");
-        QTest::newRow("SIGINT, new file") << int(SIGINT) << false;
-        QTest::newRow("SIGTERM, new file") << int(SIGTERM) << false;
-        QTest::newRow("SIGINT, older dump kept") << int(SIGINT) << true;
+        QTest::addColumn<int>("exitCode"); // the shell's 128 + the signal's number
+        QTest::newRow("SIGINT, new file") << int(SIGINT) << false << 130;
+        QTest::newRow("SIGTERM, new file") << int(SIGTERM) << false << 143;
+        QTest::newRow("SIGHUP, new file") << int(SIGHUP) << false << 129;
+        QTest::newRow("SIGINT, older dump kept") << int(SIGINT) << true << 130;
     }
     void dumpStopsWithoutWritingAFile() {
         QFETCH(int, signalNumber);
         QFETCH(bool, fileExists);
+        QFETCH(int, exitCode);
         const std::string dir = SimMount::scratchDir();
         const std::string cart = dir + "/big.nes";
         writeBinaryFile(cart, zsim::makeTestImage(4, 512 * KiB, 256 * KiB));
@@ -64,16 +67,26 @@ class InterruptTest : public QObject {
             QVERIFY(child.waitForLine("Reading data from ROM to file:"));
             DeviceFreeze freeze(simServerFor(sim.root()));
             child.signal(signalNumber);
-            const bool handled = child.waitForError("Interrupted: stopping; no file is written.");
+            const bool handled = child.waitForError("Interrupted: stopping.");
             freeze.release();
             const CliResult r = child.finish();
-            if (!handled && r.exitCode == 0) { // the dump was over before the signal
+            if (r.exitCode == 0) { // the dump was over before the signal
+                // Then nothing may claim that no file is written.
+                QVERIFY2(!r.err.contains("no file"), qPrintable(details(r)));
                 qInfo("attempt %d came too late", attempt);
                 continue;
             }
 
-            QVERIFY2(handled && r.exitCode == 1, qPrintable(details(r)));
-            QCOMPARE(tail(r.lines(), 2), (QStringList{">Operation failure.", kRule}));
+            QVERIFY2(handled && r.exitCode == exitCode, qPrintable(details(r)));
+            // One line for the stop, none of the VM's trace, and no finish
+            // line for the stage the stop cut.
+            const QStringList last = tail(r.lines(), 4);
+            QCOMPARE(last.mid(1),
+                     (QStringList{"Stopped by the user.", ">Operation failure.", kRule}));
+            QVERIFY2(last[0].startsWith("Start dump"), qPrintable(details(r)));
+            QVERIFY(!r.out.contains("AN ERROR HAS OCCURRED"));
+            QVERIFY(!r.out.contains("CALLSTACK"));
+            QVERIFY(r.err.contains("Stopped: no file was written."));
             QVERIFY(!r.out.contains("PRG CRC"));
             if (fileExists)
                 QVERIFY(readBinaryFile(out) == older);
@@ -99,10 +112,10 @@ class InterruptTest : public QObject {
         child.signal(SIGINT);
         QVERIFY(child.waitForError("Interrupted: cancelling at the next check of the erase."));
         const CliResult r = child.finish();
-        QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-        // Nothing follows the cancel: the erase never finished.
-        QCOMPARE(tail(r.lines(), 3),
-                 (QStringList{"Start erase PRG...", ">Operation failure.", kRule}));
+        QVERIFY2(r.exitCode == 130, qPrintable(details(r)));
+        // Nothing follows the cancel but its line: the erase never finished.
+        QCOMPARE(tail(r.lines(), 4), (QStringList{"Start erase PRG...", "Stopped by the user.",
+                                                  ">Operation failure.", kRule}));
     }
 
     void writingTheCartridgeWarnsBeforeStopping_data() {
@@ -140,10 +153,11 @@ class InterruptTest : public QObject {
             if (presses == 1) {
                 QVERIFY2(r.exitCode == 0, qPrintable(details(r)));
                 QCOMPARE(tail(r.lines(), 3),
-                         (QStringList{"Flash PRG finish.", ">Success!", kRule}));
+                         (QStringList{"Verify PRG finish.", ">Success!", kRule}));
             } else {
-                QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-                QCOMPARE(tail(r.lines(), 2), (QStringList{">Operation failure.", kRule}));
+                QVERIFY2(r.exitCode == 130, qPrintable(details(r)));
+                QCOMPARE(tail(r.lines(), 3),
+                         (QStringList{"Stopped by the user.", ">Operation failure.", kRule}));
             }
             return;
         }

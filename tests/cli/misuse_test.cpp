@@ -255,7 +255,8 @@ class MisuseTest : public QObject {
         const bool ended = process.waitForFinished(60000);
         if (!ended) process.kill();
         QVERIFY2(ended, "the tool kept running the script after Ctrl-C");
-        QCOMPARE(process.exitCode(), 1);
+        // 128 + SIGINT, as a shell reports a job that Ctrl-C ended.
+        QCOMPARE(process.exitCode(), 130);
         QVERIFY(!exists(dir + "/dump.nes"));
     }
 };

@@ -30,12 +30,15 @@ QString q(const std::string& s) {
 
 // The lines as the user reads them: blank lines and line-end blanks (the
 // window keeps a carriage return that the tool ends its line with) left out.
+// A save backup's name holds the time and the data folder of the program,
+// which differ between the two.
 QStringList readable(const QStringList& lines, const QString& rule) {
+    const QString backup = QStringLiteral("The cartridge's save RAM was backed up to ");
     QStringList kept;
     for (const QString& line : lines) {
         const QString text = line.trimmed();
         if (text.isEmpty()) continue;
-        kept << (text == rule ? kRule : text);
+        kept << (text == rule ? kRule : text.startsWith(backup) ? backup : text);
     }
     return kept;
 }

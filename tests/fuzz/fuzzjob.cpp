@@ -9,6 +9,9 @@
 #include <fstream>
 
 DirectJob::DirectJob() {
+    // Write RAM backs the save up into the data folder: the fuzz folder's,
+    // which goes with the process.
+    ::setenv("XDG_DATA_HOME", (fuzzDir() + "/data").c_str(), 1);
     QObject::connect(
         this, &FamicomThread::log, this, [this](const QString& text) { log << text; },
         Qt::DirectConnection);

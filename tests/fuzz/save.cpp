@@ -1,8 +1,11 @@
 // A save-RAM write job's load of its save file: the first input byte picks
 // the save-RAM size among the settings' choices, the rest is the file. A
 // file shorter than the RAM must be refused; a longer one sends exactly its
-// first bytes, one command block per byte.
+// first bytes, one command block per byte, after the backup of the old save
+// and before its read-back.
 #include "fuzzjob.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -40,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     job.scriptFile = QString::fromStdString(script);
     const int outcome = job.runNow();
     const std::vector<uint8_t> batch = device.lastBatch();
+    // One backup per run would fill the memory folder in a long run.
+    std::error_code ignored;
+    std::filesystem::remove_all(fuzzDir() + "/data", ignored);
     if (bodySize < size_t(ram)) {
         FUZZ_CHECK(outcome == 0, "a short save file is refused");
         FUZZ_CHECK(job.log.contains("Load file failed."), "with its line");
@@ -47,7 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(batch.size() == kBlock && batch[kOpcodeAt] == kOpen, "and no save byte is sent");
         return 0;
     }
-    FUZZ_CHECK(outcome == 1, "a long enough save file is written");
+    // The folder device reads back what its DUMP.ROM holds, not what was
+    // sent: the outcome is the read-back's verdict.
+    FUZZ_CHECK(job.log.contains("SRAM write finish."), "a long enough save file is written");
+    FUZZ_CHECK((outcome == 1) != job.log.last().startsWith("Verify failed:"),
+               "and read back, the outcome saying whether it stuck");
     FUZZ_CHECK(batch.size() == size_t(ram) * kBlock, "one block per byte of RAM");
     for (size_t i = 0; i < size_t(ram); i += 97)
         FUZZ_CHECK(batch[i * kBlock + kPayloadAt] == body[i], "the file's bytes in order");

@@ -291,8 +291,10 @@ class DriverTest : public QObject {
         const Run r = run(spec);
         QCOMPARE(r.report.outcome, 1);
         QVERIFY(r.report.log.contains("8192 8192"));
+        // A save is read twice: a bad contact gives two different reads.
         QCOMPARE(withoutScriptReport(r.report.log),
-                 (QStringList{"Start read SRAM...", "8192 8192", "SRAM read finish."}));
+                 (QStringList{"Start read SRAM...", "8192 8192", "SRAM read finish.",
+                              "Start verify SRAM...", "8192 8192", "SRAM verify finish."}));
         QCOMPARE(r.output.size(), size_t(8192));
     }
 };

@@ -9,6 +9,7 @@
 #include "sim/testimage.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "requiresim.h"
@@ -142,7 +143,14 @@ class JobsSimTest : public QObject {
         writeBinaryFile(dir + "/other.sav", second);
         const JobReport write = prepareAndRun(job, kJobWriteRam, settings, dir + "/other.sav");
         QVERIFY2(write.outcome == 1, qPrintable(write.joinedLog()));
-        QCOMPARE(write.log.mid(0, 2), (QStringList{"Start write SRAM...", "SRAM write finish."}));
+        // The old save goes to a backup first, the new one is read back.
+        QCOMPARE(write.log.size(), 7);
+        QCOMPARE(write.log.mid(0, 2), (QStringList{"Start backup SRAM...", "SRAM backup finish."}));
+        QVERIFY(write.log[2].startsWith("The cartridge's save RAM was backed up to "));
+        QCOMPARE(write.log.mid(3, 4), (QStringList{"Start write SRAM...", "SRAM write finish.",
+                                                   "Start verify SRAM...", "SRAM verify finish."}));
+        const QString backup = write.log[2].mid(write.log[2].indexOf(" to ") + 4);
+        QVERIFY(readBinaryFile(backup.toStdString()) == first);
 
         QCOMPARE(prepareAndRun(job, kJobReadRam, settings, dir + "/read2.sav").outcome, 1);
         QVERIFY(readBinaryFile(dir + "/read2.sav") == second);
@@ -189,6 +197,11 @@ class JobsSimTest : public QObject {
         if (chr)
             expected << "Start flash CHR..."
                      << "Flash CHR finish.";
+        expected << "Start verify PRG..."
+                 << "Verify PRG finish.";
+        if (chr)
+            expected << "Start verify CHR..."
+                     << "Verify CHR finish.";
         QCOMPARE(report.log, expected);
 
         QVERIFY(sim.stop());
@@ -222,20 +235,28 @@ class JobsSimTest : public QObject {
         const JobReport report = runJob(job, 20000);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
-        QCOMPARE(report.log, QStringList{"Start erase PRG..."});
+        QCOMPARE(report.log, (QStringList{"Start erase PRG...", "Stopped by the user."}));
     }
 
     // A flash whose commands the device did not take must fail, whatever the
     // chip shows afterwards: transactions 1 search, 2 Open, 3 SessionKey,
-    // 4 its data, 5 FlashConfig, 6 the PRG erase.
+    // 4 its data, 5 to 7 the PRG chip's autoselect command, ID read and
+    // reset, 8 to 10 the CHR chip's, 11 FlashConfig, 12 the PRG erase.
     void flashCommandsLost_data() {
         QTest::addColumn<QString>("failAfter");
         QTest::addColumn<QString>("line");
+        const QString notFlash = "The cartridge's PRG does not answer like a flash chip";
         QTest::newRow("SessionKey lost") << "3"
                                          << "Read session key failed.";
-        QTest::newRow("FlashConfig lost") << "5"
+        QTest::newRow("autoselect lost") << "5" << notFlash;
+        QTest::newRow("ID read lost") << "6" << notFlash;
+        QTest::newRow("reset lost") << "7" << notFlash;
+        QTest::newRow("CHR ID read lost")
+            << "9"
+            << "The cartridge's CHR does not answer like a flash chip";
+        QTest::newRow("FlashConfig lost") << "11"
                                           << "Erase command not received by the device.";
-        QTest::newRow("erase lost") << "6"
+        QTest::newRow("erase lost") << "12"
                                     << "Erase command not received by the device.";
     }
     void flashCommandsLost() {
@@ -254,7 +275,7 @@ class JobsSimTest : public QObject {
         const JobReport report = searchAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
-        QCOMPARE(report.log.last(), line);
+        QVERIFY2(report.log.last().startsWith(line), qPrintable(report.joinedLog()));
     }
 
     // Failures of the device itself, counted in device transactions: the
@@ -266,12 +287,13 @@ class JobsSimTest : public QObject {
         QTest::newRow("Open fails")
             << QStringList{"--fail-after", "2"} << "Initialize device error."
             << "";
+        // A device that fails mid-dump cannot take the board's power-on
+        // registers either: the log says to re-plug.
+        const QString replug = "The board may not show its power-on banks: re-plug the cartridge";
         QTest::newRow("device fails mid-dump")
-            << QStringList{"--fail-after", "8"} << "Dump CHR finish."
-            << "device write failed";
+            << QStringList{"--fail-after", "8"} << replug << "device write failed";
         QTest::newRow("device unplugged mid-dump")
-            << QStringList{"--vanish-after", "8"} << "Dump CHR finish."
-            << "device write failed";
+            << QStringList{"--vanish-after", "8"} << replug << "device write failed";
         QTest::newRow("unplugged after the search")
             << QStringList{"--vanish-after", "1"} << "Initialize device error."
             << "";

@@ -132,7 +132,9 @@ class LimitsTest : public QObject {
         const JobReport report = dumpWith(script.toStdString(), "looping");
         QVERIFY(report.finished);
         QCOMPARE(report.outcome, 0);
-        QVERIFY2(report.joinedLog().contains("the script was stopped"),
+        // The one stop line, not the script engine's report.
+        QVERIFY2(report.log.contains("Stopped by the user."), qPrintable(report.joinedLog()));
+        QVERIFY2(!report.joinedLog().contains("AN ERROR HAS OCCURRED"),
                  qPrintable(report.joinedLog()));
     }
 

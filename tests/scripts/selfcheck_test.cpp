@@ -186,6 +186,15 @@ TEST(MapperScripts, EveryScriptCompilesAndHasBothDumpStages) {
     }
 }
 
+// After a stopped job the host restores the board through power_on; only a
+// script without one leaves the user to re-plug the cartridge.
+TEST(MapperScripts, EveryScriptRestoresItsPowerOnView) {
+    for (const Script& s : allScripts()) {
+        if (!s.compiles) continue; // reported above
+        EXPECT_TRUE(s.functions.count("power_on")) << s.path << " has no power_on";
+    }
+}
+
 TEST(MapperScripts, EveryJobOfAMapperFindsItsEntryPoint) {
     std::map<int, const Script*> byNumber;
     for (const Script& s : allScripts())

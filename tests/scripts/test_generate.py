@@ -38,6 +38,7 @@ function cpu_dump(job, size, crc) { throw "mapper @NUMBER@"; }
 """
 PAIRS = "//! pairs\nfunction writePairs(job, pairs) {}\n"
 SAVE = "//@use pairs\nfunction dumpSaveRam(job) {}\n"
+POWER_ON = "//! the default\nfunction power_on(job) {}\n"
 
 
 class GeneratorTest(unittest.TestCase):
@@ -52,6 +53,7 @@ class GeneratorTest(unittest.TestCase):
         (gen.SOURCES / "fam.nut").write_text(FAMILY)
         (gen.HELPERS / "pairs.nut").write_text(PAIRS)
         (gen.HELPERS / "save.nut").write_text(SAVE)
+        (gen.HELPERS / "power-on.nut").write_text(POWER_ON)
 
     def tearDown(self):
         gen.REPO, gen.SOURCES, gen.HELPERS, gen.MAPPERS, gen.table.SCRIPTS = self.saved
@@ -81,6 +83,21 @@ class GeneratorTest(unittest.TestCase):
                 # The pair helper once, though asked for twice and by a helper.
                 self.assertEqual(lines.count("function writePairs(job, pairs) {}"), 1)
                 self.assertFalse([line for line in lines if line.startswith(("//!", "//@"))])
+
+    def test_every_script_gets_power_on_once(self):
+        # A family without one takes the default helper; one with its own
+        # keeps it and gets no second.
+        cases = [
+            ("default", FAMILY, "function power_on(job) {}"),
+            ("own", FAMILY + "\nfunction power_on(job) { cpu_write(job, 1, 2); }\n",
+             "function power_on(job) { cpu_write(job, 1, 2); }"),
+        ]
+        for name, source, expected in cases:
+            with self.subTest(name):
+                (gen.SOURCES / "fam.nut").write_text(source)
+                lines = gen.render(self.row()).split("\n")
+                self.assertEqual([l for l in lines if l.startswith("function power_on")],
+                                 [expected])
 
     def test_opening_lines_then_wiring_and_number(self):
         text = gen.render(self.row(ram=True, chip="a"))

@@ -16,6 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// A Write RAM backs the cartridge's save up into the data folder: in a test
+// a scratch folder of its own, never the user's.
+[[maybe_unused]] const bool kTestDataFolder =
+    ::setenv("XDG_DATA_HOME", (SimMount::scratchDir() + "/data").c_str(), 1) == 0;
+} // namespace
+
 bool JobReport::endsWithOutcome() const {
     const int n = events.size();
     return n >= 2 && events[n - 2] == "progress" && events[n - 1] == "error" &&

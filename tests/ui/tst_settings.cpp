@@ -155,6 +155,21 @@ class SettingsTest : public QObject {
         QCOMPARE(s.getCheckType(), false);
     }
 
+    // "Read twice" starts cleared and goes into the record the jobs copy.
+    void readTwiceFollowsTheUser() {
+        Settings s;
+        s.show();
+        QVERIFY(!s.readTwiceBox()->isChecked());
+        QCOMPARE(s.record().readTwice, false);
+        // On the box itself: the widget is wider than its short text.
+        const QPoint box(4, s.readTwiceBox()->height() / 2);
+        QTest::mouseClick(s.readTwiceBox(), Qt::LeftButton, {}, box);
+        QCOMPARE(s.record().readTwice, true);
+        QCOMPARE(s.record().oldAdapter, false);
+        QTest::mouseClick(s.readTwiceBox(), Qt::LeftButton, {}, box);
+        QCOMPARE(s.record().readTwice, false);
+    }
+
     // Each case starts from the initial state; `expected` is the value the
     // record holds afterwards and `text` the item the list shows.
     void selectByValue_data() {

@@ -25,8 +25,11 @@
 namespace {
 
 const QString kPressLine = QStringLiteral("Press \"Update Firmware\" to update firmware.");
+// The tab does not update the firmware, and says so: no success line.
 const QStringList kOneUpdate = {"Starting update firmware , pelase wait...",
-                                "Update firmware successful.", ">Success!", kRule};
+                                "This version of Norvo Driver does not update the reader's "
+                                "firmware: nothing was changed on the reader.",
+                                kRule};
 
 QStringList methodsOf(const QMetaObject& meta, QMetaMethod::MethodType type) {
     QStringList names;
@@ -210,9 +213,9 @@ class TabsTest : public QObject {
                  (QStringList{"log(QString)", "set_progress(int,int)", "error(int)"}));
         QCOMPARE(methodsOf(Settings::staticMetaObject, QMetaMethod::Slot),
                  (QStringList{"setMmcType(int)", "setMirType(int)", "setChrSize(int)",
-                              "setPrgSize(int)", "setRamSize(int)", "setCheck(int)", "getMmcType()",
-                              "getMirType()", "getPrgSize()", "getChrSize()", "getRamSize()",
-                              "getCheckType()", "getPrgCRC()"}));
+                              "setPrgSize(int)", "setRamSize(int)", "setCheck(int)",
+                              "setReadTwice(int)", "getMmcType()", "getMirType()", "getPrgSize()",
+                              "getChrSize()", "getRamSize()", "getCheckType()", "getPrgCRC()"}));
         QCOMPARE(TabAbout::staticMetaObject.methodCount(), QWidget::staticMetaObject.methodCount());
         QCOMPARE(TabDialog::staticMetaObject.methodCount(),
                  QDialog::staticMetaObject.methodCount());

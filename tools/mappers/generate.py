@@ -137,7 +137,12 @@ def render(row):
     if not source.is_file():
         raise SourceError(f"mapper {row.number}: no source {source.relative_to(REPO)}")
     flags_seen = set()
-    body = expand(source, row, flags_seen, set())
+    used = set()
+    body = expand(source, row, flags_seen, used)
+    # Every script restores its board's power-on view after a stopped job;
+    # a family that needs no register writes for it takes the empty one.
+    if not any(re.match(r"\s*function power_on\(", line) for line in body):
+        body += [""] + expand(HELPERS / "power-on.nut", row, flags_seen, used)
     unknown = set(row.flags) - flags_seen
     if unknown:
         raise SourceError(f"mapper {row.number}: {source.name} has no flag {sorted(unknown)}")

@@ -103,7 +103,11 @@ for kind in dump flash read-ram write-ram; do
     spawn "sweep-$kind-$mode" "$bin/measure-robust" sweep --kind $kind --mode $mode --every $every
   done
   spawn "short-$kind" "$bin/measure-robust" shortwrite --kind $kind
+  spawn "interrupts-$kind" "$bin/measure-robust" interrupts --kind $kind --every $every
 done
+flash_args=()
+[ $short = 1 ] && flash_args=(--short)
+spawn flashsizes "$bin/measure-robust" flashsizes "${flash_args[@]}"
 collect
 sweep_seconds=$((SECONDS - t0))
 
@@ -268,7 +272,8 @@ mkdir -p "$(dirname "$out")"
   echo "job reports failure (\`error(0)\`, which the window shows as \">Operation failure.\")"
   echo "after a line saying why, the folder of its file is as it was (a dump or save read"
   echo "meets no file on odd positions and an old one on even positions; a flash or save"
-  echo "write keeps its input), and the same worker then runs a good job on a fresh mount"
+  echo "write keeps its input), a save write that began has its backup of the old save"
+  echo "(\`backups/\` in the data folder), and the same worker then runs a good job on a fresh mount"
   echo "whose result is checked byte for byte (the dump, the save file, or the device's"
   echo "battery RAM and flash chips saved at its stop)."
   echo
@@ -296,6 +301,21 @@ mkdir -p "$(dirname "$out")"
   echo "such job must fail."
   echo
   for kind in dump flash read-ram write-ram; do cat "$work/rob-short-$kind.md"; done
+  echo "## Interrupts"
+  echo
+  echo "A stop at every step of each job kind, in this process on one worker: the"
+  echo "worker's log lines and progress reports come one per device transfer or stage,"
+  echo "and the stop (what Ctrl-C, SIGTERM, SIGHUP and Cancel ask for) is set on the"
+  echo "worker's thread right after the K-th of them, for every K of a clean run. A"
+  echo "stop that takes effect must end the job with the one line \"Stopped by the user.\""
+  echo "(no script trace, no finish line for the stage it cut), as a stop (the tool's"
+  echo "exit status 128 + the signal), with the file folder as it was and, for a save"
+  echo "write that began, the backup of the old save; one that comes after the last"
+  echo "step may let the job succeed, but then nothing may say it stopped. The same"
+  echo "worker then runs a good job on a fresh mount."
+  echo
+  for kind in dump flash read-ram write-ram; do cat "$work/rob-interrupts-$kind.md"; done
+  cat "$work/rob-flashsizes.md"
   cat "$work/rob-soak.md"
   cat "$work/rob-badinput.md"
   cat "$work/rob-fuzz.md"

@@ -9,6 +9,7 @@
 
 const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
+const LAST_LATCH = 0xFF; // every latch bit set: the last 32 KiB of any ROM size
 //@if chr
 const CHR_WINDOW = 0x0000;
 //@end
@@ -33,6 +34,12 @@ function selectPrg32k(job, bank) {
 
 function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
+}
+
+// Every bank bit set selects the last 32 KiB on any size of ROM, as the
+// reader shows the board at power-on.
+function power_on(job) {
+    cpu_write(job, BANK_SELECT, LAST_LATCH);
 }
 //@if chr
 

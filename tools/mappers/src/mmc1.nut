@@ -29,6 +29,14 @@ function restore(job, prgSize) {
     if (prgSize > PRG_HALF) load(job, REG_CHR0, OUTER_PRG_HALF);
 }
 
+// After a stopped job: the last bank at $E000 on the upper half of a board
+// with two, the save RAM disabled.
+function power_on(job) {
+    control(job, CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K);
+    load(job, REG_CHR0, OUTER_PRG_HALF);
+    load(job, REG_PRG, PRG_RAM_DISABLE);
+}
+
 function cpu_dump(job, size, lastBankCrc) {
     control(job, CONTROL_PRG_32K | CONTROL_CHR_8K);
     local half = -1;

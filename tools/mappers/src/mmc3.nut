@@ -31,17 +31,25 @@ const SRAM_SIZE = 0x2000; // $6000-$7FFF: past it are the MMC3's own registers
 //@use switched-pairs
 //@if flash
 //@use flash-erase
+// The flash-mmc3 board carries a 512 KiB PRG and a 256 KiB CHR chip, all
+// reachable through the banking (8-bit 1 KiB CHR banks). The host repeats a
+// smaller image across them, so $C000-$FFFF, fixed to the chip's last two
+// banks, hold the image's; it refuses a larger image before the erase.
+const PRG_FLASH_WINDOW = 0x80000;
+const CHR_FLASH_WINDOW = 0x40000;
 
-// The flash-mmc3 board's 512 KiB chips as the MMC3 reaches them: all 512 KiB
-// of PRG, 256 KiB of CHR (8-bit 1 KiB banks); the host refuses a larger image
-// before the erase.
 function flash_limits() {
-    return [0x80000, 0x40000];
+    return [PRG_FLASH_WINDOW, CHR_FLASH_WINDOW];
 }
 //@end
 
 function cpu_dump(job, size, lastBankCrc) {
     dumpSwitchedPairs(job, size, selectPrgPair);
+}
+
+// PRG mode 0, as the jobs leave it: $C000-$FFFF hold the last two banks.
+function power_on(job) {
+    cpu_write(job, BANK_SELECT, R0);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

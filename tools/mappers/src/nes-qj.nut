@@ -30,6 +30,10 @@ function cpu_dump(job, size, lastBankCrc) {
     block(job, LAST_BLOCK);
 }
 
+function power_on(job) {
+    block(job, LAST_BLOCK);
+}
+
 function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += CHR_SET) {
         if (offset % BLOCK == 0) block(job, offset / BLOCK);

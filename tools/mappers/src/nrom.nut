@@ -2,9 +2,12 @@
 //! SPDX-License-Identifier: GPL-3.0-or-later
 
 const PRG_WINDOW = 0x8000;
-const NROM128_WINDOW = 0xC000; // 16 KiB PRG appears at $8000 and again at $C000
-const PRG_128 = 0x4000;
 const CHR_WINDOW = 0x0000;
+// The flash-nrom board's address lines reach 32 KiB of its PRG chip and
+// 8 KiB of its CHR chip: the host repeats a smaller image across them, so a
+// 16 KiB image shows at $8000 and again at $C000 as on an NROM-128 board.
+const PRG_FLASH_WINDOW = 0x8000;
+const CHR_FLASH_WINDOW = 0x2000;
 
 
 function cpu_dump(job, size, lastBankCrc) {
@@ -15,18 +18,19 @@ function ppu_dump(job, size, lastBankCrc) {
     ppu_read(job, CHR_WINDOW, size);
 }
 
+// No registers: the board always shows its power-on view.
+function power_on(job) {}
+
 //@use flash-erase
 
-// The flash-nrom board's chips show only through the NROM windows: 32 KiB of
-// PRG at $8000-$FFFF and 8 KiB of CHR; the host refuses a larger image
-// before the erase.
+// The flash-nrom board's chips show only through the NROM windows (the
+// flash windows above); the host refuses a larger image before the erase.
 function flash_limits() {
-    return [0x8000, 0x2000];
+    return [PRG_FLASH_WINDOW, CHR_FLASH_WINDOW];
 }
 
 function cpu_flash(job, size, unused) {
-    // A 16 KiB image goes to the upper half, where the reset vectors are read.
-    prg_flash(job, size <= PRG_128 ? NROM128_WINDOW : PRG_WINDOW, size);
+    prg_flash(job, PRG_WINDOW, size);
 }
 
 function ppu_flash(job, size, unused) {

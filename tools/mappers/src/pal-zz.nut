@@ -34,6 +34,10 @@ function cpu_dump(job, size, lastBankCrc) {
     outer(job, OUTER_LAST);
 }
 
+function power_on(job) {
+    outer(job, OUTER_LAST);
+}
+
 function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += CHR_SET) {
         if (offset % CHR_OUTER == 0) outer(job, CHR_WINDOWS[offset / CHR_OUTER]);

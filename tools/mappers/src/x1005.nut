@@ -52,12 +52,14 @@ const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const SECOND_2K_IN_1K = 2;
 const UPPER_TABLE_IN_1K = 4;
+// SAVE_RAM_BYTES: less RAM than any save size the settings offer; the host
+// reads back only this much of a written save.
 //@if x1017
 const RAM_WINDOW = 0x6000;
-const RAM_BYTES = 0x1400;
+const SAVE_RAM_BYTES = 0x1400;
 //@else
 const RAM_WINDOW = 0x7F00;
-const RAM_BYTES = 128;
+const SAVE_RAM_BYTES = 128;
 const RAM_MIRROR_SPAN = 0x100; // $7F00-$7FFF: nothing but the RAM and its repeat
 //@end
 
@@ -86,15 +88,15 @@ function ppu_dump(job, size, lastBankCrc) {
 }
 
 function ram_dump(job, size, unused) {
-    local ram = size < RAM_BYTES ? size : RAM_BYTES;
+    local ram = size < SAVE_RAM_BYTES ? size : SAVE_RAM_BYTES;
 //@if x1017
     cpu_write(job, RAM_KEY0, KEY0, RAM_KEY1, KEY1, RAM_KEY2, KEY2);
     ram_read_write(job, RAM_WINDOW, ram);
     cpu_write(job, RAM_KEY0, RAM_LOCK, RAM_KEY1, RAM_LOCK, RAM_KEY2, RAM_LOCK);
     // The rest goes through the locked RAM, never past it to the registers.
-    for (local done = ram; done < size; done += RAM_BYTES) {
+    for (local done = ram; done < size; done += SAVE_RAM_BYTES) {
         local rest = size - done;
-        ram_read_write(job, RAM_WINDOW, rest < RAM_BYTES ? rest : RAM_BYTES);
+        ram_read_write(job, RAM_WINDOW, rest < SAVE_RAM_BYTES ? rest : SAVE_RAM_BYTES);
     }
 //@else
     cpu_write(job, RAM_ENABLE, RAM_KEY);

@@ -2,6 +2,7 @@
 // save files shorter and longer than the save RAM: the header check and the
 // job's own load must refuse what they cannot use, and use no byte beyond it.
 #include "badinput.h"
+#include "jobkinds.h"
 
 #include "common/scratch.h"
 #include "jobrunner.h"
@@ -51,6 +52,7 @@ bool anyStageRan(const JobReport& r) {
 
 int badImagesAndSaves(const std::string& binDir) {
     ScratchDir dir;
+    useDataFolder(dir.file("data"));
     StaticDevice device;
     FamicomThread job;
     int broken = 0;
@@ -142,7 +144,7 @@ int badImagesAndSaves(const std::string& binDir) {
                 t.markdown().c_str());
 
     // Save files around the 8 KiB save RAM: shorter ones must be refused,
-    // longer ones send exactly their first 8 KiB.
+    // longer ones send exactly their first 8 KiB (after the backup's read).
     const std::string script = dir.file("ram.nut");
     writeFile(script, std::vector<uint8_t>{});
     {
@@ -172,17 +174,21 @@ int badImagesAndSaves(const std::string& binDir) {
             const uint32_t address = uint32_t(b[4]) | uint32_t(b[5]) << 8;
             sameBytes = b[12] == save[i] && address == kRamWindow + i;
         }
-        const bool shouldWork = length >= size_t(kRamBytes);
+        // The folder device keeps the batch, not a RAM: a save sent whole
+        // must then fail its read-back, never report success.
+        const bool shouldSend = length >= size_t(kRamBytes);
         const bool right =
-            shouldWork ? (r.outcome == 1 && sameBytes)
+            shouldSend ? (r.outcome == 0 && sameBytes && r.log.last().startsWith("Verify failed:"))
                        : (r.outcome == 0 && blocks == 0 && r.log.contains("Load file failed."));
         if (!right) ++broken;
         s.add({std::to_string(length),
-               r.outcome == 1 ? ">Success!" : "failed: `" + r.log.value(0).toStdString() + "`",
-               std::to_string(blocks), shouldWork ? (sameBytes ? "yes" : "**no**") : "-"});
+               r.outcome == 1 ? ">Success!"
+                              : "failed: `" + r.log.last().left(60).toStdString() + "...`",
+               std::to_string(blocks), shouldSend ? (sameBytes ? "yes" : "**no**") : "-"});
     }
     std::printf("Save files for an 8 KiB save RAM, written by a save-RAM write job (a folder "
-                "device keeps the batch sent):\n\n%s\n",
+                "device keeps the batch sent, and no RAM: a save sent whole fails its "
+                "read-back):\n\n%s\n",
                 s.markdown().c_str());
     return broken;
 }

@@ -3,6 +3,7 @@
 // arguments before doing their transfer properly. The job must survive,
 // report each misuse as a script error and still succeed.
 #include "badinput.h"
+#include "jobkinds.h"
 
 #include "common/process.h"
 #include "common/scratch.h"
@@ -76,9 +77,13 @@ const MisuseCase kMisuse[] = {
      "  misuse(job, {cpu_write = cpu_write, cpu_read = cpu_read, ppu_read = ppu_read},\n"
      "         {cpu_write = 3, cpu_read = 3, ppu_read = 3});\n"
      "  cpu_read(job, 0x8000, size);\n}\n"},
+    // The folder device answers the autoselect read from its DUMP.ROM and
+    // reads 0xFF at $E000: the erase wait passes at its first poll.
     {"flash", kJobFlash,
-     // A flash job needs its erase entry point; the chip is not erased here.
+     // A flash job needs its erase entry point and reads its work back; the
+     // chip is not erased here.
      "function cpu_erase(job, size, unused) {}\n"
+     "function cpu_dump(job, size, crc) { cpu_read(job, 0x8000, size); }\n"
      "function cpu_flash(job, size, unused) {\n"
      "  misuse(job, {cpu_write = cpu_write, ppu_write = ppu_write,\n"
      "               flash_configure = flash_configure, cpu_write_flash = cpu_write_flash,\n"
@@ -119,7 +124,13 @@ QString expectedOutcome(const QString& name, const QString& position) {
 int badScripts(const std::string& binDir) {
     (void)binDir;
     ScratchDir dir;
-    StaticDevice device;
+    useDataFolder(dir.file("data"));
+    // CPU $8000-$8001 hold a 29F040's autoselect codes, so that a flash job
+    // gets past its identity check to the natives.
+    std::vector<uint8_t> bus(64 * KiB, 0xFF);
+    bus[0x8000] = 0x01;
+    bus[0x8001] = 0xA4;
+    StaticDevice device(bus);
     FamicomThread job;
     int broken = 0;
 
@@ -195,9 +206,16 @@ int badScripts(const std::string& binDir) {
                 surprises.push_back(std::string(c.kind) + ": `" + line.toStdString() + "`");
             }
         }
-        if (r.outcome != 1 || calls == 0 || calls != expected) ++broken;
+        // What a flash or a save write sent cannot read back from a folder
+        // device: their jobs must fail there, at the read-back.
+        const bool writes = c.operate == kJobFlash || c.operate == kJobWriteRam;
+        const bool outcomeRight =
+            writes ? r.outcome == 0 && r.log.last().startsWith("Verify failed:") : r.outcome == 1;
+        if (!outcomeRight || calls == 0 || calls != expected) ++broken;
         t.add({c.kind, std::to_string(calls), std::to_string(expected),
-               std::to_string(calls - expected), r.outcome == 1 ? ">Success!" : "**failure**"});
+               std::to_string(calls - expected),
+               outcomeRight ? (writes ? "failed at the read-back, as it must" : ">Success!")
+                            : "**wrong outcome**"});
     }
     std::printf("Scripts that call every native of their job with each wrong value (null, "
                 "float, string, array, table, bool, closure) at every argument position, and "

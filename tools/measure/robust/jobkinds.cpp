@@ -3,6 +3,8 @@
 #include "common/report.h"
 #include "jobs/famicomthread.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <filesystem>
@@ -20,10 +22,16 @@ constexpr uint32_t kFlashChr = 8 * KiB;
 constexpr int kRamBytes = 8 * KiB;
 
 const char* const kProgressLines[] = {
-    "Start dump PRG...",  "Dump PRG finish.",  "Start dump CHR...",   "Dump CHR finish.",
-    "Start erase PRG...", "Erase PRG finish.", "Start erase CHR...",  "Erase CHR finish.",
-    "Start flash PRG...", "Flash PRG finish.", "Start flash CHR...",  "Flash CHR finish.",
-    "Start read SRAM...", "SRAM read finish.", "Start write SRAM...", "SRAM write finish.",
+    "Start dump PRG...",        "Dump PRG finish.",        "Start dump CHR...",
+    "Dump CHR finish.",         "Start erase PRG...",      "Erase PRG finish.",
+    "Start erase CHR...",       "Erase CHR finish.",       "Start flash PRG...",
+    "Flash PRG finish.",        "Start flash CHR...",      "Flash CHR finish.",
+    "Start read SRAM...",       "SRAM read finish.",       "Start write SRAM...",
+    "SRAM write finish.",       "Start verify PRG...",     "Verify PRG finish.",
+    "Start verify CHR...",      "Verify CHR finish.",      "Start backup SRAM...",
+    "SRAM backup finish.",      "Start verify SRAM...",    "SRAM verify finish.",
+    "Start second read PRG...", "Second read PRG finish.", "Start second read CHR...",
+    "Second read CHR finish.",
 };
 
 } // namespace
@@ -182,7 +190,8 @@ bool isProgressLine(const QString& line) {
         if (line == QLatin1String(p)) return true;
     return line.startsWith("PRG CRC: 0x") || line.startsWith("CHR CRC: 0x") ||
            line.startsWith("Verified: ") || line.startsWith("Warning: only the ") ||
-           line == "This dump is not in the built-in catalogue.";
+           line == "This dump is not in the built-in catalogue." ||
+           line.startsWith("The cartridge's save RAM was backed up to ");
 }
 
 QString firstFailureLine(const JobReport& report) {
@@ -195,6 +204,35 @@ QString firstFailureLine(const JobReport& report) {
             if (!line.trimmed().isEmpty()) return line;
     }
     return {};
+}
+
+namespace {
+QString backupFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups";
+}
+} // namespace
+
+std::vector<std::vector<uint8_t>> saveBackups() {
+    std::vector<std::vector<uint8_t>> out;
+    const QDir folder(backupFolder());
+    for (const QString& name : folder.entryList({"*.sav"}, QDir::Files, QDir::Name))
+        out.push_back(fileBytes(folder.filePath(name).toStdString()));
+    return out;
+}
+
+void clearBackups() {
+    QDir(backupFolder()).removeRecursively();
+}
+
+void useDataFolder(const std::string& dir) {
+    // The processes of a run side by side each keep their own.
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir));
+}
+
+bool backupKept(const JobReport& report, const std::vector<uint8_t>& battery) {
+    const std::vector<std::vector<uint8_t>> backups = saveBackups();
+    if (!report.log.contains("Start write SRAM...")) return backups.size() <= 1;
+    return backups.size() == 1 && backups.front() == battery;
 }
 
 } // namespace measure

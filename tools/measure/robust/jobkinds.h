@@ -37,6 +37,8 @@ class KindFixture {
     bool deviceHoldsResult(std::string* why) const;
     // Whether the job writes a file (dump, save read) rather than reading one.
     bool writesFile() const { return kind_ == Kind::Dump || kind_ == Kind::ReadRam; }
+    // The save RAM every mount starts with: what a save write's backup holds.
+    const std::vector<uint8_t>& battery() const { return battery_; }
 
   private:
     Kind kind_;
@@ -52,5 +54,16 @@ class KindFixture {
 bool isProgressLine(const QString& line);
 // The first failure line of a report, or empty.
 QString firstFailureLine(const JobReport& report);
+
+// The save backups in the data folder (XDG_DATA_HOME, which the harness
+// points at a scratch folder): their contents, oldest name first. Removed
+// by clearBackups.
+std::vector<std::vector<uint8_t>> saveBackups();
+void clearBackups();
+// Points the data folder at `dir` for the rest of the process.
+void useDataFolder(const std::string& dir);
+// Whether the backup rule holds for a save write's report: a write that began
+// has exactly one backup, holding `battery`.
+bool backupKept(const JobReport& report, const std::vector<uint8_t>& battery);
 
 } // namespace measure

@@ -28,7 +28,10 @@ void usage() {
                          "--mode fail|vanish [--every K]\n"
                          "       measure-robust shortwrite --kind dump|flash|read-ram|write-ram\n"
                          "       measure-robust soak [--jobs N] [--short]\n"
-                         "       measure-robust badinput\n");
+                         "       measure-robust badinput\n"
+                         "       measure-robust interrupts --kind dump|flash|read-ram|write-ram "
+                         "[--every K]\n"
+                         "       measure-robust flashsizes [--short]\n");
 }
 
 } // namespace
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "shortwrite") == 0) return measure::shortWrites(args);
     if (std::strcmp(argv[1], "soak") == 0) return measure::soak(args);
     if (std::strcmp(argv[1], "badinput") == 0) return measure::badInput(args);
+    if (std::strcmp(argv[1], "interrupts") == 0) return measure::sweepInterrupts(args);
+    if (std::strcmp(argv[1], "flashsizes") == 0) return measure::flashSizes(args);
     usage();
     return 2;
 }

@@ -20,5 +20,7 @@ int sweepFaults(const RobustArgs& args);
 int shortWrites(const RobustArgs& args);
 int soak(const RobustArgs& args);
 int badInput(const RobustArgs& args);
+int sweepInterrupts(const RobustArgs& args);
+int flashSizes(const RobustArgs& args);
 
 } // namespace measure

@@ -1,6 +1,7 @@
 // Soak: a long run of mixed jobs on one worker against one mount of the
 // virtual device, every result checked, with this process's memory, open
 // descriptors and mounts compared at the start and the end.
+#include "jobkinds.h"
 #include "robust.h"
 
 #include "common/process.h"
@@ -59,6 +60,7 @@ Resources resourcesNow(const std::string& mountPoint) {
 int soak(const RobustArgs& args) {
     const int jobs = args.jobs > 0 ? args.jobs : args.quick ? kQuickJobs : kDefaultJobs;
     ScratchDir dir;
+    useDataFolder(dir.file("data"));
     const ImageFile image = writeTestImage(dir.file("flash.nes"), kMapper, kPrgBytes, 0, 41);
     const std::vector<uint8_t> saves[2] = {noise(kRamBytes, 43), noise(kRamBytes, 47)};
     writeFile(dir.file("save0.sav"), saves[0]);

@@ -1,7 +1,9 @@
 // Fault sweep: the virtual device fails (--fail-after N) or vanishes
-// (--vanish-after N-1) at every transaction N of a job. Every run must fail
-// with a failure line, leave the output file as it was (absent or unchanged),
-// and the same worker must then run a good job on a fresh mount.
+// (--vanish-after N-1) at every transaction N of a job, its read-back and
+// backup stages included. Every run must fail with a failure line, leave the
+// output file as it was (absent or unchanged), a save write that began must
+// have its backup of the old save, and the same worker must then run a good
+// job on a fresh mount.
 #include "jobkinds.h"
 #include "robust.h"
 
@@ -60,6 +62,7 @@ int sweepFaults(const RobustArgs& args) {
     const std::string simPath = args.binDir + "/zuvuzu-sim";
     KindFixture fixture(kind, args.binDir);
     ScratchDir work;
+    useDataFolder(work.file("data"));
     FamicomThread job; // one worker for the whole sweep, as the window has
     const std::string log = work.file("device.jsonl");
     const std::string file = fixture.jobFile();
@@ -103,6 +106,7 @@ int sweepFaults(const RobustArgs& args) {
                 std::filesystem::remove(file);
         }
         const auto before = folderState(folder);
+        clearBackups();
 
         std::vector<std::string> options = fixture.mountOptions();
         options.insert(options.end(), {fail ? "--fail-after" : "--vanish-after",
@@ -129,6 +133,8 @@ int sweepFaults(const RobustArgs& args) {
                 p.problem = "reported success";
             else if (!p.failureLine)
                 p.problem = "failed without a failure line";
+            else if (kind == Kind::WriteRam && !backupKept(report, fixture.battery()))
+                p.problem = "the save was written without its backup";
         }
         p.fileKept = folderState(folder) == before;
         if (!p.fileKept && p.problem.empty()) p.problem = "output folder changed";

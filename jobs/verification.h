@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The checks a job makes of what it read or wrote: two reads of the same
+// memory, a read-back against what was written, a dump against the
+// catalogue, and the save-RAM backup before a write. Texts under the
+// "FamicomThread" translation context.
+
+constexpr int kCompareBank = 8192; // differences are named by 8 KiB bank
+
+// The first offset where the two differ, or -1 when they are the same.
+int firstDifference(const uint8_t* a, const uint8_t* b, int count);
+
+// True when every byte equals the first (an empty slot reads 0xFF, a dirty
+// contact often one value throughout).
+bool allBytesEqual(const uint8_t* data, int count);
+
+// "PRG bank 3 (offset 0x6000)": the 8 KiB bank of `offset` in `memory`.
+QString bankAt(const char* memory, int offset);
+
+// The line after a dump's checksums and whether the dump is verified: the
+// built-in catalogue's verdict, or, when Info identified a row (its PRG
+// checksum `identifiedPrgCrc`, 0 for none) that the dump does not match, a
+// warning naming that row.
+struct DumpVerdict {
+    QString line;
+    bool verified = false;
+};
+DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint32_t chrSize,
+                        uint32_t identifiedPrgCrc);
+
+// Where the backup of a save goes: the user's data folder, "backups/", the
+// catalogue title of the cartridge whose last bank has checksum `key` (or the
+// key in hexadecimal), then the local date and time.
+QString saveBackupPath(uint32_t key);
+
+// Writes the backup; an empty text on success, else the line that says why.
+// The folder is made when missing. A backup is never replaced or deleted.
+QString writeSaveBackup(const QString& path, const uint8_t* data, int count);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (package
 # g++-mingw-w64-x86-64-posix). The posix flavour supplies std::thread and the
 # other C++ threading parts; -static puts libstdc++, libgcc and winpthreads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch of zeroed command blocks in memory aligned for the command write.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bottom of the command path: the block check and the one write of a
 // batch into the command file. Everything that sends a command ends here.
 #include "device/device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Blowfish block cipher (Schneier, 1993): key schedule and encipherment of
 // one 64-bit block held as two 32-bit halves.
 #pragma once

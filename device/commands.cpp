@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that stand alone: Open, SessionKey and FlashConfig.
 #include "device/batch.h"
 #include "device/device.h"

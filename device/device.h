@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device link: discovery, unbuffered device reads, command batches, the
 // device operation table and the flash payload scrambler. No Qt: this layer is
 // also cross-built for Windows.

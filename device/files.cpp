@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device discovery and the unbuffered reader of device files.
 #include "device/device.h"
 #include "device/protocol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight entries of the device operation table.
 #include "device/operations.h"
 #include "device/batch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's side of the device protocol: file names, read geometry and the
 // layout of a 512-byte command block.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flash payload scrambler: one Blowfish state for the process, keyed per
 // flash job with the device's session key.
 #include "device/blowfish.h"

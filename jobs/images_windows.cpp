@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: the save writer. As on Linux, the data go to a temporary file in the
 // target's folder that takes the target's place only when complete and on the
 // disk, so a failed save leaves the old file as it was.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the machine-readable copyright file (copyright format 1.0): every
 paragraph well formed, every licence named in a Files paragraph given in
 full, every Files pattern matching the source tree, and the licences that the
@@ -119,6 +120,31 @@ def check(copyright_path, root):
     if not licence.exists() or "GNU GENERAL PUBLIC LICENSE" not in licence.read_text()[:200] \
             or "Version 3, 29 June 2007" not in licence.read_text()[:200]:
         problems.append("LICENSE at the root is not the GNU GPL version 3")
+    problems += unlabelled_sources(root)
+    return problems
+
+
+# Source files say their licence in their opening comment, so a file
+# copied out of the tree keeps it.
+HEAD_LINES = 15
+SOURCE_SUFFIXES = (".cpp", ".h", ".c", ".py", ".sh", ".cmake", ".nut", ".s", ".inc")
+
+
+def unlabelled_sources(root):
+    problems = []
+    for name in tracked_files(root):
+        if name.startswith("tests/fuzz/corpus/"):
+            continue
+        if not (name.endswith(SOURCE_SUFFIXES) or name.endswith("CMakeLists.txt")):
+            continue
+        try:
+            with open(root / name, encoding="utf-8") as source:
+                head = [source.readline() for _ in range(HEAD_LINES)]
+        except (OSError, UnicodeDecodeError):
+            continue
+        if not any("SPDX-License-Identifier:" in line for line in head):
+            problems.append("%s has no SPDX-License-Identifier line in its opening lines"
+                            % name)
     return problems
 
 

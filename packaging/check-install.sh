@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and runs the installed tool through
 # its link on the path: it must find its mapper scripts in the private folder
 # and dump from a folder that acts as the device.

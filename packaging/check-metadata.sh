@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entry, the AppStream metadata and the manual pages,
 # and checks that the tool's manual page describes every command and option
 # that its --help names.

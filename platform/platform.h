@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operating system beneath the device link: which volumes may carry the
 // device, how a file path is formed on them, and the few file calls the link
 // makes. Tests replace the whole interface with a scripted fake.

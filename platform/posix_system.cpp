@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux: removable volumes from the mount table; device files read with
 // O_DIRECT so that every read reaches the device.
 #include "platform/platform.h"

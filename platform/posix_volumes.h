@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removable volumes of a Linux system, found through the mount table and the
 // block-device attributes in sysfs.
 #pragma once

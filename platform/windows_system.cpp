@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: drive letters D: to Z:, device files read with
 // FILE_FLAG_NO_BUFFERING so that every read reaches the device.
 #include "platform/platform.h"

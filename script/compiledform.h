@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled mapper scripts: the closure stream that a Squirrel compiler writes
 // names the sizes of the characters, integers and floats of the VM that made
 // it, and only a VM of the same sizes loads it.

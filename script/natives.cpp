@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The natives through which a mapper script reaches the device. Device data
 // never passes through the script: reads land in the job buffer at the job's
 // cursors and writes are taken from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory of a job's Squirrel VM: Squirrel takes every byte through the
 // allocator functions sq_vm_malloc, sq_vm_realloc and sq_vm_free, which this
 // unit defines in place of Squirrel's own (sqmem.cpp), so a script that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cartridge board as the device's bus sees it: the CPU side ($4000-$FFFF)
 // and the PPU side ($0000-$3FFF), with the board's own banking in between.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cartridge images in the iNES format, as the device loads them and as it
 // writes the contents of rewritable boards back out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's side of the flash payload scrambling: Blowfish decipherment
 // of the first 8 bytes of each flash data payload under the session key.
 #pragma once

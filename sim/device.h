@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device itself: its three files, the command executor behind
 // "CMD.CMD", and the failure behaviours a host has to survive.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's event log: one JSON object per line for every block, read and
 // command-file write, flushed as it happens so it can be followed live.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rewritable boards share: a PRG and a CHR flash chip behind the
 // board's banking, loaded from an image or left blank.
 #pragma once

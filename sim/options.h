@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of zuvuzu-sim, parsed without touching FUSE so it can be
 // checked on its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command blocks as the device receives them in "CMD.CMD": layout,
 // check, command set, and the decoder with its own checks.
 #pragma once

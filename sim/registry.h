@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of boards the device can carry. A board is chosen by name
 // (--board) or, by default, by the image's iNES mapper number.
 #pragma once

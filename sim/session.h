@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting the device together from the command line (cartridge image, board,
 // save file, log) and taking it apart again at exit, FUSE aside.
 #pragma once

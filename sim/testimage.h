@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated cartridge images for tests: pseudo-random contents in which every
 // 1 KiB chunk starts with its own offset, so a wrong bank names itself.
 #pragma once

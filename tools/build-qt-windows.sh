@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a static Qt 5 (qtbase only) for 64-bit Windows with MinGW-w64 from
 # Debian's own source package, with Debian's patches applied, into
 #   ${NORVO_CACHE:-~/.cache/norvo}/qt-win-<Debian version>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Squirrel 3.1 from Debian trixie's source package (it carries the fixes
 # for CVE-2022-30292 and CVE-2021-41556) into .deps/squirrel3, with a pkg-config
 # file. Our own patches in tools/squirrel-patches/ are applied after Debian's

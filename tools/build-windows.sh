@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Norvo Driver for 64-bit Windows: norvo.exe and norvo-cli.exe, each one
 # static file, with the mapper scripts and translations beside them, as a
 # portable zip and as an installer (per user, with a Start-menu entry and an

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes device/blowfish_tables.cpp: the initial Blowfish P-array and S-boxes.
 
 Blowfish starts from the hexadecimal digits of the fractional part of pi, read

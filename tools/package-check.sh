@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, installs it, dumps the
 # virtual device's cartridge with the installed norvo-cli and compares the
 # dump with the cartridge, then removes the package again, so the machine is

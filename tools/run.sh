@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program into build/ and starts it. When no DE Zuvuzu is attached,
 # the virtual device is mounted with the demo cartridge for the length of the
 # session and unmounted when the program exits. Needs no root; the virtual

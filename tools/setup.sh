@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every build and test dependency on Debian 12 and builds Squirrel 3.1
 # into .deps/ (it is not packaged for bookworm). Safe to run again: each step
 # checks whether it is already done.

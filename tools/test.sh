@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine, then builds and runs every test: the
 # normal build, the AddressSanitizer/UndefinedBehaviorSanitizer build, and the
 # Windows build (the whole program) under wine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the whole program and its tests for 64-bit Windows (static Qt
 # from tools/build-qt-windows.sh, built first when not cached) and runs them
 # under wine in a throw-away prefix:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check-script's dump through the virtual device, carried in this process:
 // the script runs against a board model through the platform seam, and each
 // 8 KiB bank read is shown beside where the image has it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // norvo-cli check-script: what a mapper script offers the host before it
 // meets a cartridge, and with --board a dump through the virtual device in
 // this process, bank by bank against the image the device carries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: the console calls its control handler on a thread of its own for
 // Ctrl-C and Ctrl-Break; the handler posts the matching signal number to the
 // event loop. A closing console window ends the process once the handler

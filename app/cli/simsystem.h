@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual device in this process: the sim's device core presented to the
 // device link as the only removable volume, without FUSE. check-script dumps
 // through it; the host code above the platform seam runs unchanged.

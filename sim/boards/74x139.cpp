@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 87: Jaleco JF-05 to JF-10, KONAMI-74*139/74, TAITO-74*139/74 (8 KiB CHR latch at $6000).
 #include "sim/boards/boards.h"
 

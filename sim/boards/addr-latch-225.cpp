@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mappers 225 and 255: 52/58/64-in-1 and 110-in-1 multicarts, banks in the address of a $8000-$FFFF
 // write.
 #include "sim/boards/boards.h"

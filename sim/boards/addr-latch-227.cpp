@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mappers 227 and 242: 1200-in-1 style address-latch boards and the Chinese RPG boards with 8 KiB
 // RAM (FW-01).
 #include "sim/boards/boards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 58: NROM/CNROM multicarts (68-in-1 HKX5268, 21-in-1 AS-5321 and the other WQ boards):
 // banks in the write's address.
 #include "sim/boards/boards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 7: ANROM, AMROM, AOROM (32 KiB PRG banks, one-screen mirroring, CHR RAM).
 #include "sim/boards/boards.h"
 #include "sim/boards/latch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 152: BANDAI-74*161/161/32 and TAITO-74*161/161/32, one-screen mirroring from the latch.
 #include "sim/boards/boards.h"
 #include "sim/boards/latch.h"

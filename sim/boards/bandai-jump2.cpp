@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 153: BANDAI-JUMP2 (LZ93D50, CHR RAM, 8 KiB battery RAM); FCG boards with CHR ROM.
 #include "sim/boards/boards.h"
 #include "sim/chips/bandaifcg.h"

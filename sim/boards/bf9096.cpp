@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 232: Camerica BF9096 (Quattro): 64 KiB outer blocks of four 16 KiB banks, the block's last
 // fixed at $C000.
 #include "sim/boards/boards.h"

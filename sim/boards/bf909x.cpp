@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 71: Camerica/Codemasters BF9093 and BF9097 boards (UNROM-like; BF9097 picks a one-screen
 // page).
 #include "sim/boards/boards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 38: Bit Corp. 74*161/138 (Crime Busters): 32 KiB PRG and 8 KiB CHR banks at $7000-$7FFF.
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 226: 76-in-1 and Super 42-in-1 multicarts: a PRG bank split over $8000 and $8001.
 #include "sim/boards/boards.h"
 

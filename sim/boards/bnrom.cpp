@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 34: NES-BNROM, IREM-BNROM (32 KiB PRG banks, CHR RAM); CHR ROM images: NINA-001.
 #include "sim/boards/boards.h"
 

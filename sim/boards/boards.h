@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Factories of the board models, one per file in this folder. The registry
 // (sim/registry.cpp) lists them with their mapper numbers and sizes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 241: BxROM-like boards with 8 KiB of RAM at $6000 (Hengge Dianzi, educational cartridges).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 41: Caltron 6-in-1 (MLT-CALTRON6IN1): outer register in the address of a $6000-$67FF
 // write.
 #include "sim/boards/boards.h"

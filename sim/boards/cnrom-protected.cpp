@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 185: HVC-CNROM with a chip-enable protected 8 KiB CHR ROM (fixed 16 or 32 KiB PRG).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 3: CNROM (fixed PRG, 8 KiB CHR ROM banks).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 11: Color Dreams 74*377 boards, also AVE NINA-07 and AGCI 47516 (32 KiB PRG, 8 KiB CHR
 // banks).
 #include "sim/boards/boards.h"

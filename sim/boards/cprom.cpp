@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 13: NES-CPROM (32 KiB PRG, 16 KiB CHR RAM: fixed first 4 KiB page, switched second).
 #include "sim/boards/boards.h"
 

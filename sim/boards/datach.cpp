@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 157: BANDAI-DATACH game cartridges on the Datach Joint ROM System (LZ93D50, CHR RAM).
 #include "sim/boards/boards.h"
 #include "sim/chips/bandaifcg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 206: Namco 108 on DEROM, DE1ROM, DRROM, Namcot 34xx, Tengen 800002/800004/800030.
 #include "sim/boards/boards.h"
 #include "sim/chips/namco108.h"

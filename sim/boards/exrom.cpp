@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 5: MMC5 on ExROM (EKROM, ELROM, ETROM, EWROM), PRG RAM as two 32 KiB chips.
 #include "sim/boards/boards.h"
 #include "sim/chips/mmc5.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No mapper number (mapper 4 banking): rewritable MMC3, 29F040 PRG and CHR flash, battery RAM.
 #include "sim/boards/boards.h"
 #include "sim/boards/txrom.h"

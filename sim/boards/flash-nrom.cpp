@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No mapper number (mapper 0 layout): rewritable NROM with 29F040 PRG and CHR flash.
 #include "sim/boards/boards.h"
 #include "sim/flashboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 69: Sunsoft FME-7, 5A and 5B (NES-JLROM, NES-JSROM, NES-BTR, SUNSOFT-FME-7, SUNSOFT-5B).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 10: MMC4 on FxROM (HVC-FJROM, HVC-FKROM), latched CHR banks, 8 KiB save RAM.
 #include "sim/boards/boards.h"
 #include "sim/chips/mmc2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 32: Irem G-101 boards (IREM-G101, IREM-G101-B), 8 KiB RAM on Image Fight.
 #include "sim/boards/boards.h"
 #include "sim/boards/irem.h"

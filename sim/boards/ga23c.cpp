@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 45: GA23C multicarts: an MMC3 with four outer registers written in turn at $6000.
 #include "sim/boards/boards.h"
 #include "sim/boards/mmc3-outer.h"

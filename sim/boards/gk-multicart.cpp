@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 57: GK multicarts (GK 47-in-1, SuperGK 6-in-1): two registers at $8000 and $8800.
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 66: GNROM and MHROM (32 KiB PRG banks, 8 KiB CHR banks).
 #include "sim/boards/boards.h"
 #include "sim/boards/latch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 65: Irem H-3001 boards (CPU-cycle IRQ, 8 KiB PRG and 1 KiB CHR banks).
 #include "sim/boards/boards.h"
 #include "sim/boards/irem.h"

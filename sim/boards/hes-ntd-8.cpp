@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 113: HES NTD-8 multicarts of NINA-03/06 games (register at $4100 with four more bits).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 77: Irem 74*161/161/21/138 (Napoleon Senki): 32 KiB PRG, 2 KiB CHR ROM bank, 8 KiB RAM for
 // the rest.
 #include "sim/boards/boards.h"

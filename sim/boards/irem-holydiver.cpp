@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 78: Irem IREM-HOLYDIVER and Jaleco JF-16 (16 KiB PRG and 8 KiB CHR banks, mirroring bit).
 #include "sim/boards/boards.h"
 #include "sim/boards/latch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Irem G-101 and H-3001 share: two switchable 8 KiB PRG banks
 // written at $8000 and $A000 with the first one swappable against the
 // second-last bank, and eight 1 KiB CHR banks at $B000-$B007. The chips

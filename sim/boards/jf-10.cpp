@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 101: Jaleco JF-10 as its images store it (8 KiB CHR bank at $6000-$7FFF, bits in order).
 #include "sim/boards/boards.h"
 

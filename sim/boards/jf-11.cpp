@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 140: Jaleco JF-11 and JF-14 (32 KiB PRG and 8 KiB CHR banks at $6000-$7FFF).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 86: Jaleco JF-13 (32 KiB PRG and 8 KiB CHR banks at $6000, speech chip at $7000).
 #include "sim/boards/boards.h"
 

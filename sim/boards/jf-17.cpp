@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 72: Jaleco JF-17 (16 KiB PRG at $8000, 8 KiB CHR, banks loaded on a rising strobe bit).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 92: Jaleco JF-19 and JF-21 (first 16 KiB fixed at $8000, switchable at $C000, strobed
 // banks).
 #include "sim/boards/boards.h"

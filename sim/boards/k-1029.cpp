@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 15: K-1029 and K-1030P multicarts (100-in-1 Contra Function 16): four PRG banking modes,
 // CHR RAM.
 #include "sim/boards/boards.h"

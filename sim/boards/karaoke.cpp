@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 188: Bandai Karaoke Studio (BANDAI-KARAOKE): 16 KiB banks of the internal ROM or the
 // expansion slot.
 #include "sim/boards/boards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A discrete board whose one register is a latch on the PRG data bus: every
 // write to $8000-$FFFF loads it, ANDed with the ROM byte when bus conflicts
 // are on. The boards differ in how their wiring turns the latched byte into

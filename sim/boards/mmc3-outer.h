@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the MMC3 multicarts with an outer bank register share: the register
 // sits where the MMC3 expects its RAM, so $6000-$7FFF reads are open bus and
 // the chip's RAM enable and write protect of $A001 gate writes to it. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 189: MMC3 clones whose PRG comes from a 32 KiB bank register at $4120-$7FFF (Thunder
 // Warrior, Master Fighter).
 #include "sim/boards/boards.h"

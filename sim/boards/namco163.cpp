@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 19: NAMCOT-163 and Namco 129 (three 8 KiB PRG banks, 1 KiB CHR banks, 8 KiB save RAM).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 210: NAMCOT-175 (save RAM enabled at $C000) and NAMCOT-340 (no RAM, mirroring in $E000).
 #include "sim/boards/boards.h"
 

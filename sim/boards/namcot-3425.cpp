@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 95: Namco 108 on NAMCOT-3425 (Dragon Buster): R0/R1 bit 5 picks the nametable.
 #include "sim/boards/boards.h"
 #include "sim/chips/namco108.h"

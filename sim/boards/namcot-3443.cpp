@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 88: Namco 108 on NAMCOT-3443 and NAMCOT-3433: PPU A12 drives CHR A16, up to 128 KiB CHR.
 #include "sim/boards/boards.h"
 #include "sim/chips/namco108.h"

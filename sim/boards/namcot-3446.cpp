@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 76: Namco 108 on NAMCOT-3446 (Megami Tensei): 2 KiB CHR banks, 128 KiB CHR.
 #include "sim/boards/boards.h"
 #include "sim/chips/namco108.h"

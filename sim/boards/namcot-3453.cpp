@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 154: Namco 108 on NAMCOT-3453 (Devil Man): mapper 88 with one-screen mirroring.
 #include "sim/boards/boards.h"
 #include "sim/chips/namco108.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 105: MMC1 on NES-EVENT (Nintendo World Championships 1990), 8 KiB CHR RAM.
 #include "sim/boards/boards.h"
 #include "sim/boards/sxrom.h"

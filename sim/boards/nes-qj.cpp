@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 47: NES-QJ (Super Spike V'Ball + Nintendo World Cup): MMC3 with a 128 KiB block bit at
 // $6000.
 #include "sim/boards/boards.h"

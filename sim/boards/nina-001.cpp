@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 34: AVE NINA-001 (32 KiB PRG bank at $7FFD, two 4 KiB CHR ROM banks at $7FFE/$7FFF).
 #include "sim/boards/boards.h"
 

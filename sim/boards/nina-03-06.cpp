@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 79: AVE NINA-03, NINA-06 and MB-91, Sachen SA-016-1M (register at $4100 in $4000-$5FFF).
 #include "sim/boards/boards.h"
 

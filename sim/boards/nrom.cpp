@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 0: NROM-128 and NROM-256, CHR ROM or CHR RAM; no registers.
 #include "sim/boards/boards.h"
 

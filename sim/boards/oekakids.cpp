@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 96: Bandai Oeka Kids (BANDAI-OEKAKIDS): 32 KiB PRG banks, 32 KiB CHR RAM banked by the
 // PPU's nametable fetches.
 #include "sim/boards/boards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 37: PAL-ZZ (Super Mario Bros. + Tetris + Nintendo World Cup): MMC3 with a 3-bit outer
 // register.
 #include "sim/boards/boards.h"

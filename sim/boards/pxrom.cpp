@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 9: MMC2 on PxROM (NES-PNROM, NES-PEEOROM): 8 KiB PRG bank and two latched 4 KiB CHR banks.
 #include "sim/boards/boards.h"
 #include "sim/chips/mmc2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 243: Sachen SA-020A (Honey Peach): eight 3-bit registers behind an index at $4100 and data
 // at $4101.
 #include "sim/boards/boards.h"

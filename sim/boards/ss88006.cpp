@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 18: Jaleco SS88006 (JALECO-JF-23, JF-24, JF-25, JF-27, JF-29, JF-33, JF-37, JF-40 ...).
 #include "sim/boards/boards.h"
 

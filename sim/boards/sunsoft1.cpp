@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 184: SUNSOFT-1 (fixed 32 KiB PRG, two 4 KiB CHR banks chosen at $6000).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 89: SUNSOFT-2 chip on the Sunsoft-3 board (16 KiB PRG, 8 KiB CHR ROM, one-screen).
 #include "sim/boards/boards.h"
 #include "sim/boards/latch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 67: SUNSOFT-3 (16 KiB PRG bank at $8000, four 2 KiB CHR banks).
 #include "sim/boards/boards.h"
 

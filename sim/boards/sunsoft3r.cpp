@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 93: SUNSOFT-2 chip on the Sunsoft-3R board, Sunsoft-1 variant (16 KiB PRG, CHR RAM).
 #include "sim/boards/boards.h"
 #include "sim/boards/latch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 68: SUNSOFT-4 and TENGEN-800042 (16 KiB PRG bank, 2 KiB CHR banks, 8 KiB save RAM).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 155: MMC1A on SxROM boards with CHR ROM: no PRG RAM disable bit.
 #include "sim/boards/boards.h"
 #include "sim/boards/sxrom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 1: MMC1 on SxROM boards (SAROM, SKROM, SLROM, SNROM, SOROM, SUROM, SXROM, ...):
 // 8 KiB save RAM, 16 KiB on SOROM and 32 KiB on SXROM.
 #include "sim/boards/sxrom.h"

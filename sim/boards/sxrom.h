@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the MMC1 boards share: the chip's serial port on every CPU write at
 // $8000-$FFFF, its CHR banks straight to the CHR memory, its mirroring, and
 // its three PRG modes. The boards differ in where the PRG banks land and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 97: Irem TAM-S1 (last 16 KiB fixed at $8000, switchable 16 KiB at $C000).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 33: Taito TC0190FMC and TC0350FMR boards (no IRQ, mirroring in $8000 bit 6).
 #include "sim/boards/boards.h"
 #include "sim/chips/tc0190.h"

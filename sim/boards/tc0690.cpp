@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 48: Taito TC0690 and TC0190FMC+PAL16R4 boards (mirroring at $E000, scanline IRQ).
 #include "sim/boards/boards.h"
 #include "sim/chips/tc0190.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 64: Tengen 800032 (RAMBO-1, mirroring from $A000).
 #include "sim/boards/boards.h"
 #include "sim/boards/tengen-rambo1.h"

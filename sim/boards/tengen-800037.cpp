@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 158: Tengen 800037 (RAMBO-1 whose CHR A17 line pages the nametables instead).
 #include "sim/boards/boards.h"
 #include "sim/boards/tengen-rambo1.h"

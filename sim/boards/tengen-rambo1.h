@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both Tengen RAMBO-1 boards share: PRG A13-A17 straight from the
 // chip, its registers on every write to $8000-$FFFF, no save RAM. The boards
 // differ in what the top CHR line drives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 119: MMC3 on NES-TQROM (64 KiB CHR ROM and 8 KiB CHR RAM side by side, bank bit 6 picks).
 #include "sim/boards/boards.h"
 #include "sim/chips/mmc3.h"

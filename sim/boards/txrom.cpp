@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 4: MMC3 on TxROM boards (TSROM, TKROM, TLROM, TGROM, ...), 8 KiB save RAM.
 #include "sim/boards/txrom.h"
 #include "sim/boards/boards.h"

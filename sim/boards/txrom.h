@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The TxROM wiring of an MMC3: PRG A13-A18 and CHR A10-A17 straight from its
 // bank outputs, its mirroring, its save RAM enables. Shared by the ROM board
 // and the rewritable one.

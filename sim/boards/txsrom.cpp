@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 118: MMC3 on TxSROM (TKSROM, TLSROM): CHR A17 picks the nametable.
 #include "sim/boards/boards.h"
 #include "sim/chips/mmc3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 94: HVC-UN1ROM (16 KiB PRG bank at $8000 from latch bits 2-4, last 16 KiB fixed at $C000).
 #include "sim/boards/boards.h"
 

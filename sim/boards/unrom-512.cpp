@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 30: UNROM 512 (RetroUSB, InfiniteNESLives): 16 KiB PRG banks, 32 KiB CHR RAM in 8 KiB
 // banks.
 #include "sim/boards/boards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 180: HVC-UNROM+74HC08 (Crazy Climber): first 16 KiB fixed, upper 16 KiB switched.
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 2: UNROM and UOROM (16 KiB bank at $8000, last 16 KiB fixed at $C000).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 75: KONAMI-VRC-1, Jaleco JF-20 and JF-22 (8 KiB PRG banks, 4 KiB CHR banks).
 #include "sim/boards/boards.h"
 

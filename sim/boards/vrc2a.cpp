@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 22: KONAMI-VRC-2 wired as VRC2a (A1/A0, CHR A10 unused), no save RAM.
 #include "sim/boards/boards.h"
 #include "sim/chips/vrc24.h"

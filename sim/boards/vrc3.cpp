@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 73: KONAMI-VRC-3 (16 KiB PRG bank at $8000, CHR RAM, 8 KiB work RAM).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 85: KONAMI-VRC-7, VRC7a (register select on A4, CHR RAM) and VRC7b (on A3, CHR ROM).
 #include "sim/boards/boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 207: Taito X1-005 boards whose nametable page follows bit 7 of the 2 KiB CHR registers.
 #include "sim/boards/boards.h"
 #include "sim/boards/x1-005.h"

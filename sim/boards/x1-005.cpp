@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 80: Taito X1-005 boards with mirroring from $7EF6 and 128 bytes of battery RAM in the
 // chip.
 #include "sim/boards/x1-005.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both Taito X1-005 boards share: the chip's registers at $7EF0-$7EFF,
 // its 128 bytes of RAM at $7F00 behind the enable, and its bank outputs. The
 // boards differ in where the nametable page comes from.

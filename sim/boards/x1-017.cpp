@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper 82: Taito X1-017 boards, 5 KiB of battery RAM in the chip behind three keys.
 #include "sim/boards/boards.h"
 

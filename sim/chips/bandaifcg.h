@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bandai FCG-1/FCG-2 and LZ93D50 mapper ASICs and the boards built on
 // them. The FCG chips answer at $6000-$7FFF, the LZ93D50 at $8000-$FFFF, with
 // the same sixteen registers: 1 KiB CHR banks, a 16 KiB PRG bank, mirroring,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MMC1 mapper ASIC: a 5-bit serial port at $8000-$FFFF feeding four
 // internal registers (control, CHR bank 0, CHR bank 1, PRG bank).
 #pragma once

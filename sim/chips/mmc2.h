@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MMC2 and MMC4 mapper ASICs: a PRG bank register, four CHR bank
 // registers and a mirroring register at $A000-$FFFF (decoded on A12-A15),
 // and two latches that pick, for each 4 KiB pattern table, which of its two

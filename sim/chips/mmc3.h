@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MMC3 mapper ASIC: bank select/data, mirroring, save RAM protect and the
 // scanline IRQ registers. Boards wire its bank outputs to their memories.
 #pragma once

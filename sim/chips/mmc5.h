@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MMC5 mapper ASIC as the CPU and a non-rendering PPU see it: PRG modes
 // and banks ($5100, $5113-$5117), PRG RAM write protection ($5102/$5103),
 // CHR modes and the two CHR register sets ($5101, $5120-$512B, $5130),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Namco 108 mapper IC (and its twins 109, 118, 119 and Tengen MIMIC-1):
 // eight bank registers behind a select/data pair at $8000/$8001. No mode
 // bits, no mirroring control, no IRQ and no save RAM; boards rewire its bank

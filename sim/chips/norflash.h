@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 512 KiB 5 V NOR flash of the 29F040 family: eight 64 KiB sectors, the
 // JEDEC command set with unlock cycles at 0x555/0x2AA, embedded erase with
 // status polling, byte programming that can only clear bits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tengen RAMBO-1 mapper ASIC: an MMC3-like bank select/data pair with a
 // third switchable PRG bank (RF) and a 1 KiB CHR mode using R8 and R9, a
 // mirroring bit and IRQ registers. Boards wire its bank outputs.

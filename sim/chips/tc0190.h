@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Taito TC0190 bank registers, also the core of the TC0690: two 8 KiB
 // PRG banks and two 2 KiB plus four 1 KiB CHR banks. The board decodes the
 // register addresses and wires the mirroring bit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Konami VRC2 and VRC4 mapper ASICs on their boards. The chip has two
 // register-select inputs, and each board wires them to its own pair of CPU
 // address lines; that wiring (and, on VRC2a, a CHR line left out) is all that

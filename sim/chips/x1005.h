@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Taito X1-005 mapper ASIC: registers at $7EF0-$7EFF, three 8 KiB PRG
 // banks, two 2 KiB and four 1 KiB CHR banks, and the key that unlocks its
 // 128 bytes of internal RAM at $7F00-$7F7F (repeated at $7F80-$7FFF). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's drive as a FUSE filesystem: a root directory holding
 // "DUMP.ROM", "N-DRIVER.DMP" and "CMD.CMD", served by one Device.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zuvuzu-sim: mounts the virtual device on a directory.
 #include "sim/server/fusefs.h"
 #include "sim/session.h"

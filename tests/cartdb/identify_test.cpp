@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Info operation against a folder that acts as the device, the mounted
 // virtual device, and small catalogues; and the line logged after a dump.
 #include "device/protocol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A self-check over every row of the compiled-in catalogue.
 #include "cartdb/cartdb.h"
 #include "cartdb/lookup.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the catalogue generator and the key tool (tools/cartdb)."""
 
 import importlib.util

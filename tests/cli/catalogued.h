@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cartridge that the built-in catalogue knows: random contents whose last
 // PRG bank is given the last-bank checksum of a catalogued NROM game, so Info
 // identifies it without any real game data.

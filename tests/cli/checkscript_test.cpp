@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // norvo-cli check-script as a script writer runs it: what it finds in a
 // script on its own, and a dump through the virtual device in the tool's own
 // process, bank by bank.

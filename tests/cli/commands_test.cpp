@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool as users run it: every command against the virtual device, the
 // exit statuses, and the command lines it refuses.
 #include "cartdb/lookup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo cartridge that the build assembles is in the built-in catalogue:
 // its row states the image as built, so a change to the demo that forgets
 // the catalogue fails here; Info in the window and in the tool names it, and

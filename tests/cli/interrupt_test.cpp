@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl-C and SIGTERM while a job runs. The virtual device is held still while
 // the signal is handled, so the job is caught in the middle of its transfer
 // however fast the device answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reader that vanishes, is replaced, is a decoy or is shared by two
 // programs: the tool and the window's jobs keep to the reader they found, and
 // one program at a time has it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's pieces in-process: command-line reading, the settings selector,
 // the interrupt policy, the progress line and the splitting of log entries.
 #include "app/cli/interrupt.h"

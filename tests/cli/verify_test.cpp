@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's verdicts on its own work: --strict's status 3 for a dump that
 // is written but not verified, --verify's second read, the save backup of
 // write-ram in the user's data folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same operations in the window and in the tool, against the same virtual
 // device: the tool's standard output must read as the window's log does, line
 // for line, the rule printed as a line of dashes.

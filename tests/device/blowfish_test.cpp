@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payload scrambler: Blowfish against the published vectors and an
 // independent implementation, and the little-endian halves of the device.
 #include "support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command blocks as the device receives them: the CMD.CMD that a stand-in
 // device directory holds after each call.
 #include "support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two checksums: CRC-16/XMODEM of command blocks and the CRC-32 of
 // cartridge data.
 #include "device/device.h"

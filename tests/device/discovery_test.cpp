@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the device among the candidate volumes.
 #include "support.h"
 

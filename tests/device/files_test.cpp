@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unbuffered reads of device files, on real files of the build tree's disk.
 #include "support.h"
 

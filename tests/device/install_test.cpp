@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operation table is filled by the first openDevice, even one whose
 // command never reaches the device. Its own program: the table and the
 // remembered device are process-wide and nothing empties them.

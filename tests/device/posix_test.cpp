@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux specifics: what reaches the disk and when, and the search for
 // removable volumes through the mount table and sysfs.
 #include "support.h"

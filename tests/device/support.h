@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixtures of the device-link tests: scratch directories on the real
 // disk, a stand-in device made of plain files, and a scripted platform.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual device's command executor fed random batches: chunks written
 // into "CMD.CMD" at the end or at a random offset, new batches now and then,
 // some chunks with their blocks given the right mark and check so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry function once per corpus file, as libFuzzer
 // does when given files: the regression run of every build. Arguments are
 // files or folders of files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the fuzz targets that run jobs: the worker's run() called
 // on the fuzzing thread itself, its log collected, a folder acting as the
 // device, and a check that stops the process on a broken rule.

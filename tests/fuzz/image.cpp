@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image header check and a flash job's own load of the image, on every
 // input as a whole image file. The script stops at its top level, so the job
 // ends right after the load: what is fuzzed is the load and its refusals.

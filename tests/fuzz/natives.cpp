@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Natives fed random argument lists: the input becomes a mapper script whose
 // entry point calls the natives of a job kind (and a few names that kind
 // does not have) with random counts, types and values, each call caught or

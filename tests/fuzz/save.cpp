@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save-RAM write job's load of its save file: the first input byte picks
 // the save-RAM size among the settings' choices, the rest is the file. A
 // file shorter than the RAM must be refused; a longer one sends exactly its

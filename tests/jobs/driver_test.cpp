@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stages of each job kind as the log shows them, the failure paths of the
 // worker with their exact lines, and the outcome signals that end every run.
 #include "jobrunner.h"

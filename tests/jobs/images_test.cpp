@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // iNES header writing, the image header check before a flash, and the local
 // file helpers that must never destroy a previous file.
 #include "jobrunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save writer on Windows: bytes as they are, an existing file replaced in
 // one step with its attributes kept, and a failed save that leaves the old
 // file and no temporary one.

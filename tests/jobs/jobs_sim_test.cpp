@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole jobs through the virtual device, as the window runs them: prepared
 // from settings, run on the worker, checked against the source image byte for
 // byte.

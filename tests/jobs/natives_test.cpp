@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The natives as a script sees them: argument checks, widths, cursors and the
 // blocks that reach the device. A folder stands in for the device.
 #include "blocks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations table's steps as both faces take them, the one key-read
 // policy, and the script layer working on a bare job record. A folder stands
 // in for the device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search by reading and the remembered keys, against the virtual device
 // in this process: forged catalogue rows found, save RAM kept through every
 // trial script, the natives' trial refusals, the key file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a job checks of its own work, through the virtual device: a flash read
 // back and written to every copy the board shows, the refusals before an
 // erase, the save backup and read-back of Write RAM, two reads of a save,

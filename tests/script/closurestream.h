@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled-script fixtures made at test time: a script compiled by this
 // host's VM, and the same closure stream laid out as a VM with 64-bit
 // integers writes it.

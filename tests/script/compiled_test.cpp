@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper scripts in compiled form, made at test time: compiled by this host's
 // VM they load and run; laid out for a VM with other integer or float sizes
 // they are refused before anything reaches the device, with a line that says

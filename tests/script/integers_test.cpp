@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What integers are to a mapper script, through the real script host in a dump
 // job: 32 bits wide, two's complement wrap-around, hex literals with the top
 // bit set negative, and the last bank's checksum handed over as the same

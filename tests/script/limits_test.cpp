@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mapper script that exhausts memory, recurses or nests without end, or
 // loops without calling a native: the job ends with a script error line, the
 // program goes on, and a stop request ends the loop.

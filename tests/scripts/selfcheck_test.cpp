@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A self-check over every mapper script: its opening line names its own
 // number, it compiles, and it defines the entry points of every job the
 // program may run with it: both dump stages always (the CHR stage runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building command blocks the way a host does, for feeding the device.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board models against their documented register behaviour: tables of
 // register writes and the ROM chunks the CPU and PPU windows show after them.
 #include "tests/support/boardcases.h"

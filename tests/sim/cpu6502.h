@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small 6502 interpreter for running the demo cartridge in a test: only
 // the instructions the demo uses, no decimal mode, no interrupts. An
 // opcode outside the set stops it and names itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo cartridge runs on the MMC1 board model: it boots, draws its
 // title and counts its boots in the battery RAM across power cycles.
 #include "cpu6502.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command executor and the device files, without FUSE: block checks,
 // every command, batches in pieces, the failure options and the log.
 #include "blocks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 29F040 flash model: command decoding, programming, erase status and
 // timing, and the chips behind the rewritable boards.
 #include "sim/chips/norflash.h"

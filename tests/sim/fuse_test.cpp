@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zuvuzu-sim end to end: a real mount, raw file calls as a host makes them.
 #include "blocks.h"
 #include "mount.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs zuvuzu-sim on a temporary directory for a test and always unmounts
 // it again, also when the test fails.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A self-check over the whole board table: every row must describe a board
 // that builds at its size limits, powers on showing the last PRG bank at
 // $E000 and offers what the row says.

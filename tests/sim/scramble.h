@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A payload enciphered as the host does it, for the tests that play the host.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and what the server builds from it: options, board
 // choice, the save file and the flash image written at exit.
 #include "blocks.h"

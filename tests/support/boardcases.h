@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables of board cases for the board models: a freshly powered board per
 // case, the case's register writes, then the ROM chunk that each named
 // window shows (busview.h tells how a chunk names itself). Boards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for reading what a board shows on its buses in 1 KiB windows and
 // naming the ROM chunk each window holds.
 #pragma once

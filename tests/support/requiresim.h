@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skips a test where FUSE cannot mount the virtual device here, and fails it
 // where the mount given did not come up. Include it after the test
 // framework's own header (Qt Test or GoogleTest), whose skip it uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four transfer operations driven from the window's buttons against the
 // virtual device, checked byte for byte, and closing the window mid-job.
 #include "uitest.h"

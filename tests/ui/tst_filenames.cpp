@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extension that the save dialogs add to a name without one.
 #include "ui/filenames.h"
 

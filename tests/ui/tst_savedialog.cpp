@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Dump button's real save dialog: a name typed without an extension is
 // saved with the filter's, and a file that already has the completed name is
 // replaced only when the user says so.

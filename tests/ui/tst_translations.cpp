@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (file dialogs, standard buttons) come in the language of the
 // program's translation, from Qt's base translations.
 #include "uitest.h"

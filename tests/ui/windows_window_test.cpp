@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on Windows' own platform plugin, run by tools/wine-check.sh under
 // Xvfb with the virtual device on a removable wine drive: Info on the
 // (catalogued) demo cartridge fills the settings, and a screenshot of the

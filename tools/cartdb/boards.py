@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Documented board facts: which iNES mapper a board is, whether it switches
 its nametable mirroring itself, and what save memory it keeps.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Joins the public inputs into the ROM and release rows of the catalogue."""
 
 import collections

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """CRC-32 of a concatenation from the CRC-32s of its parts.
 
 The CRC-32 used by zlib (reflected polynomial 0xEDB88320) is linear over GF(2):

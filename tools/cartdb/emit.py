@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the catalogue as C++ source: named string constants and two tables."""
 
 

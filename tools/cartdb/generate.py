@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Generates the built-in cartridge catalogue (cartdb/tables.cpp) and the list
 of source rows left for review (tools/cartdb/review.csv) from the public data.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Adds the last-bank keys of .nes images you own to tools/cartdb/lastbank-keys.csv.
 
     python3 tools/cartdb/keys-from-nes.py [--keys FILE] [--dry-run] IMAGE.nes...

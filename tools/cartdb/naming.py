@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Catalogue names, titles and the normalised titles used to join releases."""
 
 import re

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Readers of the four public inputs of the catalogue."""
 
 import collections

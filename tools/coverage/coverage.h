@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which licensed catalogue cartridges the reader can handle: the mapper
 // scripts found beside the program, the boards of the virtual device, and the
 // PRG/CHR size combinations the catalogue lists for each mapper.

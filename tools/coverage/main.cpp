@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the mapper coverage report: for each mapper of the licensed
 // catalogue, its rows and what the reader's scripts can do with them.
 #include "coverage.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates docs/coverage.md from the catalogue, the mapper scripts and the
 # virtual device's board table.
 set -euo pipefail

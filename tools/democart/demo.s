@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Demo cartridge: an MMC1 board (32 KiB PRG, 8 KiB CHR ROM, 8 KiB battery
 ; RAM) that shows a title screen and counts its boots in the save RAM.
 

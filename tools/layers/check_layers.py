@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks every quoted #include of the tree against the layer table.
 
 An include the table does not allow, an include that resolves to no file and

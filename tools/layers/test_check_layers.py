@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check over small trees that each hold one kind of fault.
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that fetch Debian source packages through a private
 # apt state. Sets main_uri and security_uri from the machine's own apt
 # configuration (deb822 or one-line), so no archive address is written into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a flood: the real main tab runs a dump whose mapper script
 // prints 10,000 lines and reads one byte per call (one progress report each),
 // while a 5 ms timer on the event loop records the longest gap between its

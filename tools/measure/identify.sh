@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates docs/identification.md: Info's search by reading over every
 # licensed catalogue row the virtual device models (a few minutes). --sample
 # runs one row per mapper and size, as the ctest identification_sample does,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program against the virtual device and writes the figures to
 # docs/performance.md. --short runs a quick version of every measurement (for
 # CI: it fails only on wrong results, never on times) and writes its document

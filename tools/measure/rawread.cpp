@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raw reader the dump is measured against: reads as many bytes as a dump
 // of PRG and CHR does, from the same "DUMP.ROM", with O_DIRECT in 8 KiB reads
 // through one open descriptor (or, with --reopen, opening and closing the

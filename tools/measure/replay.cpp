@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends a recorded job's device traffic again with the fewest system calls:
 // every batch by create or truncate, one write and close; every read through
 // one O_DIRECT descriptor per file, opened once. Runs in a process of its own

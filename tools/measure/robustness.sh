@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fault sweeps, short command writes, soak, bad input, fuzzing and a
 # ThreadSanitizer run of the job and window tests; writes the outcomes to
 # docs/robustness.md. --short samples the sweeps, soaks 100 jobs and fuzzes 60 s

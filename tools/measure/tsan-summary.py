@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Groups the ThreadSanitizer reports of a test log by the code on both sides
 of each race and tells the reports of a known cause apart from new ones.
 

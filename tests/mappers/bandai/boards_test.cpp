@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bandai boards, 74*161, FCG, LZ93D50 and JUMP2, against their
 // documented registers: a few writes, then what the CPU and PPU buses show,
 // and which writes reach the save RAM.

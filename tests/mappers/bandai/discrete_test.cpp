@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bandai's Oeka Kids (96) and Karaoke Studio (188) boards.
 #include "tests/support/boardcases.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Camerica BF9093/BF9097 (71) and BF9096 (232).
 #include "tests/support/boardcases.h"
 

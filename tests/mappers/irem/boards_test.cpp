@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Irem boards: G-101 (32), H-3001 (65), 74*161/161/21/138 (77), Holy Diver
 // (78) and TAM-S1 (97).
 #include "tests/support/boardcases.h"

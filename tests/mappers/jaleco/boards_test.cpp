@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Jaleco SS88006 and 74*139/74 boards against their documented
 // registers: a few writes, then what the CPU and PPU buses show, and which
 // writes reach the save RAM.

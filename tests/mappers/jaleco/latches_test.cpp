@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jaleco's discrete boards: JF-17 (72), JF-19 (92), JF-13 (86), JF-11
 // (140) and JF-10 (101).
 #include "tests/support/boardcases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multicarts: GA23C (45), GK (57), the address-latch multicarts (58, 225/255,
 // 226, 227/242), Caltron 6-in-1 (41), K-1029 (15), and the two MMC3 multicarts
 // PAL-ZZ (37) and NES-QJ (47).

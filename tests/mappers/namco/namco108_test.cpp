@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Namco 108 family against the chip's register description and the
 // rewiring of each board: DxROM (206), NAMCOT-3446 (76), NAMCOT-3443 (88),
 // NAMCOT-3425 (95) and NAMCOT-3453 (154).

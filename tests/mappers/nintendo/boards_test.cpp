@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smaller Nintendo boards against their register descriptions:
 // CPROM, BNROM/NINA-001, TxSROM, TQROM, UN1ROM, UNROM+74HC08, the protected
 // CNROM, MMC1A SxROM and NES-EVENT.

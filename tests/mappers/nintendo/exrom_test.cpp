@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MMC5 (ExROM) against its register description: the four PRG modes, PRG RAM
 // in the ROM windows and its write protection, the page layout of the two RAM
 // chips, the four CHR modes with both register sets, ExRAM and the multiplier.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MMC2 (PxROM) and MMC4 (FxROM): PRG banking, and the CHR latches that the
 // PPU sets by fetching tiles $FD and $FE, on the byte that triggers them.
 #include "tests/support/boardcases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual device without FUSE: the device link's file calls go straight
 // to a zsim::Device in this process, so a job can run against any board
 // model, including wirings that no board table row selects.

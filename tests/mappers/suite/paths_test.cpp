@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripts of the Nintendo and Namco 108 boards through the mounted
 // virtual device, for what the catalogue suite does not check: every dump
 // leaves the board showing its power-on view (the next Info reads it), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripts of the Irem, Taito, Jaleco, Tengen, Camerica, multicart and
 // unlicensed boards against the virtual device for what the licensed
 // catalogue does not ask of them: the unlicensed boards, the other sizes the

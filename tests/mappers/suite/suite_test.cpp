@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every mapper script against the virtual device: each script loads, each
 // catalogue mapper with a script has a board model, and every PRG/CHR size
 // combination the licensed catalogue lists for a mapper dumps bit-exact from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapper scripts of the Konami, Sunsoft, Bandai, Namco and Jaleco boards
 // run as whole jobs against the board models, every wiring of each mapper
 // number included: dumps must come back bit-exact, save RAM must round-trip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sunsoft boards, FME-7 and Sunsoft-1 to -4, against their documented
 // registers: a few writes, then what the CPU and PPU buses show, and which
 // writes reach the save RAM.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taito boards: TC0190FMC (33), TC0690 (48), X1-005 (80, 207), X1-017 (82).
 #include "tests/support/boardcases.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tengen RAMBO-1 boards 800032 (64) and 800037 (158).
 #include "tests/support/boardcases.h"
 

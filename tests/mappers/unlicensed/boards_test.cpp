@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unlicensed and homebrew boards: Color Dreams (11), AVE NINA-03/06 (79),
 // HES NTD-8 (113), Bit Corp. (38), UNROM 512 (30), MMC3 with a 32 KiB PRG
 // register (189), BxROM with RAM (241) and Sachen SA-020A (243).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a prepared job and waits for it in a blocking event loop, as the
 // window and the command-line tool do. The tests' runner polls the event
 // loop instead, which keeps a core busy and contends with the worker for

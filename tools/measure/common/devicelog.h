@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts taken from the virtual device's event log (zuvuzu-sim --log): one
 // JSON object per line for every read, command-file write and block.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual device mounted for one run of a harness: the tests' fixture,
 // ready once the mount point is mounted rather than once the device's files
 // show, so that a device that is gone from the start (--vanish-after 0) can

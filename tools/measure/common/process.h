@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the harnesses read about processes: CPU time, memory and open
 // resources from /proc, and child programs run with their output followed
 // line by line.

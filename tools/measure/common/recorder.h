@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform layer that passes every call to the native one and keeps, in
 // order, each device read (file, position, size) and each command batch with
 // its bytes, so that a job's exact traffic can be written again by a plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures as the documents show them: medians, fixed-point numbers and
 // Markdown tables.
 #pragma once

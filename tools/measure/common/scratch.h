@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scratch folders and generated cartridge images for the harnesses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identification benchmark: every licensed catalogue row whose board the
 // virtual device models, forged to the row's PRG and CHR CRC-32 with a random
 // last bank, identified by Info's search in this process, with the device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dump throughput: the command-line tool dumping a 512 KiB + 256 KiB MMC3
 // image, against the raw reader reading as many bytes from the same mount.
 #include "perf.h"

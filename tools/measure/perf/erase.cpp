@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU used while a flash job waits for the chip to erase: the command-line
 // tool flashing the flash-nrom board whose chips take S seconds per erase,
 // its process CPU time read from /proc between the erase lines.

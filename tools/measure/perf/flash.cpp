@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flash efficiency: image bytes per byte written to the command file, and the
 // time per KiB of the flash stages against the same batches written raw. The
 // job runs in this process on the worker, with the platform layer wrapped so

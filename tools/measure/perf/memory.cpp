@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory (max RSS) of the command-line tool for the largest dumps the
 // virtual device can hold, and for a 2 MiB + 1 MiB job.
 #include "perf.h"

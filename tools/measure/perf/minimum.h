@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fewest device transactions a dump can take on each board: one bank
 // setup per window set (the banks visible at once) and one read per window
 // set. Each stage starts from an unknown register state; setup writes go in

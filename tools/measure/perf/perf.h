@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The performance harness: each subcommand measures one figure against the
 // virtual device and prints its section of the performance document.
 #pragma once

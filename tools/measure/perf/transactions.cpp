@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device transactions per dump, counted from the virtual device's log, for
 // every mapper script with a board, against the least the board needs.
 #include "minimum.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Images of every length from 0 to 64 bytes, headers with absurd sizes, and
 // save files shorter and longer than the save RAM: the header check and the
 // job's own load must refuse what they cannot use, and use no byte beyond it.

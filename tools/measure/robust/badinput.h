@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input, one group of cases per file: images and save files, mapper
 // scripts that misbehave, and random command blocks for the virtual device.
 #pragma once

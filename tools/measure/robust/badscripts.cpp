@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapper scripts that misbehave: one that prints megabytes, and ones that
 // call every native of their job kind with every wrong type and with too few
 // arguments before doing their transfer properly. The job must survive,

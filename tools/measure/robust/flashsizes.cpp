@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flash sizes: every PRG/CHR size pair that the catalogue's rows give the
 // mapper of a rewritable board, flashed onto that board and checked twice:
 // by the job's own read-back, and here against the chips the virtual device

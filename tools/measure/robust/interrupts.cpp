@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interrupt sweep: a stop at every step of each job kind. The worker's log
 // lines and progress reports come one per device transfer or stage; the
 // stop is asked for on the worker's own thread right after the K-th of them,

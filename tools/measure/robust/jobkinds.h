@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four job kinds as the robustness harness runs them in this process: the
 // cartridge the virtual device carries for each, the job record, and what a
 // good run of it must produce.

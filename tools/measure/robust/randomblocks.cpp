@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random command blocks for the virtual device: noise, well-formed blocks
 // with commands the device does not know, and flash data with impossible
 // lengths, all in one batch. The device must ignore every one of them, count

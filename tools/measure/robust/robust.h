@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The robustness harness: fault sweeps, soak and bad input, each printing its
 // section of the robustness document.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short writes: the operating system may take only part of a command batch
 // (a device error part-way through a write that the kernel splits). The
 // platform layer is wrapped so that batch N of a job is cut to half its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: a long run of mixed jobs on one worker against one mount of the
 // virtual device, every result checked, with this process's memory, open
 // descriptors and mounts compared at the start and the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fault sweep: the virtual device fails (--fail-after N) or vanishes
 // (--vanish-after N-1) at every transaction N of a job, its read-back and
 // backup stages included. Every run must fail with a failure line, leave the

@@ -183,7 +183,8 @@ run_jobs() {
   mkdir -p "$out"
   cli() {
     if [ "$kind" = native ]; then
-      "$native/bin/norvo-cli" "$@" --device "$mount_point"
+      # Save backups and remembered keys stay in this run's scratch folder.
+      XDG_DATA_HOME="$scratch/native-data" "$native/bin/norvo-cli" "$@" --device "$mount_point"
     else
       local args=() a
       for a in "$@"; do
@@ -232,6 +233,9 @@ text = open(path, encoding="utf-8").read()
 # Qt names Windows paths with either separator.
 slash = lambda t: t.replace("\\", "/")
 text = slash(text).replace(slash(out_dir), "OUT").replace(slash(in_dir), "IN")
+# Each platform keeps the save backups in its own data folder, named by the time.
+import re
+text = re.sub(r"backed up to [^\n]*", "backed up to BACKUP", text)
 open(path, "w", encoding="utf-8").write(text)
 PY
 }

@@ -9,6 +9,7 @@
 #include "common/process.h"
 #include "common/scratch.h"
 #include "jobrunner.h"
+#include "device/device.h"
 #include "jobs/famicomthread.h"
 #include "simmount.h"
 
@@ -132,6 +133,8 @@ int badScripts(const std::string& binDir) {
     bus[0x8000] = 0x01;
     bus[0x8001] = 0xA4;
     StaticDevice device(bus);
+    // The worker keeps to the reader the preparation found.
+    findDevice();
     FamicomThread job;
     int broken = 0;
 

@@ -101,7 +101,8 @@ int flashSizes(const RobustArgs& args) {
                 job.fileName = QString::fromStdString(image);
                 job.scriptFile = QString::fromStdString(args.binDir + "/mapper/" +
                                                         std::to_string(board.mapper) + ".nut");
-                const JobReport report = runJob(job);
+                // The worker keeps to the reader found before the job, as a prepared job does.
+                const JobReport report = searchAndRunJob(job);
                 ok = refused ? report.outcome == 0 && !report.log.contains("Start erase PRG...")
                              : report.outcome == 1 && report.endsWithOutcome();
                 if (!ok)

@@ -2,6 +2,7 @@
 #include "jobkinds.h"
 
 #include "common/report.h"
+#include "device/device.h"
 #include "jobs/famicomthread.h"
 
 #include <QDir>
@@ -101,6 +102,8 @@ std::string KindFixture::jobFile() const {
 }
 
 void KindFixture::prepare(FamicomThread& job, const std::string& file) const {
+    // As the preparation does: the worker keeps to the reader found here.
+    findDevice();
     job.fileName = QString::fromStdString(file);
     job.mirType = 3;
     job.lastBankCrc = 0;

@@ -285,8 +285,9 @@ status=0
 wait "$cli_pid" || status=$?
 stop_sim
 tr -d '\r' < "$scratch/ctrl-c.log" | tail -n 3 | head -n 2 > "$scratch/ctrl-c.tail"
-[ "$status" = 1 ] && grep -q 'Interrupted: cancelling at the next check of the erase.' "$scratch/ctrl-c.err" &&
-  printf 'Start erase PRG...\n>Operation failure.\n' | cmp -s - "$scratch/ctrl-c.tail" || {
+# 130: a job that Ctrl-C stopped, as a shell reports it.
+[ "$status" = 130 ] && grep -q 'Interrupted: cancelling at the next check of the erase.' "$scratch/ctrl-c.err" &&
+  printf 'Stopped by the user.\n>Operation failure.\n' | cmp -s - "$scratch/ctrl-c.tail" || {
   cat "$scratch/ctrl-c.log" "$scratch/ctrl-c.err"
   fail "Ctrl-C did not cancel norvo-cli.exe's erase wait (status $status)"
 }

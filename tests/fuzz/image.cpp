@@ -30,9 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CollectingLog log;
     int mapper = -1;
     const bool accepted = checkImageHeader(QString::fromStdString(image), &mapper, log);
-    // A whole image holds what its header announces, and some PRG.
-    const bool whole = size >= size_t(kInesHeaderSize) && hasInesSignature(data) &&
-                       data[4] != 0 && inesImageLength(data) <= int64_t(size);
+    // A whole image holds what its header announces, and some PRG; no board
+    // holds a trainer, a mapper past 255 or more than 255 banks (NES 2.0:
+    // byte 7 bits 2-3 = 10, mapper bits 8-11 in byte 8, size bits in byte 9).
+    const bool nes20 = size >= size_t(kInesHeaderSize) && (data[7] & 0x0C) == 0x08;
+    const bool flashable = size >= size_t(kInesHeaderSize) && (data[6] & 0x04) == 0 &&
+                           !(nes20 && ((data[8] & 0x0F) != 0 || data[9] != 0));
+    const bool whole = flashable && hasInesSignature(data) && data[4] != 0 &&
+                       inesImageLength(data) <= int64_t(size);
     FUZZ_CHECK(accepted == whole, "the header check takes exactly the whole images");
     if (accepted)
         FUZZ_CHECK(mapper == inesMapper(data), "mapper from bytes 6 and 7");
@@ -49,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!loaded ||
                    (size >= size_t(kInesHeaderSize) && inesImageLength(data) <= int64_t(size)),
                "no transfer of an image shorter than its header says");
-    FUZZ_CHECK(loaded || size < size_t(kInesHeaderSize) || data[4] == 0 ||
-                   inesImageLength(data) > int64_t(size),
-               "a whole image is loaded");
+    FUZZ_CHECK(loaded == accepted, "the flash job loads exactly the images the check takes");
     FUZZ_CHECK(job.buffer == nullptr, "the job buffer is freed");
     return 0;
 }

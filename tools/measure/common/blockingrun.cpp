@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blockingrun.h"
 
+#include "device/device.h"
 #include "jobs/famicomthread.h"
 
 #include <QEventLoop>
@@ -16,6 +17,8 @@ int runJobBlocking(FamicomThread& job, int timeoutMs) {
         Qt::QueuedConnection);
     QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // As the preparation does: the worker keeps to the reader found here.
+    findDevice();
     job.startJob();
     loop.exec();
     job.wait();

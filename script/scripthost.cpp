@@ -102,6 +102,15 @@ void reportText(JobRecord* job, const char* text) {
     job->reportLine(QString::fromUtf8(text).toStdString());
 }
 
+// The job that a script's print reaches, and its VM's state; none while
+// the VM runs quietly (the host's own look into a script).
+JobRecord* listeningJob(HSQUIRRELVM vm, VmState** state) {
+    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+    if (!job) return nullptr;
+    *state = stateOf(vm);
+    return (*state)->quiet ? nullptr : job;
+}
+
 } // namespace
 
 void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
@@ -110,10 +119,9 @@ void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, kPrintBufferSize, format, args);
     va_end(args);
-    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+    VmState* state = nullptr;
+    JobRecord* job = listeningJob(vm, &state);
     if (!job) return;
-    VmState* state = stateOf(vm);
-    if (state->quiet) return;
     if (state->printed >= kPrintBudgetBytes) {
         ++state->droppedLines;
         return;
@@ -135,10 +143,9 @@ void scriptErrorPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     va_end(args);
     // Errors are shown also after a flood of prints; an error's call stack
     // can be thousands of frames deep, so they have a bound of their own.
-    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+    VmState* state = nullptr;
+    JobRecord* job = listeningJob(vm, &state);
     if (!job) return;
-    VmState* state = stateOf(vm);
-    if (state->quiet) return;
     if (state->errorLines >= kErrorLineBudget) {
         ++state->droppedLines;
         return;

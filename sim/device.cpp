@@ -57,10 +57,24 @@ int Device::beginTransaction() {
     return 0;
 }
 
+namespace {
+const char* fileName(DeviceFile f) {
+    return f == DeviceFile::DumpRom    ? kDumpRomName
+           : f == DeviceFile::Identity ? kIdentityName
+                                       : kCommandName;
+}
+} // namespace
+
+void Device::noteOpen(DeviceFile f) {
+    if (log_) log_->line("open").str("file", fileName(f)).write();
+}
+
+void Device::noteFsync(DeviceFile f) {
+    if (log_) log_->line("fsync").str("file", fileName(f)).write();
+}
+
 int64_t Device::read(DeviceFile f, uint64_t offset, uint8_t* out, size_t size) {
-    const char* name = f == DeviceFile::DumpRom    ? kDumpRomName
-                       : f == DeviceFile::Identity ? kIdentityName
-                                                   : kCommandName;
+    const char* name = fileName(f);
     // Reading back the command file is not a device transaction.
     const int err = f == DeviceFile::Command ? 0 : beginTransaction();
     if (log_) {

@@ -74,6 +74,10 @@ class Device {
     int64_t writeCommand(uint64_t offset, const uint8_t* data, size_t size);
     // "CMD.CMD" was created or truncated: a new batch begins.
     void newBatch();
+    // A file was opened, or a file's data was flushed to the device: on a USB
+    // mass-storage reader each is a request of its own, so the log keeps them.
+    void noteOpen(DeviceFile f);
+    void noteFsync(DeviceFile f);
 
     // Executes one raw block outside any transaction.
     void executeBlock(const uint8_t* raw);

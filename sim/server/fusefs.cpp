@@ -87,6 +87,7 @@ int openFile(const char* path, fuse_file_info* fi, bool creating) {
     if (!f) return creating ? -EACCES : -ENOENT;
     const int access = fi->flags & O_ACCMODE;
     if (*f != DeviceFile::Command && access != O_RDONLY) return -EACCES;
+    c.device->noteOpen(*f);
     if (*f == DeviceFile::Command && (creating || (fi->flags & O_TRUNC))) c.device->newBatch();
     fi->fh = static_cast<uint64_t>(*f);
     fi->direct_io = 1;
@@ -131,7 +132,8 @@ int onTruncate(const char* path, off_t size, fuse_file_info*) {
 int onFlush(const char*, fuse_file_info*) {
     return 0;
 }
-int onFsync(const char*, int, fuse_file_info*) {
+int onFsync(const char*, int, fuse_file_info* fi) {
+    ctx().device->noteFsync(static_cast<DeviceFile>(fi->fh));
     return 0;
 }
 int onRelease(const char*, fuse_file_info*) {

@@ -42,6 +42,10 @@ DeviceLogCounts countDeviceLog(const std::string& path) {
                 ++c.failed;
             else
                 c.bytesWritten += numberAfter(line, "\"size\":");
+        } else if (has(line, "{\"t\":\"open\"")) {
+            ++c.opens;
+        } else if (has(line, "{\"t\":\"fsync\"")) {
+            ++c.fsyncs;
         } else if (has(line, "{\"t\":\"batch\"")) {
             ++c.batches;
         } else if (has(line, "{\"t\":\"block\"")) {

@@ -396,7 +396,11 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
         const Stage& stage = list.stages[i];
         const int size = stage.chrStage ? job->chrSize : job->prgSize;
         if (stage.chrStage && job->chrSize == 0) continue;
-        const SQInteger second = dumpEntry ? lastBank : size;
+        // cpu_erase learns the CHR size too: the CHR chip is a separate chip
+        // on the PPU bus and can erase while the PRG chip does.
+        const SQInteger second = dumpEntry                      ? lastBank
+                                 : stage.wait == Wait::PrgErase ? job->chrSize
+                                                                : size;
 
         report(job, stage.start);
         const bool ok = SQ_SUCCEEDED(callEntryPoint(vm, stage.entryPoint, job, {size, second}));

@@ -66,6 +66,11 @@ class MainTab : public QWidget {
     void push_write_ram();
     void info(QString text);
     void setProgress(int ile, int max);
+    // A flash erase moves no data: the bar shows the seconds waited against
+    // the most the job waits, so the user sees the job is alive, until
+    // endEraseWait() gives it back to the transfer's progress.
+    void setEraseWait(int seconds, int bound);
+    void endEraseWait();
     void setEnabledButtons(bool stan);
     void print_error(int err);
 
@@ -97,5 +102,6 @@ class MainTab : public QWidget {
     QElapsedTimer sinceProgress;
     int pendingIle = 0;
     int pendingMax = 1;
+    bool eraseShown = false;
     bool running = false;
 };

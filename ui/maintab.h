@@ -58,6 +58,13 @@ class MainTab : public QWidget {
     // any more.
     bool stopJob(unsigned long waitMs);
 
+    // A flash erase moves no data: the bar shows the seconds waited against
+    // the most the job waits, so the user sees the job is alive, until
+    // endEraseWait() gives it back to the transfer's progress. Plain member
+    // functions, not slots: the tab's slots keep their order.
+    void setEraseWait(int seconds, int bound);
+    void endEraseWait();
+
   public slots:
     void push_info();
     void push_read_rom();
@@ -66,11 +73,6 @@ class MainTab : public QWidget {
     void push_write_ram();
     void info(QString text);
     void setProgress(int ile, int max);
-    // A flash erase moves no data: the bar shows the seconds waited against
-    // the most the job waits, so the user sees the job is alive, until
-    // endEraseWait() gives it back to the transfer's progress.
-    void setEraseWait(int seconds, int bound);
-    void endEraseWait();
     void setEnabledButtons(bool stan);
     void print_error(int err);
 

@@ -343,6 +343,45 @@ class JobsSimTest : public QObject {
         QVERIFY(slice(chips, 16 + chipPrg, chrBytes) == slice(chrSource.bytes, 16 + prg, chrBytes));
     }
 
+    // The CHR wait still checks its own chip, with its own bound: a CHR chip
+    // that never erases (here, a script that starts only the PRG chip) ends
+    // the job with the wait's failure line before anything is programmed.
+    void chrWaitKeepsItsBound() {
+        const std::string dir = SimMount::scratchDir();
+        // The old game's CHR reads 0x00 at PPU $0000, never erased.
+        const Image old = writeImage(dir, 0, 32 * KiB, 8 * KiB, 8);
+        const Image image = writeImage(dir, 0, 32 * KiB, 8 * KiB, 9);
+        SimMount sim({"--board", "flash-nrom", "--cart", old.path, "--erase-seconds", "1"});
+        REQUIRE_SIM(sim);
+        const std::string script = writeTextFile(
+            dir, "0.nut",
+            "function cpu_dump(job, size, crc) { cpu_read(job, 0x8000, size); }\n"
+            "function ppu_dump(job, size, crc) { ppu_read(job, 0, size); }\n"
+            "function cpu_erase(job, size, chrSize) {\n"
+            "  cpu_write_flash(job, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x80, 0x8555, 0xAA,\n"
+            "                  0x82AA, 0x55, 0x8555, 0x10);\n"
+            "}\n"
+            "function ppu_erase(job, size, x) {}\n"
+            "function cpu_flash(job, size, x) { prg_flash(job, 0x8000, size); }\n"
+            "function ppu_flash(job, size, x) { chr_flash(job, 0, size); }\n");
+        FamicomThread job;
+        job.operate = kJobFlash;
+        job.scriptFile = QString::fromStdString(script);
+        job.fileName = QString::fromStdString(image.path);
+        job.erasePollLimit = 2;
+        const JobReport report = searchAndRunJob(job);
+        QCOMPARE(report.outcome, 0);
+        QVERIFY(report.endsWithOutcome());
+        const int erase = report.log.indexOf("Start erase PRG...");
+        QVERIFY2(erase >= 0, qPrintable(report.joinedLog()));
+        QVERIFY2(report.log.size() > erase + 3, qPrintable(report.joinedLog()));
+        QCOMPARE(report.log.mid(erase, 3),
+                 (QStringList{"Start erase PRG...", "Erase PRG finish.", "Start erase CHR..."}));
+        QVERIFY2(report.log[erase + 3].startsWith("The flash chip did not finish erasing"),
+                 qPrintable(report.joinedLog()));
+        QVERIFY(!report.log.contains("Start flash PRG..."));
+    }
+
     void cancelDuringEraseEndsTheJob() {
         const std::string dir = SimMount::scratchDir();
         const Image image = writeImage(dir, 0, 32 * KiB, 8 * KiB);

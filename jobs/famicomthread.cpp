@@ -60,6 +60,14 @@ void FamicomThread::progress(int done, int total) {
     emit set_progress(done, total);
 }
 
+void FamicomThread::eraseWaiting(int elapsedSeconds, int boundSeconds) {
+    emit erase_wait(elapsedSeconds, boundSeconds);
+}
+
+void FamicomThread::eraseWaitEnded() {
+    emit erase_wait_ended();
+}
+
 void FamicomThread::startJob() {
     // The outcome signal can arrive while run() is still returning.
     wait();

@@ -15,7 +15,7 @@ std::string pathUtf8(const QString& path);
 QString pathText(const JobPath& path);
 
 // The worker that carries out one cartridge job per start. It carries the job
-// record as its base and turns the record's events into its three signals,
+// record as its base and turns the record's events into its signals,
 // which reach their receivers in emission order by queued delivery.
 class FamicomThread : public QThread, public JobRecord, private JobEvents {
     Q_OBJECT
@@ -31,6 +31,10 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     void log(QString text);
     void set_progress(int ile, int max);
     void error(int err);
+    // A flash erase wait: `seconds` of at most `bound` have passed.
+    void erase_wait(int seconds, int bound);
+    // The erase wait is over; set_progress reports the transfer again.
+    void erase_wait_ended();
 
   public slots:
     void canceled();
@@ -41,6 +45,8 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
   private:
     void logLine(const std::string& utf8) override;
     void progress(int done, int total) override;
+    void eraseWaiting(int elapsedSeconds, int boundSeconds) override;
+    void eraseWaitEnded() override;
 
     // The log line for a transfer that did not cover the whole job buffer, or
     // an empty text when it did.

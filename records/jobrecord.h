@@ -47,6 +47,12 @@ class JobEvents {
     virtual void logLine(const std::string& utf8) = 0;
     // `done` units of `total` are done.
     virtual void progress(int done, int total) = 0;
+    // A flash erase wait has lasted `elapsedSeconds` of the `boundSeconds`
+    // it waits at most: sent as the wait begins and after every poll that
+    // found the chip still erasing. Transfer progress stands still meanwhile.
+    virtual void eraseWaiting(int /*elapsedSeconds*/, int /*boundSeconds*/) {}
+    // The erase wait is over, however it ended.
+    virtual void eraseWaitEnded() {}
 };
 
 // One cartridge job: what the preparation fills in, what the transfer
@@ -128,5 +134,11 @@ struct JobRecord {
     }
     void reportProgress(int done, int total) {
         if (events) events->progress(done, total);
+    }
+    void reportEraseWait(int elapsedSeconds, int boundSeconds) {
+        if (events) events->eraseWaiting(elapsedSeconds, boundSeconds);
+    }
+    void reportEraseWaitEnded() {
+        if (events) events->eraseWaitEnded();
     }
 };

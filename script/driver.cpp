@@ -22,6 +22,7 @@ constexpr uint8_t kErasedByte = 0xFF;
 constexpr uint32_t kPrgPollAddress = 0xE000;
 constexpr uint32_t kChrPollAddress = 0x0000;
 constexpr int kErasePollMs = 1000;
+constexpr int kMillisecondsPerSecond = 1000;
 // The Am29F040B data sheet gives 8 s at most per 64 KiB sector (64 s for the
 // eight of a chip erase) plus up to 10.8 s for the embedded algorithm's
 // programming of every byte to 00h first: 75 s worst case. 120 polls of a
@@ -223,6 +224,8 @@ EraseResult eraseWait(JobRecord* job, Wait wait) {
     ReadFn read = wait == Wait::PrgErase ? device.readCpu : device.readPpu;
     const uint32_t address = wait == Wait::PrgErase ? kPrgPollAddress : kChrPollAddress;
     const int limit = job->erasePollLimit > 0 ? job->erasePollLimit : kErasePollLimit;
+    const int boundSeconds = limit * kErasePollMs / kMillisecondsPerSecond;
+    job->reportEraseWait(0, boundSeconds);
     for (int polls = 1;; ++polls) {
         busyWait(kErasePollMs);
         if (jobStopped(job)) return EraseResult::Cancelled;
@@ -230,6 +233,7 @@ EraseResult eraseWait(JobRecord* job, Wait wait) {
         if (read(address, &status, 1) != 1) return EraseResult::DeviceLost;
         if (status == kErasedByte) return EraseResult::Erased;
         if (polls >= limit) return EraseResult::TimedOut;
+        job->reportEraseWait(polls * kErasePollMs / kMillisecondsPerSecond, boundSeconds);
     }
 }
 
@@ -396,7 +400,11 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
         const Stage& stage = list.stages[i];
         const int size = stage.chrStage ? job->chrSize : job->prgSize;
         if (stage.chrStage && job->chrSize == 0) continue;
-        const SQInteger second = dumpEntry ? lastBank : size;
+        // cpu_erase learns the CHR size too: the CHR chip is a separate chip
+        // on the PPU bus and can erase while the PRG chip does.
+        const SQInteger second = dumpEntry                      ? lastBank
+                                 : stage.wait == Wait::PrgErase ? job->chrSize
+                                                                : size;
 
         report(job, stage.start);
         const bool ok = SQ_SUCCEEDED(callEntryPoint(vm, stage.entryPoint, job, {size, second}));
@@ -415,6 +423,7 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
             job->erasing = true;
             const EraseResult erase = eraseWait(job, stage.wait);
             job->erasing = false;
+            job->reportEraseWaitEnded();
             switch (erase) {
             case EraseResult::Erased:
                 break;

@@ -128,6 +128,11 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Erasing the flash chip: %v of at most %m s</source>
+        <extracomment>%v and %m are the progress bar&apos;s own fields: the seconds waited and the most the job waits. Keep both.</extracomment>
+        <translation>正在擦除闪存芯片：已等待 %v 秒，最多 %m 秒</translation>
+    </message>
+    <message>
         <source>Info</source>
         <translation>信息</translation>
     </message>

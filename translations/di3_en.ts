@@ -128,6 +128,11 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Erasing the flash chip: %v of at most %m s</source>
+        <extracomment>%v and %m are the progress bar&apos;s own fields: the seconds waited and the most the job waits. Keep both.</extracomment>
+        <translation>Erasing the flash chip: %v of at most %m s</translation>
+    </message>
+    <message>
         <source>Info</source>
         <translation>Info</translation>
     </message>

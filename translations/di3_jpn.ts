@@ -128,6 +128,11 @@
         <translation>キャンセル</translation>
     </message>
     <message>
+        <source>Erasing the flash chip: %v of at most %m s</source>
+        <extracomment>%v and %m are the progress bar&apos;s own fields: the seconds waited and the most the job waits. Keep both.</extracomment>
+        <translation>フラッシュチップを消去中: %v 秒経過 (最大 %m 秒)</translation>
+    </message>
+    <message>
         <source>Info</source>
         <translation>情報</translation>
     </message>

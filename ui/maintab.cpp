@@ -105,6 +105,8 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     connect(thread, &FamicomThread::set_progress, this, &MainTab::setProgress);
     connect(thread, &FamicomThread::error, this, &MainTab::print_error);
     connect(thread, &FamicomThread::log, this, &MainTab::info);
+    connect(thread, &FamicomThread::erase_wait, this, &MainTab::setEraseWait);
+    connect(thread, &FamicomThread::erase_wait_ended, this, &MainTab::endEraseWait);
     connect(cancel, &QPushButton::clicked, thread, &FamicomThread::canceled);
 
     progress->setMinimum(0);
@@ -187,7 +189,7 @@ void MainTab::info(QString text) {
 void MainTab::setProgress(int ile, int max) {
     pendingIle = ile;
     pendingMax = max;
-    if (progressTimer.isActive()) return;
+    if (eraseShown || progressTimer.isActive()) return;
     if (!sinceProgress.isValid() || sinceProgress.elapsed() >= kProgressIntervalMs)
         applyProgress();
     else
@@ -200,6 +202,25 @@ void MainTab::applyProgress() {
     progress->setMaximum(pendingMax);
     progress->setValue(pendingIle);
     sinceProgress.start();
+}
+
+void MainTab::setEraseWait(int seconds, int bound) {
+    // A transfer report still waiting to be drawn would cover the wait.
+    progressTimer.stop();
+    eraseShown = true;
+    //: %v and %m are the progress bar's own fields: the seconds waited and
+    //: the most the job waits. Keep both.
+    progress->setFormat(tr("Erasing the flash chip: %v of at most %m s"));
+    progress->setMinimum(0);
+    progress->setMaximum(bound);
+    progress->setValue(seconds);
+}
+
+void MainTab::endEraseWait() {
+    if (!eraseShown) return;
+    eraseShown = false;
+    progress->resetFormat();
+    applyProgress();
 }
 
 void MainTab::setEnabledButtons(bool stan) {
@@ -222,6 +243,8 @@ void MainTab::print_error(int err) {
     }
     // A report still waiting to be drawn belongs to the job that just ended.
     progressTimer.stop();
+    eraseShown = false;
+    progress->resetFormat();
     progress->setMinimum(0);
     progress->setMaximum(1);
     progress->setValue(0);

@@ -58,6 +58,13 @@ class MainTab : public QWidget {
     // any more.
     bool stopJob(unsigned long waitMs);
 
+    // A flash erase moves no data: the bar shows the seconds waited against
+    // the most the job waits, so the user sees the job is alive, until
+    // endEraseWait() gives it back to the transfer's progress. Plain member
+    // functions, not slots: the tab's slots keep their order.
+    void setEraseWait(int seconds, int bound);
+    void endEraseWait();
+
   public slots:
     void push_info();
     void push_read_rom();
@@ -97,5 +104,6 @@ class MainTab : public QWidget {
     QElapsedTimer sinceProgress;
     int pendingIle = 0;
     int pendingMax = 1;
+    bool eraseShown = false;
     bool running = false;
 };

@@ -10,6 +10,9 @@
 #include "sim/testimage.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -36,6 +39,28 @@ Image writeImage(const std::string& dir, int mapper, int prg, int chr, uint32_t 
     writeBinaryFile(image.path, image.bytes);
     return image;
 }
+
+// The device's own record of a job (zuvuzu-sim --log), one object per event.
+QVector<QJsonObject> deviceLog(const std::string& path) {
+    QVector<QJsonObject> events;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return events;
+    while (!file.atEnd())
+        events << QJsonDocument::fromJson(file.readLine()).object();
+    return events;
+}
+
+bool isBlock(const QJsonObject& e, const char* name) {
+    return e["t"] == "block" && e["name"] == name;
+}
+
+// The last byte of a 29F040 chip-erase sequence, at unlock address 0x555.
+constexpr int kChipEraseCommand = 0x10;
+constexpr int kPrgEraseAddress = 0x8555;
+constexpr int kChrEraseAddress = 0x0555;
+// Where the host polls an erasing chip, as read-file offsets.
+constexpr int kPrgPollOffset = 0xE000;
+constexpr int kChrPollOffset = 0x0000;
 
 } // namespace
 
@@ -216,6 +241,145 @@ class JobsSimTest : public QObject {
                         prgData.end()) != chips.begin() + 16 + chipPrg;
         QVERIFY(prgFound);
         if (chr) QVERIFY(slice(chips, 16 + chipPrg, chr) == slice(image.bytes, 16 + prg, chr));
+    }
+
+    // The PRG and CHR chips sit on separate buses: the PRG erase stage
+    // starts both, and the CHR wait finds its chip done. Read from the
+    // device's log, so the order holds however slow the machine. A job
+    // without CHR leaves the CHR chip as it was.
+    void bothChipsEraseAtOnce_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<int>("prg");
+        QTest::addColumn<int>("chr");
+        QTest::addColumn<bool>("cancel"); // Cancel as the erase wait begins
+        QTest::newRow("flash-mmc3") << "flash-mmc3" << 4 << 128 * KiB << 64 * KiB << false;
+        QTest::newRow("flash-nrom") << "flash-nrom" << 0 << 32 * KiB << 8 * KiB << false;
+        QTest::newRow("flash-mmc3 without CHR") << "flash-mmc3" << 4 << 64 * KiB << 0 << false;
+        QTest::newRow("flash-nrom without CHR") << "flash-nrom" << 0 << 32 * KiB << 0 << false;
+        QTest::newRow("cancelled in the joint erase")
+            << "flash-mmc3" << 4 << 128 * KiB << 64 * KiB << true;
+    }
+    void bothChipsEraseAtOnce() {
+        QFETCH(QString, board);
+        QFETCH(int, mapper);
+        QFETCH(int, prg);
+        QFETCH(int, chr);
+        QFETCH(bool, cancel);
+        const std::string dir = SimMount::scratchDir();
+        // The chips start with an older game, CHR included.
+        const Image old = writeImage(dir, mapper, prg, mapper == 0 ? 8 * KiB : 64 * KiB, 8);
+        const Image image = writeImage(dir, mapper, prg, chr, 9);
+        const std::string saved = dir + "/chips.nes", logFile = dir + "/device.jsonl";
+        // An erase that outlasts any test run when the job is to be cancelled.
+        SimMount sim({"--board", board.toStdString(), "--cart", old.path, "--erase-seconds",
+                      cancel ? "3600" : "1", "--save-flash", saved, "--log", logFile});
+        REQUIRE_SIM(sim);
+        FamicomThread job;
+        if (cancel)
+            QObject::connect(
+                &job, &FamicomThread::erase_wait, &job, [&job] { job.canceled(); },
+                Qt::DirectConnection);
+        SettingsRecord settings;
+        settings.mmcType = mapper;
+        const JobReport report = prepareAndRun(job, kJobFlash, settings, image.path);
+        QVERIFY(report.endsWithOutcome());
+        if (cancel) {
+            QCOMPARE(report.outcome, 0);
+            QCOMPARE(report.log, (QStringList{"Start erase PRG...", "Stopped by the user."}));
+        } else {
+            QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
+            QCOMPARE(report.log.contains("Verify CHR finish."), chr != 0);
+        }
+        QVERIFY(sim.stop());
+
+        const QVector<QJsonObject> events = deviceLog(logFile);
+        int prgErase = -1, firstData = -1;
+        QVector<int> chrErases, prgPolls, chrPolls, ppuWrites;
+        for (int i = 0; i < events.size(); ++i) {
+            const QJsonObject& e = events[i];
+            if (isBlock(e, "CpuFlashWrite") && e["value"] == kChipEraseCommand &&
+                e["addr"] == kPrgEraseAddress && prgErase < 0)
+                prgErase = i;
+            if (isBlock(e, "PpuWrite")) ppuWrites << i;
+            if (isBlock(e, "PpuWrite") && e["value"] == kChipEraseCommand &&
+                e["addr"] == kChrEraseAddress)
+                chrErases << i;
+            if ((isBlock(e, "PrgFlashData") || isBlock(e, "ChrFlashData")) && firstData < 0)
+                firstData = i;
+            // The polls: one-byte reads between the erase and the programming.
+            const bool waiting = prgErase >= 0 && firstData < 0;
+            if (waiting && e["t"] == "read" && e["file"] == "DUMP.ROM") {
+                if (e["offset"] == kPrgPollOffset) prgPolls << i;
+                if (e["offset"] == kChrPollOffset) chrPolls << i;
+            }
+        }
+        QVERIFY(prgErase >= 0);
+        QCOMPARE(firstData >= 0, !cancel);
+        if (chr == 0) {
+            QVERIFY2(ppuWrites.isEmpty(), "a job without CHR wrote to the CHR chip");
+            QVERIFY(chrPolls.isEmpty());
+        } else {
+            // One CHR erase command, sent before the host first looked
+            // whether the PRG chip was done: the CHR stage sends none.
+            QCOMPARE(chrErases.size(), 1);
+            QVERIFY(prgErase < chrErases[0]);
+            QVERIFY(prgPolls.isEmpty() || chrErases[0] < prgPolls.first());
+        }
+        if (cancel) {
+            QVERIFY(chrPolls.isEmpty());
+            return;
+        }
+        QVERIFY(!prgPolls.isEmpty());
+        // The CHR wait still runs, after the PRG wait.
+        if (chr != 0) QVERIFY(!chrPolls.isEmpty() && prgPolls.last() < chrPolls.first());
+
+        const std::vector<uint8_t> chips = readBinaryFile(saved);
+        const int chipPrg = chips[4] * 16 * KiB;
+        QVERIFY(slice(chips, 16 + chipPrg - prg, prg) == slice(image.bytes, 16, prg));
+        // The new game's CHR, or the old one's where the job had none.
+        const Image& chrSource = chr != 0 ? image : old;
+        const int chrBytes = int(chrSource.bytes.size()) - 16 - prg;
+        QVERIFY(slice(chips, 16 + chipPrg, chrBytes) == slice(chrSource.bytes, 16 + prg, chrBytes));
+    }
+
+    // The CHR wait still checks its own chip, with its own bound: a CHR chip
+    // that never erases (here, a script that starts only the PRG chip) ends
+    // the job with the wait's failure line before anything is programmed.
+    void chrWaitKeepsItsBound() {
+        const std::string dir = SimMount::scratchDir();
+        // The old game's CHR reads 0x00 at PPU $0000, never erased.
+        const Image old = writeImage(dir, 0, 32 * KiB, 8 * KiB, 8);
+        const Image image = writeImage(dir, 0, 32 * KiB, 8 * KiB, 9);
+        SimMount sim({"--board", "flash-nrom", "--cart", old.path, "--erase-seconds", "1"});
+        REQUIRE_SIM(sim);
+        const std::string script = writeTextFile(
+            dir, "0.nut",
+            "function cpu_dump(job, size, crc) { cpu_read(job, 0x8000, size); }\n"
+            "function ppu_dump(job, size, crc) { ppu_read(job, 0, size); }\n"
+            "function cpu_erase(job, size, chrSize) {\n"
+            "  cpu_write_flash(job, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x80, 0x8555, 0xAA,\n"
+            "                  0x82AA, 0x55, 0x8555, 0x10);\n"
+            "}\n"
+            "function ppu_erase(job, size, x) {}\n"
+            "function cpu_flash(job, size, x) { prg_flash(job, 0x8000, size); }\n"
+            "function ppu_flash(job, size, x) { chr_flash(job, 0, size); }\n");
+        FamicomThread job;
+        job.operate = kJobFlash;
+        job.scriptFile = QString::fromStdString(script);
+        job.fileName = QString::fromStdString(image.path);
+        job.erasePollLimit = 2;
+        const JobReport report = searchAndRunJob(job);
+        QCOMPARE(report.outcome, 0);
+        QVERIFY(report.endsWithOutcome());
+        const int erase = report.log.indexOf("Start erase PRG...");
+        QVERIFY2(erase >= 0, qPrintable(report.joinedLog()));
+        QVERIFY2(report.log.size() > erase + 3, qPrintable(report.joinedLog()));
+        QCOMPARE(report.log.mid(erase, 3),
+                 (QStringList{"Start erase PRG...", "Erase PRG finish.", "Start erase CHR..."}));
+        QVERIFY2(report.log[erase + 3].startsWith("The flash chip did not finish erasing"),
+                 qPrintable(report.joinedLog()));
+        QVERIFY(!report.log.contains("Start flash PRG..."));
     }
 
     void cancelDuringEraseEndsTheJob() {

@@ -23,6 +23,8 @@
 
 #include "requiresim.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int KiB = 1024;
@@ -271,6 +273,70 @@ class DeviceJobsTest : public QObject {
         // A 32 KiB image sits at the top of the PRG chip.
         QVERIFY(slice(chips, 16 + chipPrg - prg, prg) == slice(image, 16, prg));
         QVERIFY(slice(chips, 16 + chipPrg, chr) == slice(image, 16 + prg, chr));
+    }
+
+    // An erase moves no data: the bar counts the seconds waited against the
+    // most the job waits, and gives way to the transfer's progress when
+    // programming starts or the job ends.
+    void eraseWaitShowsInTheProgressBar_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("erase ends, programming follows") << false;
+        QTest::newRow("cancelled during the erase") << true;
+    }
+    void eraseWaitShowsInTheProgressBar() {
+        QFETCH(bool, cancel);
+        const std::string dir = SimMount::scratchDir();
+        QVERIFY(writeBinaryFile(dir + "/game.nes", zsim::makeTestImage(0, 32 * KiB, 8 * KiB)));
+        // An erase that outlasts any test run when the job is to be cancelled.
+        SimMount sim({"--board", "flash-nrom", "--erase-seconds", cancel ? "3600" : "1"});
+        REQUIRE_SIM(sim);
+
+        Window w(dir + "/game.nes");
+        QProgressBar* bar = w.tab->progressBar();
+        struct Shown {
+            int value, maximum;
+            QString text, format;
+        };
+        QVector<Shown> atWait, atProgramming;
+        auto shown = [bar] {
+            return Shown{bar->value(), bar->maximum(), bar->text(), bar->format()};
+        };
+        // Connected after the tab's own connections, so each runs once the
+        // tab has handled the same report.
+        connect(w.tab->worker(), &FamicomThread::erase_wait, w.tab, [&] { atWait << shown(); });
+        connect(w.tab->worker(), &FamicomThread::log, w.tab, [&](const QString& line) {
+            if (line == "Start flash PRG...") atProgramming << shown();
+        });
+        QTest::mouseClick(w.tab->flashButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!atWait.isEmpty() || !w.tab->jobRunning(), kJobTimeoutMs);
+        QVERIFY2(!atWait.isEmpty(), qPrintable(w.entries().join('\n')));
+        QCOMPARE(atWait.first().value, 0);
+        QCOMPARE(atWait.first().maximum, 120);
+        QCOMPARE(atWait.first().text, QString("Erasing the flash chip: 0 of at most 120 s"));
+
+        if (cancel) {
+            // Every poll that finds the chip busy moves the count on.
+            QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 1, kJobTimeoutMs);
+            QCOMPARE(bar->text(),
+                     QString("Erasing the flash chip: %1 of at most 120 s").arg(bar->value()));
+            QTest::mouseClick(w.tab->cancelButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
+            QCOMPARE(w.entries().mid(w.entries().size() - 3),
+                     QStringList{"Stopped by the user."} + kFailure);
+            QVERIFY(atProgramming.isEmpty());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
+            QCOMPARE(w.entries().mid(w.entries().size() - 2), kSuccess);
+            // Both chips' waits were shown, and neither was left standing.
+            QCOMPARE(std::count_if(atWait.begin(), atWait.end(),
+                                   [](const Shown& s) { return s.value == 0; }),
+                     2);
+            QCOMPARE(atProgramming.size(), 1);
+            QCOMPARE(atProgramming.first().format, QString("%p%"));
+            QVERIFY(atProgramming.first().maximum != 120);
+        }
+        QCOMPARE(bar->format(), QString("%p%"));
+        verifyIdle(w.tab);
     }
 
     void aFailingJobEndsInFailure() {

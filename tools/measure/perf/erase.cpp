@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CPU used while a flash job waits for the chip to erase: the command-line
 // tool flashing the flash-nrom board whose chips take S seconds per erase,
-// its process CPU time read from /proc between the erase lines.
+// its process CPU time read from /proc between the erase lines. Then the wall
+// time of a whole flash onto flash-mmc3, where the PRG and CHR chips erase at
+// once.
 #include "perf.h"
 
 #include "common/process.h"
@@ -19,6 +21,16 @@ namespace {
 constexpr int KiB = 1024;
 constexpr double kTargetShare = 0.01; // of one core
 
+// The flash whose wall time is a target: 256 + 128 KiB onto flash-mmc3 with
+// chips that take 4 s per erase. Two erases one after the other took about
+// 8.6 s; at once they cost one erase and the CHR wait's single poll.
+constexpr int kJointPrg = 256 * KiB;
+constexpr int kJointChr = 128 * KiB;
+constexpr int kJointEraseSeconds = 4;
+constexpr double kJointTargetSeconds = 7.5;
+constexpr int kJointMapper = 4;
+constexpr int kHeader = 16;
+
 struct Span {
     const char* start = "";
     const char* finish = "";
@@ -27,6 +39,103 @@ struct Span {
     double seconds() const { return t1 - t0; }
     double cpu() const { return c1 - c0; }
 };
+
+struct JointRun {
+    bool ok = false;
+    double wall = 0;
+    double prgWait = 0, chrWait = 0; // between each erase stage's lines
+};
+
+// One flash of the target job through the tool; ok only when it succeeded
+// and the chips hold the image.
+JointRun flashWithJointErase(const PerfArgs& args, const ScratchDir& dir, const ImageFile& image) {
+    JointRun r;
+    const std::string saved = dir.file("joint-chips.nes");
+    SimMount sim({"--board", "flash-mmc3", "--erase-seconds", std::to_string(kJointEraseSeconds),
+                  "--save-flash", saved});
+    if (!sim.ok()) {
+        std::fprintf(stderr, "measure-perf erase: %s\n", sim.error().c_str());
+        return r;
+    }
+    Span prg, chr;
+    const ProgramRun run =
+        runProgram({args.binDir + "/norvo-cli", "flash", image.path, "--device", sim.root()},
+                   [&](double at, const std::string& line, pid_t) {
+                       if (line == "Start erase PRG...") prg.t0 = at;
+                       if (line == "Erase PRG finish.") prg.t1 = at;
+                       if (line == "Start erase CHR...") chr.t0 = at;
+                       if (line == "Erase CHR finish.") chr.t1 = at;
+                   });
+    const bool flashed = run.exitCode == 0 && endsInSuccess(run.lines);
+    if (!sim.stop() || !flashed) {
+        std::fprintf(stderr, "measure-perf erase: the flash onto flash-mmc3 failed\n");
+        return r;
+    }
+    // A blank board saves its whole chips; each holds the image's first copy
+    // at its start.
+    const std::vector<unsigned char> chips = fileBytes(saved);
+    const size_t chipPrg = chips.size() > kHeader ? size_t(chips[4]) * 16 * KiB : 0;
+    const auto imagePrg = image.bytes.begin() + kHeader;
+    const auto imageChr = imagePrg + kJointPrg;
+    const bool prgSame = chips.size() >= kHeader + chipPrg + kJointChr && chipPrg >= kJointPrg &&
+                         std::equal(imagePrg, imageChr, chips.begin() + kHeader);
+    const bool chrSame =
+        prgSame && std::equal(imageChr, image.bytes.end(), chips.begin() + long(kHeader + chipPrg));
+    if (!prgSame || !chrSame) {
+        std::fprintf(stderr, "measure-perf erase: flash-mmc3 does not hold the image after the "
+                             "flash\n");
+        return r;
+    }
+    r.ok = true;
+    r.wall = run.wallSeconds;
+    r.prgWait = prg.seconds();
+    r.chrWait = chr.seconds();
+    return r;
+}
+
+std::string spread(const std::vector<double>& v) {
+    return fixed(*std::min_element(v.begin(), v.end()), 2) + "-" +
+           fixed(*std::max_element(v.begin(), v.end()), 2) + " s";
+}
+
+// The flash target: the whole tool's wall time, median of the runs.
+int measureJointErase(const PerfArgs& args, std::string& result) {
+    const int runs = args.runs > 0 ? args.runs : args.quick ? 1 : 3;
+    ScratchDir dir;
+    const ImageFile image =
+        writeTestImage(dir.file("mmc3.nes"), kJointMapper, kJointPrg, kJointChr, 7);
+    std::vector<double> wall, prgWait, chrWait;
+    int failures = 0;
+    for (int i = 0; i < runs; ++i) {
+        const JointRun r = flashWithJointErase(args, dir, image);
+        if (!r.ok) {
+            ++failures;
+            continue;
+        }
+        wall.push_back(r.wall);
+        prgWait.push_back(r.prgWait);
+        chrWait.push_back(r.chrWait);
+    }
+    std::printf("## Flash with both chips erasing at once\n\n");
+    std::printf("norvo-cli flash of a 256 KiB + 128 KiB image onto flash-mmc3 with "
+                "`--erase-seconds %d`, %d run%s: the PRG erase stage starts both chips, "
+                "so the CHR wait finds its chip erased at its first poll. Wall time of the whole "
+                "tool, from start to exit.\n\n",
+                kJointEraseSeconds, runs, runs == 1 ? "" : "s, medians");
+    if (!wall.empty()) {
+        Table t({"span", "median", "fastest-slowest"});
+        t.add(
+            {"PRG erase stage (wait included)", fixed(median(prgWait), 2) + " s", spread(prgWait)});
+        t.add(
+            {"CHR erase stage (wait included)", fixed(median(chrWait), 2) + " s", spread(chrWait)});
+        t.add({"whole flash", fixed(median(wall), 2) + " s", spread(wall)});
+        std::printf("%s\nTarget: at most %s s; %s.\n\n", t.markdown().c_str(),
+                    fixed(kJointTargetSeconds, 1).c_str(),
+                    median(wall) <= kJointTargetSeconds ? "met" : "missed");
+    }
+    result = wall.empty() ? "" : fixed(median(wall), 2);
+    return failures;
+}
 
 } // namespace
 
@@ -83,8 +192,11 @@ int measureEraseWait(const PerfArgs& args) {
     std::printf("%s\n", t.markdown().c_str());
     std::printf("Whole job: %s s wall, %s ms CPU.\n\n", fixed(run.wallSeconds, 2).c_str(),
                 fixed(run.cpu.total() * 1000, 0).c_str());
-    std::fprintf(stderr, "RESULT erase share_percent=%s failures=%d\n",
-                 fixed(worst * 100, 3).c_str(), failures);
+
+    std::string flashSeconds;
+    if (measureJointErase(args, flashSeconds) != 0) failures = 1;
+    std::fprintf(stderr, "RESULT erase share_percent=%s flash_seconds=%s failures=%d\n",
+                 fixed(worst * 100, 3).c_str(), flashSeconds.c_str(), failures);
     return failures;
 }
 

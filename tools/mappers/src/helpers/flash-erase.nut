@@ -11,15 +11,21 @@ const FLASH_UNLOCK_B = 0x55;
 const FLASH_ERASE = 0x80;
 const FLASH_CHIP_ERASE = 0x10;
 
-function cpu_erase(job, size, unused) {
+// The PRG and CHR chips sit on separate buses, each with its own embedded
+// erase: both erase at once, so the CHR chip is started here too and the
+// job waits one chip erase instead of two. A job without CHR leaves the CHR
+// chip alone.
+function cpu_erase(job, size, chrSize) {
     flash_configure(job, PRG_UNLOCK1, PRG_UNLOCK2, CHR_UNLOCK1, CHR_UNLOCK2);
     cpu_write_flash(job, PRG_UNLOCK1, FLASH_UNLOCK_A, PRG_UNLOCK2, FLASH_UNLOCK_B,
                     PRG_UNLOCK1, FLASH_ERASE, PRG_UNLOCK1, FLASH_UNLOCK_A,
                     PRG_UNLOCK2, FLASH_UNLOCK_B, PRG_UNLOCK1, FLASH_CHIP_ERASE);
+    if (chrSize > 0)
+        ppu_write(job, CHR_UNLOCK1, FLASH_UNLOCK_A, CHR_UNLOCK2, FLASH_UNLOCK_B,
+                  CHR_UNLOCK1, FLASH_ERASE, CHR_UNLOCK1, FLASH_UNLOCK_A,
+                  CHR_UNLOCK2, FLASH_UNLOCK_B, CHR_UNLOCK1, FLASH_CHIP_ERASE);
 }
 
-function ppu_erase(job, size, unused) {
-    ppu_write(job, CHR_UNLOCK1, FLASH_UNLOCK_A, CHR_UNLOCK2, FLASH_UNLOCK_B,
-              CHR_UNLOCK1, FLASH_ERASE, CHR_UNLOCK1, FLASH_UNLOCK_A,
-              CHR_UNLOCK2, FLASH_UNLOCK_B, CHR_UNLOCK1, FLASH_CHIP_ERASE);
-}
+// cpu_erase started this chip; the host's wait on PPU $0000 finds it erased,
+// and a command sent now would be ignored by the busy chip anyway.
+function ppu_erase(job, size, unused) {}

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include <cstring>
 #include <memory>
@@ -64,6 +65,7 @@ void FamicomThread::startJob() {
     // The outcome signal can arrive while run() is still returning.
     wait();
     abortRequested = false;
+    progressListened = isSignalConnected(QMetaMethod::fromSignal(&FamicomThread::set_progress));
     start(QThread::NormalPriority);
 }
 
@@ -114,6 +116,7 @@ static void repeatAcross(uint8_t* data, int size, int window) {
 
 void FamicomThread::run() {
     cancel = 0;
+    progressShown = -1;
     cpuPos = 0;
     ppuPos = 0;
     deviceWriteFailed = false;

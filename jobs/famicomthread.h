@@ -41,6 +41,7 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
   private:
     void logLine(const std::string& utf8) override;
     void progress(int done, int total) override;
+    bool showsProgress() const override { return progressListened; }
 
     // The log line for a transfer that did not cover the whole job buffer, or
     // an empty text when it did.
@@ -49,4 +50,8 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     // The refusal of a flash image larger than the chips the mapper script
     // states, or an empty text (after a warning line when it states none).
     QString boardTooSmallFailure(const uint8_t* header);
+
+    // Whether anything was connected to set_progress when the job started;
+    // without a receiver the transfer reports no progress at all.
+    bool progressListened = true;
 };

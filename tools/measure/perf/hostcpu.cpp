@@ -357,6 +357,18 @@ int measureHostCpu(const PerfArgs& args) {
                        ".")
                           .c_str()
                     : "");
+    // The program's start and exit is a floor under every dump's host CPU:
+    // a dump whose USB time is under twenty times that floor cannot meet 5 %.
+    const double floorCpu = fixedCosts.startCpu.median;
+    int underFloor = 0;
+    for (const Row* r : counted)
+        if (r->modelled * kTargetShare < floorCpu) ++underFloor;
+    std::printf("The program's start and exit alone take %s of CPU (the `--help` row below: "
+                "mostly the kernel mapping the program and its libraries, and the dynamic "
+                "loader), which is 5 %% of %s of USB time: %d of the %zu dumps model shorter "
+                "than that and cannot meet the target whatever the job does.\n\n",
+                millis(floorCpu).c_str(), millis(floorCpu / kTargetShare).c_str(), underFloor,
+                counted.size());
     std::printf("Worst ten:\n\n");
     Table worst(headers);
     for (size_t i = 0; i < counted.size() && i < kWorstShown; ++i)

@@ -63,6 +63,10 @@ bool readerLocked();
 // delivered are set to zero.
 uint32_t readDeviceFile(const char* path, uint8_t* buffer, uint32_t count, uint32_t offset);
 
+// A read of whole 1 KiB units from a unit boundary into memory aligned to
+// this lands in place; any other read passes through a copy.
+constexpr size_t kDeviceReadAlignment = 4096;
+
 // ---- command blocks --------------------------------------------------------
 
 constexpr size_t kBlockSize = 512;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -52,10 +53,15 @@ void noteFailedDeviceOpen() {
 
 namespace {
 
-// One unbuffered read of the range [offset, offset + count) through an aligned
-// buffer covering it in whole read units. True when the file was opened and
-// read, however few bytes it held; `delivered` counts the requested bytes that
-// the device actually delivered. Bytes it did not deliver are zero.
+static_assert(kDeviceReadAlignment % platform::kMemoryAlignment == 0,
+              "memory the device link calls aligned is aligned for the system");
+
+// One unbuffered read of the range [offset, offset + count) in whole read
+// units: straight into `buffer` when the request already is such a range in
+// transfer-aligned memory, else through a bounce buffer covering it. True
+// when the file was opened and read, however few bytes it held; `delivered`
+// counts the requested bytes that the device actually delivered. Bytes it did
+// not deliver are zero.
 bool readCovering(const char* path, uint8_t* buffer, uint32_t count, uint32_t offset,
                   uint32_t& delivered) {
     using protocol::kReadUnit;
@@ -66,6 +72,9 @@ bool readCovering(const char* path, uint8_t* buffer, uint32_t count, uint32_t of
     const uint64_t transfer = count < kReadUnit ? uint64_t{protocol::kBounceSize}
                                                 : std::max<uint64_t>(covering, kReadUnit);
     if (transfer > UINT32_MAX) return false;
+    // The same transfer either way: the device sees no difference.
+    const bool inPlace = skip == 0 && transfer == count &&
+                         reinterpret_cast<uintptr_t>(buffer) % kDeviceReadAlignment == 0;
 
     if (lost) return false;
     platform::System& system = platform::current();
@@ -78,16 +87,22 @@ bool readCovering(const char* path, uint8_t* buffer, uint32_t count, uint32_t of
         system.close(file);
         return false;
     }
-    platform::AlignedBuffer bounce(static_cast<size_t>(transfer));
+    std::optional<platform::AlignedBuffer> bounce;
+    if (!inPlace)
+        bounce.emplace(static_cast<size_t>(transfer), platform::AlignedBuffer::Fill::None);
+    uint8_t* const target = inPlace ? buffer : bounce->data();
     uint32_t got = 0;
-    const bool read = bounce.valid() && system.readAt(file, start, bounce.data(),
-                                                      static_cast<uint32_t>(transfer), got);
+    const bool read = target != nullptr &&
+                      system.readAt(file, start, target, static_cast<uint32_t>(transfer), got);
     system.close(file);
     if (!read) return false;
 
     got = std::min(got, static_cast<uint32_t>(transfer));
     delivered = got > skip ? std::min(got - skip, count) : 0;
-    if (count != 0) std::memcpy(buffer, bounce.data() + skip, count);
+    // What the read left past its count is undefined (a device may transfer
+    // whole sectors); the caller sees zeros there.
+    if (!inPlace && delivered != 0) std::memcpy(buffer, target + skip, delivered);
+    if (delivered < count) std::memset(buffer + delivered, 0, count - delivered);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include <cstring>
 #include <memory>
@@ -26,6 +27,28 @@ constexpr int kScrambleKeySize = 8;
 
 QString hexNoPadding(uint32_t value) {
     return QString::number(value, 16);
+}
+
+// A job buffer whose data after a lead (the iNES header of an image) starts on
+// the boundary where device reads land in place instead of through a copy.
+struct JobBufferRelease {
+    size_t shift = 0; // from the start of the allocation
+    void operator()(uint8_t* data) const { delete[](data - shift); }
+};
+using JobBuffer = std::unique_ptr<uint8_t[], JobBufferRelease>;
+
+// `bytes` zero bytes (at least one) with byte `lead` on the boundary; empty
+// when memory ran out.
+JobBuffer allocateJobBuffer(int bytes, size_t lead) {
+    const size_t size = bytes > 0 ? static_cast<size_t>(bytes) : 1;
+    uint8_t* raw = new (std::nothrow) uint8_t[size + kDeviceReadAlignment];
+    if (raw == nullptr) return JobBuffer();
+    const uintptr_t after = reinterpret_cast<uintptr_t>(raw) + lead;
+    const uintptr_t aligned =
+        (after + kDeviceReadAlignment - 1) / kDeviceReadAlignment * kDeviceReadAlignment;
+    const size_t shift = aligned - after;
+    std::memset(raw + shift, 0, size);
+    return JobBuffer(raw + shift, JobBufferRelease{shift});
 }
 
 } // namespace
@@ -72,6 +95,7 @@ void FamicomThread::startJob() {
     // The outcome signal can arrive while run() is still returning.
     wait();
     abortRequested = false;
+    progressListened = isSignalConnected(QMetaMethod::fromSignal(&FamicomThread::set_progress));
     start(QThread::NormalPriority);
 }
 
@@ -122,13 +146,14 @@ static void repeatAcross(uint8_t* data, int size, int window) {
 
 void FamicomThread::run() {
     cancel = 0;
+    progressShown = -1;
     cpuPos = 0;
     ppuPos = 0;
     deviceWriteFailed = false;
     stoppedByUser = false;
     unverified = false;
-    std::unique_ptr<uint8_t[]> owned;
-    std::unique_ptr<uint8_t[]> second;
+    JobBuffer owned;
+    JobBuffer second;
     bool cartridgeTouched = false;
 
     auto finish = [this, &owned, &second, &cartridgeTouched](bool success) {
@@ -158,9 +183,9 @@ void FamicomThread::run() {
         emit log(text);
         finish(false);
     };
-    auto allocate = [](std::unique_ptr<uint8_t[]>& into, int bytes) {
-        into.reset(new (std::nothrow) uint8_t[bytes > 0 ? bytes : 1]);
-        if (into) std::memset(into.get(), 0, bytes > 0 ? bytes : 1);
+    auto allocate = [this](JobBuffer& into, int bytes) {
+        const bool image = operate == kJobDump || operate == kJobFlash;
+        into = allocateJobBuffer(bytes, image ? kInesHeaderSize : 0);
         return into.get();
     };
     // A stop that arrived after the last device transaction still holds:
@@ -240,7 +265,7 @@ void FamicomThread::run() {
                     .arg(prgWindow / 1024)
                     .arg(chrWindow / 1024));
         if (prgWindow != prgSize || chrWindow != chrSize) {
-            std::unique_ptr<uint8_t[]> spread;
+            JobBuffer spread;
             const int spreadLength = kInesHeaderSize + prgWindow + chrWindow;
             if (!allocate(spread, spreadLength)) return fail(QT_TR_NOOP("Alloc memory failed."));
             std::memcpy(spread.get(), owned.get(), kInesHeaderSize + prgSize);
@@ -295,7 +320,7 @@ void FamicomThread::run() {
 
     // The device link scrambles flash data in the buffer it is given: the
     // read-back compares with a copy of the image as loaded.
-    std::unique_ptr<uint8_t[]> image;
+    JobBuffer image;
     if (operate == kJobFlash) {
         if (!allocate(image, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         std::memcpy(image.get(), owned.get(), static_cast<size_t>(length));

@@ -47,6 +47,7 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     void progress(int done, int total) override;
     void eraseWaiting(int elapsedSeconds, int boundSeconds) override;
     void eraseWaitEnded() override;
+    bool showsProgress() const override { return progressListened; }
 
     // The log line for a transfer that did not cover the whole job buffer, or
     // an empty text when it did.
@@ -55,4 +56,8 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     // The refusal of a flash image larger than the chips the mapper script
     // states, or an empty text (after a warning line when it states none).
     QString boardTooSmallFailure(const uint8_t* header);
+
+    // Whether anything was connected to set_progress when the job started;
+    // without a receiver the transfer reports no progress at all.
+    bool progressListened = true;
 };

@@ -69,6 +69,7 @@ class QuietEvents : public JobEvents {
   public:
     void logLine(const std::string&) override {}
     void progress(int, int) override {}
+    bool showsProgress() const override { return false; }
 };
 
 // Swaps the job's transfer fields for a trial and puts them back after.

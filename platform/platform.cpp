@@ -20,8 +20,9 @@ void replace(System* system) {
     replacement = system;
 }
 
-AlignedBuffer::AlignedBuffer(size_t size)
-    : storage_(new (std::nothrow) uint8_t[size + kMemoryAlignment]()) {
+AlignedBuffer::AlignedBuffer(size_t size, Fill fill)
+    : storage_(fill == Fill::Zero ? new (std::nothrow) uint8_t[size + kMemoryAlignment]()
+                                  : new (std::nothrow) uint8_t[size + kMemoryAlignment]) {
     if (!storage_) return;
     void* start = storage_.get();
     size_t room = size + kMemoryAlignment;

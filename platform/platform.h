@@ -38,7 +38,7 @@ class System {
     virtual std::string filePath(const std::string& root, const char* fileName) = 0;
 
     // Opens a device file for reads that bypass the file cache. `buffer` of
-    // readAt must come from AlignedBuffer and `count` be a multiple of
+    // readAt must be aligned to kMemoryAlignment and `count` be a multiple of
     // kSectorSize. `delivered` may be short of `count` at the end of the file.
     virtual FileHandle openUnbuffered(const char* path) = 0;
     virtual bool readAt(FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
@@ -110,10 +110,13 @@ void replace(System* replacement);
 constexpr uint32_t kSectorSize = 512;
 constexpr size_t kMemoryAlignment = 4096;
 
-// Zero-filled memory aligned for unbuffered transfers.
+// Memory aligned for unbuffered transfers, zero-filled unless asked
+// otherwise: a read's bounce buffer is overwritten by the read, and filling
+// it first costs as much as the copy out of it.
 class AlignedBuffer {
   public:
-    explicit AlignedBuffer(size_t size);
+    enum class Fill { Zero, None };
+    explicit AlignedBuffer(size_t size, Fill fill = Fill::Zero);
     uint8_t* data() { return data_; }
     const uint8_t* data() const { return data_; }
     size_t size() const { return size_; }

@@ -45,7 +45,8 @@ class JobEvents {
     virtual ~JobEvents() = default;
     // One log entry, UTF-8; a "\n" inside starts a new line.
     virtual void logLine(const std::string& utf8) = 0;
-    // `done` units of `total` are done.
+    // `done` units of `total` are done. Called only when the shown value
+    // (progressShownValue) changes.
     virtual void progress(int done, int total) = 0;
     // A flash erase wait has lasted `elapsedSeconds` of the `boundSeconds`
     // it waits at most: sent as the wait begins and after every poll that
@@ -53,7 +54,17 @@ class JobEvents {
     virtual void eraseWaiting(int /*elapsedSeconds*/, int /*boundSeconds*/) {}
     // The erase wait is over, however it ended.
     virtual void eraseWaitEnded() {}
+    // False when nothing shows progress: the job then reports none.
+    virtual bool showsProgress() const { return true; }
 };
+
+// Progress as a display shows it: whole percent, 100 only when all is done.
+constexpr int kProgressFull = 100;
+constexpr int progressShownValue(int done, int total) {
+    if (total <= 0 || done >= total) return kProgressFull;
+    if (done <= 0) return 0;
+    return static_cast<int>(int64_t{done} * kProgressFull / total);
+}
 
 // One cartridge job: what the preparation fills in, what the transfer
 // advances, and the flags that stop it. The script layer works on this record
@@ -129,11 +140,20 @@ struct JobRecord {
     // Where the job's reports go; none are delivered without it.
     JobEvents* events = nullptr;
 
+    // The progress value last delivered to `events`, -1 before the first:
+    // a report that would show the same value again costs the receiver a
+    // queued signal and a redraw for nothing. Reset by the worker per job.
+    int progressShown = -1;
+
     void reportLine(const std::string& utf8) {
         if (events) events->logLine(utf8);
     }
     void reportProgress(int done, int total) {
-        if (events) events->progress(done, total);
+        if (!events || !events->showsProgress()) return;
+        const int shown = progressShownValue(done, total);
+        if (shown == progressShown) return;
+        progressShown = shown;
+        events->progress(done, total);
     }
     void reportEraseWait(int elapsedSeconds, int boundSeconds) {
         if (events) events->eraseWaiting(elapsedSeconds, boundSeconds);

@@ -25,6 +25,9 @@ class CliOutput : public QObject, public JobLog {
     // A message of the tool itself on standard error.
     void note(const QString& text);
 
+    // Whether a progress bar is drawn (standard error is a terminal).
+    bool showsProgress() const { return live; }
+
     // True when the last entry on standard output was the rule.
     bool endsWithRule() const { return ruleLast; }
 

@@ -28,7 +28,9 @@ QString text(const char* source) {
 CliSession::CliSession(const CliOptions& options, const QString& appDir)
     : options(options), appDir(appDir), output(::isatty(STDERR_FILENO) == 1) {
     connect(&job, &FamicomThread::log, &output, &CliOutput::line);
-    connect(&job, &FamicomThread::set_progress, &output, &CliOutput::setProgress);
+    // Without a bar nothing shows progress: unconnected, the job reports none.
+    if (output.showsProgress())
+        connect(&job, &FamicomThread::set_progress, &output, &CliOutput::setProgress);
     connect(&job, &FamicomThread::error, this, &CliSession::print_error);
     connect(&job, &QThread::finished, this, &CliSession::onWorkerFinished);
 }

@@ -3,9 +3,11 @@
 #include "support.h"
 
 #include "device/device.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace testing_support;
@@ -45,26 +47,39 @@ class ReadDeviceFileTest : public ::testing::TestWithParam<ReadCase> {
     std::string dataPath = (device.root() / "DUMP.ROM").string();
 };
 
+// Each request into page-aligned memory and into memory one byte off a page:
+// the device is asked for the same transfer either way, and a request of whole
+// units from a unit boundary lands in aligned memory in place, with no copy.
 TEST_P(ReadDeviceFileTest, DeliversTheRequestedBytes) {
     const ReadCase& c = GetParam();
-    ScriptedSystem system;
     const uint8_t kUntouched = 0xA5;
-    std::vector<uint8_t> buffer(c.count + 16, kUntouched);
+    const size_t kSlack = 16;
+    platform::AlignedBuffer memory(c.count + kSlack + 1);
+    ASSERT_TRUE(memory.valid());
+    for (const size_t misalign : {size_t{0}, size_t{1}}) {
+        SCOPED_TRACE(misalign ? "memory off a page" : "page-aligned memory");
+        ScriptedSystem system;
+        uint8_t* const buffer = memory.data() + misalign;
+        std::fill(memory.data(), memory.data() + memory.size(), kUntouched);
 
-    EXPECT_EQ(readDeviceFile(dataPath.c_str(), buffer.data(), c.count, c.offset), c.expectedResult);
+        EXPECT_EQ(readDeviceFile(dataPath.c_str(), buffer, c.count, c.offset), c.expectedResult);
 
-    ASSERT_EQ(system.reads, 1) << "one device transaction per read";
-    EXPECT_EQ(system.readPositions[0], c.expectedReadPosition);
-    EXPECT_EQ(system.readCounts[0], c.expectedReadCount);
-    EXPECT_EQ(system.closes, 1);
-    for (uint32_t i = 0; i < c.expectedResult; ++i)
-        ASSERT_EQ(buffer[i], patternByte(c.offset + i)) << "byte " << i;
-    // Requested bytes the device did not deliver read as zero; nothing past
-    // the request is written.
-    for (uint32_t i = c.expectedResult; i < c.count; ++i)
-        ASSERT_EQ(buffer[i], 0) << "byte " << i;
-    for (uint32_t i = c.count; i < buffer.size(); ++i)
-        ASSERT_EQ(buffer[i], kUntouched);
+        ASSERT_EQ(system.reads, 1) << "one device transaction per read";
+        EXPECT_EQ(system.readPositions[0], c.expectedReadPosition);
+        EXPECT_EQ(system.readCounts[0], c.expectedReadCount);
+        const bool wholeUnits =
+            c.count != 0 && c.expectedReadPosition == c.offset && c.expectedReadCount == c.count;
+        EXPECT_EQ(system.readBuffers[0] == buffer, wholeUnits && misalign == 0);
+        EXPECT_EQ(system.closes, 1);
+        for (uint32_t i = 0; i < c.expectedResult; ++i)
+            ASSERT_EQ(buffer[i], patternByte(c.offset + i)) << "byte " << i;
+        // Requested bytes the device did not deliver read as zero; nothing past
+        // the request is written.
+        for (uint32_t i = c.expectedResult; i < c.count; ++i)
+            ASSERT_EQ(buffer[i], 0) << "byte " << i;
+        for (uint32_t i = c.count; i < c.count + kSlack; ++i)
+            ASSERT_EQ(buffer[i], kUntouched);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadDeviceFileTest, ::testing::ValuesIn(kReadCases),
@@ -123,6 +138,33 @@ TEST_F(ScriptedReadTest, FailedReadGivesZeroAndCloses) {
     EXPECT_EQ(readDeviceFile(dataPath.c_str(), buffer, 8192, 0xE000), 0u);
     EXPECT_EQ(system.readOpens, 2);
     EXPECT_EQ(system.closes, 2);
+}
+
+// What a short read leaves past its count is the reader's business: the
+// caller sees zeros there, whether the read went through a copy or in place.
+TEST_F(ScriptedReadTest, BytesPastAShortReadAreZeroWhateverTheReadLeft) {
+    system.readLimit = 3000;
+    system.scribblePastLimit = true;
+    platform::AlignedBuffer memory(8192 + 1);
+    ASSERT_TRUE(memory.valid());
+    struct Case {
+        size_t misalign;
+        uint32_t count, offset, delivered;
+    };
+    const Case kCases[] = {
+        {0, 8192, 0xE000, 3000},       // in place
+        {1, 8192, 0xE000, 3000},       // through a copy
+        {0, 4096, 0xE200, 3000 - 512}, // through a copy: not on a unit boundary
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.misalign << " " << c.offset);
+        uint8_t* const at = memory.data() + c.misalign;
+        std::fill(memory.data(), memory.data() + memory.size(), uint8_t{0x5A});
+        EXPECT_EQ(readDeviceFile(dataPath.c_str(), at, c.count, c.offset), c.delivered);
+        EXPECT_EQ(at[c.delivered - 1], patternByte(c.offset + c.delivered - 1));
+        for (uint32_t i = c.delivered; i < c.count; ++i)
+            ASSERT_EQ(at[i], 0) << "byte " << i;
+    }
 }
 
 TEST_F(ScriptedReadTest, ShortReadReportsTheBytesDelivered) {

@@ -17,6 +17,8 @@ namespace {
 
 std::atomic<unsigned> scratchCounter{0};
 
+constexpr uint8_t kScribble = 0xEE;
+
 void setEnvironment(const char* name, const std::string& value) {
 #ifdef _WIN32
     _putenv_s(name, value.c_str());
@@ -145,12 +147,13 @@ bool ScriptedSystem::readAt(platform::FileHandle file, uint32_t position, uint8_
     ++reads;
     readPositions.push_back(position);
     readCounts.push_back(count);
+    readBuffers.push_back(buffer);
     delivered = 0;
     if (rejectRead) return false;
     if (!platform::native().readAt(file, position, buffer, count, delivered)) return false;
     if (readLimit >= 0 && delivered > readLimit) {
         for (uint32_t i = static_cast<uint32_t>(readLimit); i < delivered; ++i)
-            buffer[i] = 0;
+            buffer[i] = scribblePastLimit ? kScribble : 0;
         delivered = static_cast<uint32_t>(readLimit);
     }
     return true;

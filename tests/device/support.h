@@ -75,6 +75,9 @@ class ScriptedSystem : public platform::System {
     bool rejectRead = false;
     // When set, a read delivers at most this many bytes.
     int64_t readLimit = -1;
+    // The bytes a limited read cuts off are left as garbage instead of zeros,
+    // as a read that transfers whole sectors may leave them.
+    bool scribblePastLimit = false;
     bool rejectCreate = false;
     bool rejectWrite = false;
     // When set, a write takes at most this many bytes and reports them, as a
@@ -90,6 +93,7 @@ class ScriptedSystem : public platform::System {
     int closes = 0;
     std::vector<uint32_t> readPositions;
     std::vector<uint32_t> readCounts;
+    std::vector<const uint8_t*> readBuffers;
 
     std::vector<platform::Volume> volumes() override;
     std::string filePath(const std::string& root, const char* fileName) override;

@@ -2,6 +2,7 @@
 // The natives as a script sees them: argument checks, widths, cursors and the
 // blocks that reach the device. A folder stands in for the device.
 #include "blocks.h"
+#include "device/device.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
 #include "simmount.h"
@@ -143,6 +144,57 @@ class NativesTest : public QObject {
         const int length = 16 + kPrg + 8192;
         QVERIFY(o.report.progress.contains(qMakePair(16 + kPrg, length)));
         QVERIFY(o.report.progress.contains(qMakePair(length, length)));
+    }
+
+    // A 512 + 256 KiB dump read 1 KiB at a time: about a hundred reports a
+    // pass, each further on, the last at the buffer's end; with nothing
+    // connected to the progress signal the record never computes one.
+    void progressOnlyWhenTheShownValueChanges_data() {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("window listening") << true;
+        QTest::newRow("nothing listening") << false;
+    }
+    void progressOnlyWhenTheShownValueChanges() {
+        QFETCH(bool, listening);
+        constexpr int kBigPrg = 512 * 1024;
+        constexpr int kBigChr = 256 * 1024;
+        constexpr int kLength = 16 + kBigPrg + kBigChr;
+        StaticDevice device(patternRom());
+        const std::string dir = SimMount::scratchDir();
+        FamicomThread job;
+        job.operate = kJobDump;
+        job.scriptFile = QString::fromStdString(writeTextFile(
+            dir, "small-reads.nut",
+            "function cpu_dump(job, size, crc) {"
+            " for (local i = 0; i < size; i += 1024) cpu_read(job, 0x8000, 1024); }\n"
+            "function ppu_dump(job, size, crc) {"
+            " for (local i = 0; i < size; i += 1024) ppu_read(job, 0x0000, 1024); }\n"));
+        job.fileName = QString::fromStdString(dir + "/out.nes");
+        job.prgSize = kBigPrg;
+        job.chrSize = kBigChr;
+        if (listening) {
+            const JobReport report = searchAndRunJob(job);
+            QCOMPARE(report.outcome, 1);
+            QVERIFY(report.endsWithOutcome());
+            QVector<QPair<int, int>> transfer = report.progress;
+            transfer.removeLast(); // the worker's closing (1, 1)
+            QVERIFY(!transfer.isEmpty());
+            QVERIFY2(transfer.size() <= 101, qPrintable(QString::number(transfer.size())));
+            QCOMPARE(transfer.last(), qMakePair(kLength, kLength));
+            for (int i = 1; i < transfer.size(); ++i)
+                QVERIFY(transfer[i].first > transfer[i - 1].first);
+        } else {
+            findDevice();
+            bool outcome = false;
+            QObject::connect(
+                &job, &FamicomThread::error, &job, [&outcome](int err) { outcome = err == 1; },
+                Qt::DirectConnection);
+            job.startJob();
+            QVERIFY(job.wait(60000));
+            QVERIFY(outcome);
+            QCOMPARE(job.progressShown, -1);
+        }
+        QCOMPARE(readBinaryFile(dir + "/out.nes").size(), size_t(kLength));
     }
 
     void countOf64KiBMovesNothing() {

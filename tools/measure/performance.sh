@@ -70,6 +70,7 @@ measure transactions "$bin/measure-perf" transactions "${quick[@]}"
 measure erase "$bin/measure-perf" erase "${quick[@]}"
 measure memory "$bin/measure-perf" memory "${quick[@]}"
 measure flash "$bin/measure-perf" flash "${quick[@]}"
+measure hostcpu "$bin/measure-perf" hostcpu "${quick[@]}"
 if [ -x "$bin/measure-flood" ]; then
   measure flood env QT_QPA_PLATFORM=offscreen "$bin/measure-flood" "${quick[@]}"
 fi
@@ -109,12 +110,13 @@ mkdir -p "$(dirname "$out")"
   v=$(result erase share_percent); echo "| CPU during a flash erase wait under 1 % of a core | $v % | $(met "$v" 1 lt) |"
   v=$(result erase flash_seconds); echo "| flash 256+128 KiB onto flash-mmc3 with 4 s chip erases: at most 7.5 s | $v s | $(met "$v" 7.5 le) |"
   echo "| host CPU per dump (share of wall time) | $(result dump cpu_percent) % | - |"
+  v=$(result hostcpu above_target); echo "| host CPU per dump at most 5 % of the modelled USB time, every board | all sizes: $v of $(result hostcpu counted) dumps above, worst $(result hostcpu worst_board) at $(result hostcpu worst_percent) %; largest dump of each board: $(result hostcpu largest_above) above, worst $(result hostcpu worst_largest_board) at $(result hostcpu worst_largest_percent) % | $(met "$v" 0 le) |"
   echo "| peak memory, largest dump (2 MiB PRG + 1 MiB CHR job) | $(result memory largest_mib) MiB (smallest dump: $(result memory baseline_mib) MiB) | - |"
   v=$(result flood longest_ms); echo "| window under a log flood: longest event-loop stall under 50 ms | ${v:-?} ms | $(met "$v" 50 lt) |"
   echo "| flash: image bytes per command-file byte (ceiling 480/512 = 0.9375) | $(result flash data_blocks) in data blocks, $(result flash whole_job) over the whole job | - |"
   echo "| flash: time per KiB, job over raw batches | $(result flash time_ratio) | - |"
   echo
-  for name in dump transactions erase memory flash flood; do
+  for name in dump transactions erase memory flash hostcpu flood; do
     [ -f "$work/perf-$name.md" ] && cat "$work/perf-$name.md"
   done
   cat "$here/tools/measure/performance-notes.md"

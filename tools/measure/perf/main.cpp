@@ -60,6 +60,7 @@ const Subcommand kSubcommands[] = {
     {"erase", measure::measureEraseWait, "CPU time during a flash erase wait"},
     {"memory", measure::measurePeakMemory, "peak memory of the largest dumps"},
     {"flash", measure::measureFlashRate, "flash payload efficiency and time per KiB"},
+    {"hostcpu", measure::measureHostCpu, "host CPU per dump against the modelled USB time"},
 };
 
 void usage() {

@@ -20,6 +20,7 @@ int measureTransactions(const PerfArgs& args);
 int measureEraseWait(const PerfArgs& args);
 int measurePeakMemory(const PerfArgs& args);
 int measureFlashRate(const PerfArgs& args);
+int measureHostCpu(const PerfArgs& args);
 
 // The command-line tool's arguments for a dump into `out` from `device`.
 std::vector<std::string> cliDump(const PerfArgs& args, const std::string& out,

@@ -31,6 +31,12 @@ const char* nameOf(DeviceFile f) {
     return "";
 }
 
+// The requests a USB mass-storage reader answers (opens, reads, writes and
+// fsyncs) hold the link; a request that failed carried no data.
+void pay(LinkRequest kind, int64_t result, size_t bytes) {
+    if (UsbLink* link = ctx().link) link->charge(kind, result < 0 ? 0 : bytes);
+}
+
 std::optional<DeviceFile> fileAt(const char* path) {
     if (path[0] != '/') return std::nullopt;
     for (DeviceFile f : kFiles)
@@ -92,6 +98,7 @@ int openFile(const char* path, fuse_file_info* fi, bool creating) {
     fi->fh = static_cast<uint64_t>(*f);
     fi->direct_io = 1;
     fi->keep_cache = 0;
+    pay(LinkRequest::Open, 0, 0);
     return 0;
 }
 
@@ -107,6 +114,7 @@ int onRead(const char*, char* buf, size_t size, off_t off, fuse_file_info* fi) {
     if (off < 0) return -EINVAL;
     const auto n = ctx().device->read(static_cast<DeviceFile>(fi->fh), static_cast<uint64_t>(off),
                                       reinterpret_cast<uint8_t*>(buf), size);
+    pay(LinkRequest::Read, n, size);
     return static_cast<int>(n);
 }
 
@@ -115,6 +123,7 @@ int onWrite(const char*, const char* buf, size_t size, off_t off, fuse_file_info
     if (off < 0) return -EINVAL;
     const auto n = ctx().device->writeCommand(static_cast<uint64_t>(off),
                                               reinterpret_cast<const uint8_t*>(buf), size);
+    pay(LinkRequest::Write, n, size);
     return static_cast<int>(n);
 }
 
@@ -134,6 +143,7 @@ int onFlush(const char*, fuse_file_info*) {
 }
 int onFsync(const char*, int, fuse_file_info* fi) {
     ctx().device->noteFsync(static_cast<DeviceFile>(fi->fh));
+    pay(LinkRequest::Fsync, 0, 0);
     return 0;
 }
 int onRelease(const char*, fuse_file_info*) {

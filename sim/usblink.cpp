@@ -58,15 +58,14 @@ UsbLink::UsbLink(LinkProfile profile, Now now, SleepUntil sleepUntil)
     : profile_(profile), now_(now ? std::move(now) : Now(&Clock::now)),
       sleepUntil_(sleepUntil ? std::move(sleepUntil) : SleepUntil(&sleepToDeadline)) {}
 
-void UsbLink::charge(LinkRequest kind, uint64_t bytes) {
+void UsbLink::charge(LinkRequest kind, uint64_t bytes, Clock::time_point arrived) {
     const std::chrono::nanoseconds cost = requestTime(profile_, bytes);
     Clock::time_point deadline;
     {
         // The lock only books the link; the wait happens outside it, so a
         // request from another thread books the time after this one.
         std::lock_guard<std::mutex> hold(mutex_);
-        const Clock::time_point at = now_();
-        deadline = (busyUntil_ > at ? busyUntil_ : at) + cost;
+        deadline = (busyUntil_ > arrived ? busyUntil_ : arrived) + cost;
         busyUntil_ = deadline;
         ++tally_.requests[static_cast<int>(kind)];
         tally_.bytes += bytes;

@@ -53,10 +53,15 @@ class UsbLink {
     // absolute deadline on it.
     explicit UsbLink(LinkProfile profile, Now now = {}, SleepUntil sleepUntil = {});
 
-    // One request: returns once the link has carried it. Requests from
-    // several threads take the link one after the other, each from when the
-    // one before it ends (or from now, when the link is idle).
-    void charge(LinkRequest kind, uint64_t bytes);
+    // The link's clock: a request's arrival, taken before the device works
+    // on it, so that the device's own work is part of the modelled time.
+    Clock::time_point now() const { return now_(); }
+
+    // One request that arrived at `arrived`: returns once the link has
+    // carried it. Requests from several threads take the link one after the
+    // other, each from when the one before it ends, or from its arrival when
+    // the link was idle then.
+    void charge(LinkRequest kind, uint64_t bytes, Clock::time_point arrived);
 
     LinkTally tally() const;
     const LinkProfile& profile() const { return profile_; }

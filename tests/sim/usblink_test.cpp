@@ -61,38 +61,45 @@ TEST(UsbLink, ARequestTakesTheLatencyPlusItsBytesOverTheBandwidth) {
             << r.profile.latencyUs << " us, " << r.profile.kbps << " kbps, " << r.bytes << " bytes";
 }
 
-TEST(UsbLink, RequestsTakeTheLinkOneAfterAnotherAndAnIdleLinkStartsNow) {
+TEST(UsbLink, RequestsTakeTheLinkOneAfterAnotherFromTheirArrival) {
     FakeTime t;
     UsbLink link = t.link({1000, 8000});
     const Clock::time_point start = t.now;
-    link.charge(LinkRequest::Open, 0);
-    link.charge(LinkRequest::Read, 8192);
-    // A request booked while the link is still busy (its sender did not
-    // wait) starts where the one before ends.
+    link.charge(LinkRequest::Open, 0, link.now());
+    link.charge(LinkRequest::Read, 8192, link.now());
+    // The device's own work between the arrival and the charge is part of
+    // the request's time, not added to it.
+    const Clock::time_point arrived = link.now();
+    t.now += microseconds(300);
+    link.charge(LinkRequest::Write, 512, arrived);
+    // Requests booked while the link is still busy (their senders did not
+    // wait) start where the one before ends.
     t.sleepAdvances = false;
-    link.charge(LinkRequest::Write, 512);
-    link.charge(LinkRequest::Fsync, 0);
-    // After a pause the link starts from now: no credit for idle time.
+    const Clock::time_point busyFrom = link.now();
+    link.charge(LinkRequest::Fsync, 0, busyFrom);
+    link.charge(LinkRequest::Read, 16, busyFrom);
+    // After a pause the link starts from the arrival: no credit for idle time.
     t.now = start + std::chrono::seconds(5);
-    link.charge(LinkRequest::Read, 16);
+    link.charge(LinkRequest::Read, 16, link.now());
     const std::vector<Clock::time_point> expected = {
         start + microseconds(1000),
         start + microseconds(1000 + 9192),
         start + microseconds(1000 + 9192 + 1512),
         start + microseconds(1000 + 9192 + 1512 + 1000),
+        start + microseconds(1000 + 9192 + 1512 + 1000 + 1016),
         start + std::chrono::seconds(5) + microseconds(1016),
     };
     EXPECT_EQ(t.deadlines, expected);
 
     const LinkTally tally = link.tally();
     EXPECT_EQ(tally.requests[static_cast<int>(LinkRequest::Open)], 1u);
-    EXPECT_EQ(tally.requests[static_cast<int>(LinkRequest::Read)], 2u);
+    EXPECT_EQ(tally.requests[static_cast<int>(LinkRequest::Read)], 3u);
     EXPECT_EQ(tally.requests[static_cast<int>(LinkRequest::Write)], 1u);
     EXPECT_EQ(tally.requests[static_cast<int>(LinkRequest::Fsync)], 1u);
-    EXPECT_EQ(tally.bytes, 8192u + 512 + 16);
-    EXPECT_EQ(tally.busy, microseconds(1000 + 9192 + 1512 + 1000 + 1016));
+    EXPECT_EQ(tally.bytes, 8192u + 512 + 16 + 16);
+    EXPECT_EQ(tally.busy, microseconds(1000 + 9192 + 1512 + 1000 + 1016 + 1016));
     EXPECT_EQ(linkSummary(tally),
-              "USB link: 5 requests (1 open, 2 reads, 1 write, 1 fsync), 8720 bytes, 0.014 s busy");
+              "USB link: 6 requests (1 open, 3 reads, 1 write, 1 fsync), 8736 bytes, 0.015 s busy");
 }
 
 // Two senders at once: every request gets a slot of its own length, and the
@@ -104,7 +111,7 @@ TEST(UsbLink, TwoThreadsNeverShareTheLink) {
     constexpr int kEach = 500;
     auto send = [&link](uint64_t bytes) {
         for (int i = 0; i < kEach; ++i)
-            link.charge(LinkRequest::Read, bytes);
+            link.charge(LinkRequest::Read, bytes, link.now());
     };
     std::thread a(send, 512), b(send, 4096);
     a.join();

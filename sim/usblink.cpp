@@ -50,7 +50,8 @@ std::string linkSummary(const LinkTally& t) {
     }
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f", std::chrono::duration<double>(t.busy).count());
-    return "USB link: " + std::to_string(t.total()) + " requests (" + kinds + "), " +
+    return "USB link: " + std::to_string(t.total()) +
+           (t.total() == 1 ? " request (" : " requests (") + kinds + "), " +
            std::to_string(t.bytes) + " bytes, " + seconds + " s busy";
 }
 

@@ -100,6 +100,10 @@ TEST(UsbLink, RequestsTakeTheLinkOneAfterAnotherFromTheirArrival) {
     EXPECT_EQ(tally.busy, microseconds(1000 + 9192 + 1512 + 1000 + 1016 + 1016));
     EXPECT_EQ(linkSummary(tally),
               "USB link: 6 requests (1 open, 3 reads, 1 write, 1 fsync), 8736 bytes, 0.015 s busy");
+    LinkTally one;
+    one.requests[static_cast<int>(LinkRequest::Open)] = 1;
+    EXPECT_EQ(linkSummary(one),
+              "USB link: 1 request (1 open, 0 reads, 0 writes, 0 fsyncs), 0 bytes, 0.000 s busy");
 }
 
 // Two senders at once: every request gets a slot of its own length, and the

@@ -43,6 +43,7 @@ ModelledRun runModelled(const ModelledJob& job, const std::string& scratch,
     // The tool keeps remembered keys and save backups in its data folder.
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
 
+    if (!job.output.empty()) std::remove(job.output.c_str());
     std::vector<std::string> options = job.simOptions;
     for (const std::string& o : usbModelOptions(profile))
         options.push_back(o);

@@ -33,6 +33,7 @@ struct ModelledRun {
 struct ModelledJob {
     std::string name;
     std::vector<std::string> simOptions; // besides the model and the log
+    std::string output;                  // the job's file, removed before every run
     // The tool's command line, given the mount's root.
     std::function<std::vector<std::string>(const std::string& root)> argv;
     // Whether the run's result is right; sets `why` when not. Runs after the

@@ -71,6 +71,7 @@ int measureSearchCost(const PerfArgs& args) {
         ModelledJob search{
             label,
             {"--cart", image},
+            "",
             [&](const std::string& root) {
                 return std::vector<std::string>{cli, "info", "--device", root};
             },
@@ -108,6 +109,7 @@ int measureSearchCost(const PerfArgs& args) {
         ModelledJob dump{
             "dump of " + label,
             {"--cart", image},
+            out,
             [&](const std::string& root) {
                 return cliDump(args, out, root, static_cast<int>(row->mapper),
                                static_cast<int>(row->prgSize), static_cast<int>(row->chrSize));

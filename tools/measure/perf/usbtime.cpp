@@ -28,6 +28,7 @@ constexpr int kRamBytes = 8 * KiB;
 // with its once-a-second status polls.
 constexpr const char* kEraseSeconds = "0.5";
 constexpr uint32_t kKnownSeed = 41;
+constexpr const char* kTitlePrefix = "Title: ";
 
 // The header is the tool's own work from the settings; the data must match.
 bool sameData(const std::vector<uint8_t>& dump, const std::vector<uint8_t>& image) {
@@ -72,12 +73,12 @@ int measureUsbModel(const PerfArgs& args) {
         std::fprintf(stderr, "measure-perf usb: no catalogued NROM row to imitate\n");
         return 1;
     }
-    const std::string knownTitle = "Title: ";
     const std::string out = dir.file("out.bin");
 
     auto dumpJob = [&](const char* name, const ImageFile& image, int mapper, int prg, int chr) {
         return ModelledJob{name,
                            {"--cart", image.path},
+                           out,
                            [=, &args](const std::string& root) {
                                return cliDump(args, out, root, mapper, prg, chr);
                            },
@@ -93,6 +94,7 @@ int measureUsbModel(const PerfArgs& args) {
         dumpJob("dump, NROM 32 KiB + 8 KiB", nrom, kNrom, kSmallPrg, kSmallChr),
         {"flash, 256 KiB + 128 KiB onto flash-mmc3",
          {"--board", "flash-mmc3", "--erase-seconds", kEraseSeconds},
+         "",
          [&](const std::string& root) {
              return std::vector<std::string>{cli, "flash", flash.path, "--device", root};
          },
@@ -102,9 +104,17 @@ int measureUsbModel(const PerfArgs& args) {
          }},
         {"save-RAM read, 8 KiB from MMC3",
          {"--cart", battery.path, "--sav", dir.file("battery.sav")},
+         out,
          [&](const std::string& root) {
-             return std::vector<std::string>{cli,     "read-ram", out,        "--mapper", "4",
-                                             "--ram", "8",        "--device", root};
+             return std::vector<std::string>{cli,
+                                             "read-ram",
+                                             out,
+                                             "--mapper",
+                                             std::to_string(kMmc3),
+                                             "--ram",
+                                             std::to_string(kRamBytes / KiB),
+                                             "--device",
+                                             root};
          },
          [&](const ModelledRun& r, std::string& why) {
              if (!endsInSuccess(r.lines) || fileBytes(out) != save)
@@ -113,12 +123,13 @@ int measureUsbModel(const PerfArgs& args) {
          }},
         {"Info, a cartridge known by its key (NROM)",
          {"--cart", dir.file("known.nes")},
+         "",
          [&](const std::string& root) {
              return std::vector<std::string>{cli, "info", "--device", root};
          },
          [&](const ModelledRun& r, std::string& why) {
              if (hasLine(r, "Searching the catalogue by reading the cartridge...") ||
-                 !hasLineStarting(r, knownTitle))
+                 !hasLineStarting(r, kTitlePrefix))
                  why = "Info did not find the row by its key";
              return why.empty();
          }},

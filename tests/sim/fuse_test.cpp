@@ -422,6 +422,7 @@ TEST(CommandLine, BadUsageAndBadInputsSayWhy) {
         {{}, 2, "usage: zuvuzu-sim MOUNTPOINT"},
         {{dir.path(), "--bogus"}, 2, "unknown option --bogus"},
         {{dir.path(), "--fail-after", "x"}, 2, "--fail-after needs a whole number"},
+        {{dir.path(), "--kbps", "0"}, 2, "--kbps needs a whole number of kilobits per second"},
         {{dir.path(), "--cart", cart}, 1, "no board for mapper 99"},
         {{dir.path(), "--cart", cart, "--board", "nope"}, 1, "unknown board nope"},
         {{dir.path()}, 1, "no cartridge image"},

@@ -145,8 +145,8 @@ std::string boardList(const std::vector<BoardInfo>& boards) {
 const char* usageLine() {
     return "usage: zuvuzu-sim MOUNTPOINT [--cart FILE.nes] [--board NAME] [--sav FILE.sav] "
            "[--save-flash FILE.nes] [--empty] [--unstable] [--fail-after N] [--vanish-after N] "
-           "[--erase-seconds S] [--log FILE] [--identity TEXT] [--seed N] [--bus-conflicts] "
-           "[-f] [--list-boards]";
+           "[--erase-seconds S] [--latency-us N] [--kbps M] [--log FILE] [--identity TEXT] "
+           "[--seed N] [--bus-conflicts] [-f] [--list-boards]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -200,6 +200,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--erase-seconds") {
             if (!value(v) || !parseSeconds(v, o.eraseSeconds))
                 return fail("--erase-seconds needs a number of seconds from 0 to 3600");
+        } else if (a == "--latency-us") {
+            uint64_t n = 0;
+            if (!value(v) || !parseCount(v, n) || n > kMaxLatencyUs)
+                return fail("--latency-us needs a whole number of microseconds from 0 to " +
+                            std::to_string(kMaxLatencyUs));
+            o.link.latencyUs = static_cast<uint32_t>(n);
+        } else if (a == "--kbps") {
+            uint64_t n = 0;
+            if (!value(v) || !parseCount(v, n) || n < 1 || n > kMaxKbps)
+                return fail("--kbps needs a whole number of kilobits per second from 1 to " +
+                            std::to_string(kMaxKbps));
+            o.link.kbps = static_cast<uint32_t>(n);
         } else if (a == "--seed") {
             uint64_t n = 0;
             if (!value(v) || !parseCount(v, n) || n > UINT32_MAX)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sim/registry.h"
+#include "sim/usblink.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,7 @@ struct ServerOptions {
     std::optional<uint64_t> vanishAfter;
     double eraseSeconds = 3.0;
     uint32_t seed = 0;
+    LinkProfile link; // --latency-us N, --kbps M; both 0: no waiting
 };
 
 struct ParseResult {

@@ -135,6 +135,7 @@ SessionResult startSession(const ServerOptions& o) {
     d.identity = o.identity;
     d.seed = o.seed;
     s->device = std::make_unique<Device>(std::move(board), d, s->log.get());
+    if (o.link.active()) s->link = std::make_unique<UsbLink>(o.link);
     r.session = std::move(s);
     return r;
 }

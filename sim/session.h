@@ -7,6 +7,7 @@
 #include "sim/eventlog.h"
 #include "sim/options.h"
 #include "sim/registry.h"
+#include "sim/usblink.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ namespace zsim {
 struct Session {
     std::unique_ptr<EventLog> log; // declared first: the device logs into it until the end
     std::unique_ptr<Device> device;
+    std::unique_ptr<UsbLink> link;    // null without --latency-us and --kbps: no waiting
     const BoardInfo* board = nullptr; // null with --empty
     std::string description;          // one line for the terminal
 };

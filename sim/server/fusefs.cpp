@@ -31,6 +31,18 @@ const char* nameOf(DeviceFile f) {
     return "";
 }
 
+// The requests a USB mass-storage reader answers (opens, reads, writes and
+// fsyncs) hold the link from their arrival; a request that failed carried no
+// data.
+UsbLink::Clock::time_point arrival() {
+    const UsbLink* link = ctx().link;
+    return link ? link->now() : UsbLink::Clock::time_point{};
+}
+
+void pay(LinkRequest kind, UsbLink::Clock::time_point arrived, int64_t result, size_t bytes) {
+    if (UsbLink* link = ctx().link) link->charge(kind, result < 0 ? 0 : bytes, arrived);
+}
+
 std::optional<DeviceFile> fileAt(const char* path) {
     if (path[0] != '/') return std::nullopt;
     for (DeviceFile f : kFiles)
@@ -81,6 +93,7 @@ int onReaddir(const char* path, void* buf, fuse_fill_dir_t fill, off_t, fuse_fil
 }
 
 int openFile(const char* path, fuse_file_info* fi, bool creating) {
+    const auto arrived = arrival();
     FuseContext& c = ctx();
     const auto f = fileAt(path);
     if (!c.device->present()) return -ENOENT;
@@ -92,6 +105,7 @@ int openFile(const char* path, fuse_file_info* fi, bool creating) {
     fi->fh = static_cast<uint64_t>(*f);
     fi->direct_io = 1;
     fi->keep_cache = 0;
+    pay(LinkRequest::Open, arrived, 0, 0);
     return 0;
 }
 
@@ -104,17 +118,21 @@ int onCreate(const char* path, mode_t, fuse_file_info* fi) {
 }
 
 int onRead(const char*, char* buf, size_t size, off_t off, fuse_file_info* fi) {
+    const auto arrived = arrival();
     if (off < 0) return -EINVAL;
     const auto n = ctx().device->read(static_cast<DeviceFile>(fi->fh), static_cast<uint64_t>(off),
                                       reinterpret_cast<uint8_t*>(buf), size);
+    pay(LinkRequest::Read, arrived, n, size);
     return static_cast<int>(n);
 }
 
 int onWrite(const char*, const char* buf, size_t size, off_t off, fuse_file_info* fi) {
+    const auto arrived = arrival();
     if (static_cast<DeviceFile>(fi->fh) != DeviceFile::Command) return -EBADF;
     if (off < 0) return -EINVAL;
     const auto n = ctx().device->writeCommand(static_cast<uint64_t>(off),
                                               reinterpret_cast<const uint8_t*>(buf), size);
+    pay(LinkRequest::Write, arrived, n, size);
     return static_cast<int>(n);
 }
 
@@ -133,7 +151,9 @@ int onFlush(const char*, fuse_file_info*) {
     return 0;
 }
 int onFsync(const char*, int, fuse_file_info* fi) {
+    const auto arrived = arrival();
     ctx().device->noteFsync(static_cast<DeviceFile>(fi->fh));
+    pay(LinkRequest::Fsync, arrived, 0, 0);
     return 0;
 }
 int onRelease(const char*, fuse_file_info*) {

@@ -7,6 +7,7 @@
 #include <fuse3/fuse.h>
 
 #include "sim/device.h"
+#include "sim/usblink.h"
 
 namespace zsim {
 
@@ -15,6 +16,7 @@ struct FuseContext {
     uid_t uid;
     gid_t gid;
     time_t mounted;
+    UsbLink* link; // null: requests cost no time
 };
 
 // The operations; each call finds the FuseContext in fuse_get_context().

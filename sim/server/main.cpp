@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     zsim::Session& session = *started.session;
-    zsim::FuseContext context{session.device.get(), ::getuid(), ::getgid(), std::time(nullptr)};
+    zsim::FuseContext context{session.device.get(), ::getuid(), ::getgid(), std::time(nullptr),
+                              session.link.get()};
 
     std::vector<std::string> fuseArgv = {argv[0], "-o", "fsname=zuvuzu,subtype=zuvuzu-sim"};
     std::vector<char*> fuseArgp;
@@ -85,8 +86,12 @@ int main(int argc, char** argv) {
         fuse_destroy(fs);
         return EXIT_FAILURE;
     }
-    std::fprintf(stderr, "zuvuzu-sim: %s, mounted on %s\n", session.description.c_str(),
-                 o.mountpoint.c_str());
+    std::string linkModel;
+    if (session.link)
+        linkModel = ", USB link " + std::to_string(o.link.latencyUs) + " us per request, " +
+                    (o.link.kbps ? std::to_string(o.link.kbps) + " kbit/s" : "bytes free");
+    std::fprintf(stderr, "zuvuzu-sim: %s, mounted on %s%s\n", session.description.c_str(),
+                 o.mountpoint.c_str(), linkModel.c_str());
     fuse_session* se = fuse_get_session(fs);
     int rc = EXIT_SUCCESS;
     if (fuse_daemonize(o.foreground ? 1 : 0) != 0 || fuse_set_signal_handlers(se) != 0) {
@@ -99,6 +104,8 @@ int main(int argc, char** argv) {
         fuse_remove_signal_handlers(se);
     }
     fuse_unmount(fs);
+    if (session.link)
+        std::fprintf(stderr, "zuvuzu-sim: %s\n", zsim::linkSummary(session.link->tally()).c_str());
     std::string error;
     if (!zsim::finishSession(session, o, error)) {
         std::fprintf(stderr, "zuvuzu-sim: %s\n", error.c_str());

@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
 
@@ -212,6 +214,46 @@ TEST(Mount, FailureOptions) {
     }
 }
 
+// A USB mass-storage reader answers opens, reads, writes and fsyncs; the
+// host's kernel answers lookups, listings, closes and the rest itself. The
+// server's exit line counts what held the link.
+TEST(Mount, OnlyOpensReadsWritesAndFsyncsHoldTheUsbLink) {
+    REQUIRE_FUSE();
+    TempDir dir;
+    const std::string cart = writeImage(dir, "c.nes", makeTestCart(0, 32 * KiB, 8 * KiB));
+    // A link fast enough to cost the test nothing.
+    SimMount m(dir, {"--cart", cart, "--latency-us", "1", "--kbps", "100000000"});
+    ASSERT_TRUE(m.mounted()) << m.log();
+    struct stat st {};
+    for (const char* f : {"DUMP.ROM", "N-DRIVER.DMP", "CMD.CMD"})
+        EXPECT_EQ(::stat(m.path(f).c_str(), &st), 0) << f;
+    struct statvfs fs {};
+    EXPECT_EQ(::statvfs(m.mountpoint().c_str(), &fs), 0);
+    if (DIR* d = ::opendir(m.mountpoint().c_str())) {
+        while (::readdir(d)) {
+        }
+        ::closedir(d);
+    }
+    EXPECT_LT(::open(m.path("DUMP.ROM").c_str(), O_WRONLY), 0) << "refused: no request";
+
+    readOk(m, "DUMP.ROM", 0xE000, 4 * KiB); // open, read
+    readOk(m, "N-DRIVER.DMP", 0x8000, 16);  // open, read
+    ASSERT_EQ(writeBatch(m.path("CMD.CMD"), batch({cartWrite(kOpCpuWrite, 0x8000, 0)})), 512);
+    EXPECT_EQ(::truncate(m.path("CMD.CMD").c_str(), 0), 0); // a new batch: free
+    EXPECT_EQ(::utimensat(AT_FDCWD, m.path("CMD.CMD").c_str(), nullptr, 0), 0);
+    EXPECT_EQ(m.stop(), 0);
+    EXPECT_NE(m.log().find("USB link: 7 requests (3 opens, 2 reads, 1 write, 1 fsync), 4624 bytes"),
+              std::string::npos)
+        << m.log();
+
+    // Without the options nothing waits and nothing is counted.
+    SimMount plain(dir, {"--cart", cart});
+    ASSERT_TRUE(plain.mounted()) << plain.log();
+    readOk(plain, "DUMP.ROM", 0xE000, KiB);
+    EXPECT_EQ(plain.stop(), 0);
+    EXPECT_EQ(plain.log().find("USB link"), std::string::npos) << plain.log();
+}
+
 // Status polls, 10 ms apart at the least, before an erase of 0.3 s counts as
 // never ending.
 constexpr int kErasePollLimit = 3000;
@@ -380,6 +422,7 @@ TEST(CommandLine, BadUsageAndBadInputsSayWhy) {
         {{}, 2, "usage: zuvuzu-sim MOUNTPOINT"},
         {{dir.path(), "--bogus"}, 2, "unknown option --bogus"},
         {{dir.path(), "--fail-after", "x"}, 2, "--fail-after needs a whole number"},
+        {{dir.path(), "--kbps", "0"}, 2, "--kbps needs a whole number of kilobits per second"},
         {{dir.path(), "--cart", cart}, 1, "no board for mapper 99"},
         {{dir.path(), "--cart", cart, "--board", "nope"}, 1, "unknown board nope"},
         {{dir.path()}, 1, "no cartridge image"},

@@ -54,6 +54,46 @@ TEST(Options, Parse) {
     EXPECT_EQ(parseOptions(rows[1].args).options.eraseSeconds, 0.25);
 }
 
+TEST(Options, TheUsbLinkModelTakesALatencyAndABandwidth) {
+    struct Row {
+        std::vector<std::string> args;
+        LinkProfile expected;
+        const char* error; // empty: accepted
+    };
+    const std::vector<Row> rows = {
+        {{"/mnt"}, {0, 0}, ""},
+        {{"/mnt", "--latency-us", "1000", "--kbps", "8000"}, {1000, 8000}, ""},
+        {{"/mnt", "--kbps", "1"}, {0, 1}, ""},
+        {{"/mnt", "--latency-us", "1000000"}, {1000000, 0}, ""},
+        {{"/mnt", "--kbps", "100000000"}, {0, 100000000}, ""},
+        {{"/mnt", "--latency-us", "0"}, {0, 0}, ""},
+        {{"/mnt", "--latency-us", "1000001"},
+         {},
+         "--latency-us needs a whole number of "
+         "microseconds from 0 to 1000000"},
+        {{"/mnt", "--latency-us", "-1"}, {}, "--latency-us needs a whole number"},
+        {{"/mnt", "--latency-us", "1.5"}, {}, "--latency-us needs a whole number"},
+        {{"/mnt", "--latency-us"}, {}, "--latency-us needs a whole number"},
+        {{"/mnt", "--kbps", "0"},
+         {},
+         "--kbps needs a whole number of kilobits per second from 1 "
+         "to 100000000"},
+        {{"/mnt", "--kbps", "100000001"}, {}, "--kbps needs a whole number"},
+        {{"/mnt", "--kbps", "8M"}, {}, "--kbps needs a whole number"},
+        {{"/mnt", "--kbps", ""}, {}, "--kbps needs a whole number"},
+    };
+    for (const Row& r : rows) {
+        const ParseResult p = parseOptions(r.args);
+        EXPECT_EQ(p.ok, *r.error == 0) << p.error;
+        EXPECT_NE(p.error.find(r.error), std::string::npos) << p.error;
+        if (!p.ok) continue;
+        EXPECT_EQ(p.options.link.latencyUs, r.expected.latencyUs) << r.args.back();
+        EXPECT_EQ(p.options.link.kbps, r.expected.kbps) << r.args.back();
+        // Only a session with a model has a link; without, nothing waits.
+        EXPECT_EQ(p.options.link.active(), r.expected.latencyUs || r.expected.kbps);
+    }
+}
+
 TEST(Options, FuseProblemsAreNamed) {
     TempDir dir;
     const std::string dev = dir.file("fuse"), bin = dir.file("bin");

@@ -65,7 +65,12 @@ result() { # result NAME KEY: the value of KEY in the RESULT line of NAME
 
 started=$SECONDS
 load=$(cut -d' ' -f1-3 /proc/loadavg)
-measure dump "$bin/measure-perf" dump "${quick[@]}"
+# The flat figures pinned: everything on CPU 0, then the device alone on CPU 1.
+measure dump "$bin/measure-perf" dump --cpus one "${quick[@]}"
+measure dump-two "$bin/measure-perf" dump --cpus two "${quick[@]}"
+# Whole jobs and the catalogue search on the USB 1.1 full-speed model.
+measure usb "$bin/measure-perf" usb "${quick[@]}"
+measure search "$bin/measure-perf" search "${quick[@]}"
 measure transactions "$bin/measure-perf" transactions "${quick[@]}"
 measure erase "$bin/measure-perf" erase "${quick[@]}"
 measure memory "$bin/measure-perf" memory "${quick[@]}"
@@ -97,15 +102,22 @@ mkdir -p "$(dirname "$out")"
   echo "- Build: \`$build_type\` (gcc), folder \`$(basename "$build")\`; device: \`zuvuzu-sim\` over FUSE."
   echo "- Run: $(date -u '+%Y-%m-%d %H:%M UTC'), $elapsed s$([ $short = 1 ] && echo ', short version (fewer runs and cases)')."
   echo
-  echo "The virtual device answers a transaction in tens of microseconds, where the"
-  echo "USB device takes about a millisecond or more; every fixed cost per"
-  echo "transaction on the host therefore weighs far more here than on the hardware."
+  echo "The virtual device answers a transaction in microseconds (one CPU) to tens of"
+  echo "microseconds (two CPUs), where the USB device takes about a millisecond or more;"
+  echo "every fixed cost per transaction on the host therefore weighs far more here than"
+  echo "on the hardware. The flat figures are taken pinned with \`taskset\`, once on one CPU"
+  echo "and once on two; the sections on the modelled USB link start the virtual device"
+  echo "with the USB 1.1 full-speed model, where jobs take the time a user would see."
   echo
   echo "## Targets"
   echo
   echo "| target | figure | |"
   echo "|---|---|---|"
   v=$(result dump ratio_whole); echo "| dump throughput at least 0.9 of a raw O_DIRECT reader | $v (whole program); $(result dump ratio_transfer) (transfer stages); $(result dump replay_ratio) (dump job against a replay of its own transactions) | $(met "$v" 0.9 ge) |"
+  v=$(result dump-two ratio_whole); echo "| the same, program on CPU 0 and device on CPU 1 | ${v:-not measured} (whole program); $(result dump-two ratio_transfer) (transfer stages) | $(met "$v" 0.9 ge) |"
+  echo "| MMC3 512+256 KiB dump on the USB 1.1 full-speed model | $(result usb mmc3_wall_s) s wall, $(result usb mmc3_modelled_s) s modelled; wall beyond the model $(result usb mmc3_beyond_percent) % | - |"
+  echo "| 256+128 KiB flash onto flash-mmc3 on the model (erase 0.5 s) | $(result usb flash_wall_s) s wall, $(result usb flash_modelled_s) s modelled | - |"
+  v=$(result search worst_ratio); echo "| catalogue search on the model at most 3 x the dump of the same cartridge (sample rows) | worst ${v}x, median $(result search median_ratio)x; $(result search identified) of $(result search rows) identified | $(met "$v" 3 le) |"
   v=$(result transactions above_target); echo "| device transactions per dump at most 1.05 x the least, every board | $v of $(result transactions dumps) dumps above | $(met "$v" 0 le) |"
   v=$(result erase share_percent); echo "| CPU during a flash erase wait under 1 % of a core | $v % | $(met "$v" 1 lt) |"
   v=$(result erase flash_seconds); echo "| flash 256+128 KiB onto flash-mmc3 with 4 s chip erases: at most 7.5 s | $v s | $(met "$v" 7.5 le) |"
@@ -116,7 +128,7 @@ mkdir -p "$(dirname "$out")"
   echo "| flash: image bytes per command-file byte (ceiling 480/512 = 0.9375) | $(result flash data_blocks) in data blocks, $(result flash whole_job) over the whole job | - |"
   echo "| flash: time per KiB, job over raw batches | $(result flash time_ratio) | - |"
   echo
-  for name in dump transactions erase memory flash hostcpu flood; do
+  for name in dump dump-two usb search transactions erase memory flash hostcpu flood; do
     [ -f "$work/perf-$name.md" ] && cat "$work/perf-$name.md"
   done
   cat "$here/tools/measure/performance-notes.md"

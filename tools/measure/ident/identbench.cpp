@@ -13,6 +13,7 @@
 #include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
 #include "cartdb/searchindex.h"
+#include "common/usbmodel.h"
 #include "forcecrc.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/search.h"
@@ -41,8 +42,6 @@ namespace {
 constexpr uint32_t kKiB = 1024;
 constexpr uint32_t kLastBank = 8192;
 constexpr size_t kPatchAt = 16; // inside the first bank: the last bank stays random
-constexpr double kMsPerTransaction = 1.0;
-constexpr double kBytesPerMs = 1000.0; // 1 MB/s
 
 // Counts what crosses the cable: every transaction and its bytes.
 class CountingSystem : public SimSystem {
@@ -69,7 +68,12 @@ class CountingSystem : public SimSystem {
 struct Cost {
     uint64_t transactions = 0;
     uint64_t bytes = 0;
-    double ms() const { return transactions * kMsPerTransaction + bytes / kBytesPerMs; }
+    // The harnesses' USB 1.1 full-speed model, on the reads and writes
+    // counted here (not the opens and fsyncs the mounted device answers too).
+    double ms() const {
+        return 1000 * measure::modelledSeconds(static_cast<int64_t>(transactions),
+                                               static_cast<int64_t>(bytes));
+    }
 };
 
 struct Result {

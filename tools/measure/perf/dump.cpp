@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sched.h>
+#include <unistd.h>
 
 namespace measure {
 
@@ -102,15 +104,97 @@ std::string spread(const std::vector<double>& v) {
            fixed(worst(v) * 1000, 1) + ")";
 }
 
+// The CPUs the figures are taken on: the program and the device sharing one
+// CPU answer a FUSE request in a few microseconds, across two CPUs in tens,
+// so an unpinned run mixes both at the scheduler's whim.
+constexpr const char* kProgramCpu = "0";
+constexpr const char* kDeviceCpu = "1";
+constexpr int kDeviceCpuIndex = 1;
+
+std::string onPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const std::string candidate = dirs.substr(start, end - start) + "/" + program;
+        if (end > start && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// taskset -a: every thread of the process; threads and children started
+// later inherit it.
+bool pin(const std::string& taskset, pid_t pid, const char* cpus) {
+    return runProgram({taskset, "-a", "-p", "-c", cpus, std::to_string(pid)}).exitCode == 0;
+}
+
+struct Placement {
+    bool pinned = false;
+    std::string heading;     // the section's title
+    std::string description; // where everything runs, for the text
+    std::string missing;     // why the figures are not taken, when they are not
+};
+
+Placement describePlacement(const std::string& cpus) {
+    Placement p;
+    if (cpus == "one") {
+        p.heading = "Dump throughput, one CPU";
+        p.description = "Pinned with `taskset -c " + std::string(kProgramCpu) +
+                        "`: the harness, norvo-cli, the raw reader and the virtual device all on "
+                        "CPU " +
+                        kProgramCpu + ".";
+    } else if (cpus == "two") {
+        p.heading = "Dump throughput, two CPUs";
+        p.description = "Pinned with `taskset`: the harness, norvo-cli and the raw reader on CPU " +
+                        std::string(kProgramCpu) + ", the virtual device on CPU " + kDeviceCpu +
+                        " (`taskset -a -p -c " + kDeviceCpu + "` once it has mounted).";
+    } else {
+        p.heading = "Dump throughput";
+        p.description = "Not pinned: the scheduler places the programs.";
+    }
+    return p;
+}
+
 } // namespace
 
 int measureDumpThroughput(const PerfArgs& args) {
     const int runs = args.runs > 0 ? args.runs : args.quick ? 5 : 21;
+    Placement place = describePlacement(args.cpus);
+    const std::string taskset = args.cpus.empty() ? std::string() : onPath("taskset");
+    if (!args.cpus.empty()) {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        const bool known = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0;
+        if (taskset.empty())
+            place.missing = "taskset is not installed (package util-linux)";
+        else if (!known || !CPU_ISSET(0, &allowed) ||
+                 (args.cpus == "two" && !CPU_ISSET(kDeviceCpuIndex, &allowed)))
+            place.missing = "this machine has no CPU " +
+                            std::string(args.cpus == "two" ? kDeviceCpu : kProgramCpu) +
+                            " for the harness (" + std::to_string(CPU_COUNT(&allowed)) +
+                            " CPUs allowed)";
+        else if (!pin(taskset, ::getpid(), kProgramCpu))
+            place.missing = "taskset could not pin the harness to CPU " + std::string(kProgramCpu);
+    }
+    if (!place.missing.empty()) {
+        std::printf("## %s\n\nNot measured: %s.\n\n", place.heading.c_str(), place.missing.c_str());
+        std::fprintf(stderr, "measure-perf dump: not pinned: %s\n", place.missing.c_str());
+        std::fprintf(stderr, "RESULT dump-throughput failures=0\n");
+        return 0;
+    }
     ScratchDir dir;
     const ImageFile image = writeTestImage(dir.file("mmc3.nes"), kMapper, kPrgBytes, kChrBytes, 11);
     SimMount sim({"--cart", image.path});
     if (!sim.ok()) {
         std::fprintf(stderr, "measure-perf dump: %s\n", sim.error().c_str());
+        return 1;
+    }
+    if (args.cpus == "two" && !pin(taskset, sim.serverPid(), kDeviceCpu)) {
+        std::fprintf(stderr, "measure-perf dump: taskset could not pin the device to CPU %s\n",
+                     kDeviceCpu);
         return 1;
     }
     const std::string out = dir.file("dump.nes");
@@ -191,11 +275,11 @@ int measureDumpThroughput(const PerfArgs& args) {
     const double dw = median(dumpWall), dt = median(dumpTransfer), rw = median(rawWall),
                  rl = median(rawLoop), ol = median(reopenLoop);
 
-    std::printf("## Dump throughput\n\n");
-    std::printf(
-        "MMC3 (txrom) image, 512 KiB PRG + 256 KiB CHR (%.0f bytes), %d runs of each "
-        "program alternating, medians; every dump compared byte for byte with the image.\n\n",
-        bytes, runs);
+    std::printf("## %s\n\n", place.heading.c_str());
+    std::printf("MMC3 (txrom) image, 512 KiB PRG + 256 KiB CHR (%.0f bytes), %d runs of each "
+                "program alternating, medians; every dump compared byte for byte with the image. "
+                "%s\n\n",
+                bytes, runs, place.description.c_str());
     Table t({"measured span", "norvo-cli dump: median (fastest-slowest)", "raw reader",
              "dump / raw throughput (medians)"});
     t.add({"whole program, start to exit", spread(dumpWall) + ", " + rate(bytes, dw),

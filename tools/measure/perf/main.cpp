@@ -61,10 +61,12 @@ const Subcommand kSubcommands[] = {
     {"memory", measure::measurePeakMemory, "peak memory of the largest dumps"},
     {"flash", measure::measureFlashRate, "flash payload efficiency and time per KiB"},
     {"hostcpu", measure::measureHostCpu, "host CPU per dump against the modelled USB time"},
+    {"usb", measure::measureUsbModel, "whole jobs on the USB 1.1 full-speed model"},
+    {"search", measure::measureSearchCost, "the catalogue search on the USB model"},
 };
 
 void usage() {
-    std::fprintf(stderr, "usage: measure-perf SUBCOMMAND [--short] [--runs N]\n");
+    std::fprintf(stderr, "usage: measure-perf SUBCOMMAND [--short] [--runs N] [--cpus one|two]\n");
     for (const Subcommand& s : kSubcommands)
         std::fprintf(stderr, "  %-13s %s\n", s.name, s.what);
 }
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
             args.quick = true;
         } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             args.runs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--cpus") == 0 && i + 1 < argc &&
+                   (std::strcmp(argv[i + 1], "one") == 0 || std::strcmp(argv[i + 1], "two") == 0)) {
+            args.cpus = argv[++i];
         } else {
             usage();
             return 2;

@@ -12,6 +12,7 @@ struct PerfArgs {
     bool quick = false; // the short version: fewer runs and cases
     int runs = 0;       // 0: the subcommand's default
     std::string binDir; // where norvo-cli, measure-rawread and zuvuzu-sim are
+    std::string cpus; // dump: "one" (all on CPU 0) or "two" (the device on CPU 1); empty: unpinned
 };
 
 // Each returns 0, or 1 when a result was wrong (a bad dump, a failed job).
@@ -21,6 +22,8 @@ int measureEraseWait(const PerfArgs& args);
 int measurePeakMemory(const PerfArgs& args);
 int measureFlashRate(const PerfArgs& args);
 int measureHostCpu(const PerfArgs& args);
+int measureUsbModel(const PerfArgs& args);
+int measureSearchCost(const PerfArgs& args);
 
 // The command-line tool's arguments for a dump into `out` from `device`.
 std::vector<std::string> cliDump(const PerfArgs& args, const std::string& out,

@@ -22,6 +22,18 @@ const PRG_READ = 0x8000;
 const PRG_BANK = 0x4000;           // the PRG register counts 16 KiB banks
 const CHIP_SIZE = 0x20000;
 
+const MAX_PAIRS = 8; // one cpu_write call
+
+// Sends address/value pairs, eight to a call.
+function writePairs(job, pairs) {
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
+}
+
 const REG_CONTROL = 0x8000;
 const REG_CHR0 = 0xA000;
 const REG_PRG = 0xE000;
@@ -40,6 +52,20 @@ function control(job, value) {
     cpu_write(job, REG_CONTROL, SHIFT_RESET, REG_CONTROL, value & 1, REG_CONTROL, (value >> 1) & 1,
               REG_CONTROL, (value >> 2) & 1, REG_CONTROL, (value >> 3) & 1,
               REG_CONTROL, (value >> 4) & 1);
+}
+
+// The same writes as address/value pairs, for a setup sent with others.
+function loadPairs(reg, value) {
+    local pairs = [];
+    for (local bit = 0; bit < 5; bit++)
+        pairs.extend([reg, (value >> bit) & 1]);
+    return pairs;
+}
+
+function controlPairs(value) {
+    local pairs = [REG_CONTROL, SHIFT_RESET];
+    pairs.extend(loadPairs(REG_CONTROL, value));
+    return pairs;
 }
 
 function cpu_dump(job, size, lastBankCrc) {

@@ -69,10 +69,6 @@ Banking withOuter(Banking b, uint32_t outer, int outerPairs) {
     b.outerPairs = outerPairs;
     return b;
 }
-Banking apart(Banking b) {
-    b.fixedApart = true;
-    return b;
-}
 
 Banking withNarrower(Banking b, const Window* windows, int count) {
     b.narrower = windows;
@@ -136,7 +132,8 @@ const BoardMinimum kBoards[] = {
     {30, latch(16 * KiB, 16 * KiB), absent()},
     {32, chip(16 * KiB, 16 * KiB, 2, 1), chip(8 * KiB, 0, 8)},
     {33, chip(16 * KiB, 16 * KiB, 2), chip(8 * KiB, 0, 6)},
-    {34, latch(32 * KiB), latch(8 * KiB, 0, 2)},
+    // NINA-001's two CHR registers switch 4 KiB each: even 8 KiB needs both.
+    {34, latch(32 * KiB), chip(8 * KiB, 0, 2)},
     // MMC3 behind an outer register written with the RAM enable on.
     {37, withOuter(kMmc3Prg, 64 * KiB, 2), withOuter(kMmc3Chr, 128 * KiB, 2)},
     {38, latch(32 * KiB), latch(8 * KiB)},
@@ -177,9 +174,11 @@ const BoardMinimum kBoards[] = {
     {93, latch(16 * KiB, 16 * KiB), absent()},
     {94, latch(16 * KiB, 16 * KiB), absent()},
     {95, kMmc3Prg, kMmc3Chr},
-    // TAM-S1: the fixed bank sits at $8000, below the switched one.
     {96, latch(32 * KiB), absent()},
-    {97, apart(latch(16 * KiB, 16 * KiB)), absent()},
+    // TAM-S1: the fixed bank at $8000 is the last one, and the power-on view
+    // has it at $C000 too, where the switched one is: every bank goes through
+    // $C000, the last one staying there.
+    {97, latch(16 * KiB), absent()},
     {101, none(), latch(8 * KiB)},
     // NES-EVENT: MMC1 control and the timer bits once, then 32 KiB per load;
     // the second 128 KiB chip behind the chip select.
@@ -340,13 +339,8 @@ Transactions leastFor(const Banking& b, uint32_t bytes) {
         } else {
             part = switchedWindows(b, switched, firstExtra);
         }
-        // The fixed banks come with the last window's read, or with a read
-        // of their own where they lie below the switched ones.
-        const uint32_t fixed = std::min(b.fixed, inner);
-        if (b.fixedApart && fixed)
-            part += window(0, fixed);
-        else
-            part.readBytes += fixed;
+        // The fixed banks come with the last window's read.
+        part.readBytes += std::min(b.fixed, inner);
         t += part;
     }
     return t;
@@ -364,7 +358,7 @@ std::string describe(const Banking& b) {
     if (b.set == 0) return "not banked: one read";
     std::string s = kib(b.set) + " new per setup of " + std::to_string(b.pairs) + " write" +
                     (b.pairs == 1 ? "" : "s");
-    if (b.fixed) s += ", " + kib(b.fixed) + " fixed" + (b.fixedApart ? " (read apart)" : "");
+    if (b.fixed) s += ", " + kib(b.fixed) + " fixed";
     if (b.modePairs) s += ", " + std::to_string(b.modePairs) + " mode writes";
     if (b.lastModePairs >= 0)
         s +=

@@ -69,6 +69,11 @@ Banking withOuter(Banking b, uint32_t outer, int outerPairs) {
     b.outerPairs = outerPairs;
     return b;
 }
+Banking maskingOuter(Banking b, uint32_t outer, int outerPairs) {
+    b = withOuter(b, outer, outerPairs);
+    b.outerAlways = true;
+    return b;
+}
 
 Banking withNarrower(Banking b, const Window* windows, int count) {
     b.narrower = windows;
@@ -138,8 +143,9 @@ const BoardMinimum kBoards[] = {
     {37, withOuter(kMmc3Prg, 64 * KiB, 2), withOuter(kMmc3Chr, 128 * KiB, 2)},
     {38, latch(32 * KiB), latch(8 * KiB)},
     {41, latch(32 * KiB), latch(8 * KiB, 0, 2)},
-    // GA23C: four outer registers behind a reset, an MMC3 inside.
-    {45, withOuter(kMmc3Prg, 512 * KiB, 5), withOuter(kMmc3Chr, 256 * KiB, 5)},
+    // GA23C: four outer registers behind a reset, an MMC3 inside. They hold
+    // the AND masks of the inner banks too, so every stage writes them.
+    {45, maskingOuter(kMmc3Prg, 512 * KiB, 5), maskingOuter(kMmc3Chr, 256 * KiB, 5)},
     {47, withOuter(kMmc3Prg, 128 * KiB, 2), withOuter(kMmc3Chr, 128 * KiB, 2)},
     {48, chip(16 * KiB, 16 * KiB, 2), chip(8 * KiB, 0, 6)},
     // RAMBO-1: three 8 KiB PRG registers, eight 1 KiB CHR registers.
@@ -324,7 +330,8 @@ Transactions leastFor(const Banking& b, uint32_t bytes) {
             t += window(0, inner);
             continue;
         }
-        int firstExtra = (w == 0 ? b.modePairs : 0) + (outers > 1 ? b.outerPairs : 0);
+        int firstExtra =
+            (w == 0 ? b.modePairs : 0) + (outers > 1 || b.outerAlways ? b.outerPairs : 0);
         Transactions part;
         if (b.lastModePairs >= 0 && w + 1 == outers) {
             // Windows of `set` alone: the last setup carries the short mode
@@ -364,7 +371,8 @@ std::string describe(const Banking& b) {
         s +=
             " (" + std::to_string(b.lastModePairs) + " where the stage's last setup sets the mode)";
     if (b.outer)
-        s += ", outer " + kib(b.outer) + " banks by " + std::to_string(b.outerPairs) + " writes";
+        s += ", outer " + kib(b.outer) + " banks by " + std::to_string(b.outerPairs) + " writes" +
+             (b.outerAlways ? " (also for one)" : "");
     if (b.single) s += "; up to " + kib(b.single) + " no setup";
     for (int i = 0; i < b.narrowerCount; ++i)
         s += std::string(i ? ", " : "; or ") + kib(b.narrower[i].bytes) + " by " +

@@ -54,8 +54,10 @@ struct Banking {
     // window (the MMC1's shift register reset): a stage of one setup needs
     // only it instead of modePairs, and it ends a longer stage in that mode.
     int lastModePairs = -1;
-    uint32_t outer = 0;  // outer bank size; 0: none
-    int outerPairs = 0;  // register writes to select an outer bank
+    uint32_t outer = 0; // outer bank size; 0: none
+    int outerPairs = 0; // register writes to select an outer bank
+    // The outer registers also mask the inner banks: written even for one.
+    bool outerAlways = false;
     uint32_t single = 0; // a memory this small shows whole in every register state
     bool present = true; // false: the board has no ROM of this kind to dump
     // Narrower setups the board offers besides `set` (bytes, pairs), mixed

@@ -291,8 +291,9 @@ int measureTransactions(const PerfArgs& args) {
         if (r.ratio() > kTarget || r.refused || r.unreal) addRow(all, r);
     std::printf("%s\n</details>\n\n", all.markdown().c_str());
     std::fprintf(stderr,
-                 "RESULT transactions dumps=%zu above_target=%d above_modelled=%d failures=%d\n",
-                 rows.size(), missedByCount, missed, failures);
+                 "RESULT transactions dumps=%zu above_target=%d above_modelled=%d refused=%d "
+                 "failures=%d\n",
+                 rows.size(), missedByCount, missed, refused, failures);
     return failures ? 1 : 0;
 }
 

@@ -22,6 +22,18 @@ const PRG_READ = 0x8000;
 const PRG_BANK = 0x4000;           // the PRG register counts 16 KiB banks
 const CHIP_SIZE = 0x20000;
 
+const MAX_PAIRS = 8; // one cpu_write call
+
+// Sends address/value pairs, eight to a call.
+function writePairs(job, pairs) {
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
+}
+
 const REG_CONTROL = 0x8000;
 const REG_CHR0 = 0xA000;
 const REG_PRG = 0xE000;
@@ -42,18 +54,40 @@ function control(job, value) {
               REG_CONTROL, (value >> 4) & 1);
 }
 
+// The same writes as address/value pairs, for a setup sent with others.
+function loadPairs(reg, value) {
+    local pairs = [];
+    for (local bit = 0; bit < 5; bit++)
+        pairs.extend([reg, (value >> bit) & 1]);
+    return pairs;
+}
+
+function controlPairs(value) {
+    local pairs = [REG_CONTROL, SHIFT_RESET];
+    pairs.extend(loadPairs(REG_CONTROL, value));
+    return pairs;
+}
+
+// The board powers on in the first 32 KiB, so the dump ends with a load
+// that selects it again.
 function cpu_dump(job, size, lastBankCrc) {
-    control(job, CONTROL_PRG_32K);
-    // Unlocks the banking and leaves the timer held cleared.
-    load(job, REG_CHR0, TIMER_RUN);
-    load(job, REG_CHR0, TIMER_CLEAR);
     for (local offset = 0; offset < size; offset += PRG_READ) {
-        if (offset < CHIP_SIZE) {
-            load(job, REG_CHR0, TIMER_CLEAR | ((offset / PRG_READ) << FIRST_CHIP_SHIFT));
-        } else {
-            load(job, REG_CHR0, TIMER_CLEAR | SECOND_CHIP);
-            load(job, REG_PRG, (offset - CHIP_SIZE) / PRG_BANK);
+        local pairs = [];
+        if (offset == 0) {
+            pairs = controlPairs(CONTROL_PRG_32K);
+            // Unlocks the banking and leaves the timer held cleared.
+            pairs.extend(loadPairs(REG_CHR0, TIMER_RUN));
+            pairs.extend(loadPairs(REG_CHR0, TIMER_CLEAR));
         }
+        if (offset < CHIP_SIZE) {
+            pairs.extend(loadPairs(REG_CHR0,
+                                   TIMER_CLEAR | ((offset / PRG_READ) << FIRST_CHIP_SHIFT)));
+        } else {
+            // The chip select stays for every bank of the second chip.
+            if (offset == CHIP_SIZE) pairs.extend(loadPairs(REG_CHR0, TIMER_CLEAR | SECOND_CHIP));
+            pairs.extend(loadPairs(REG_PRG, (offset - CHIP_SIZE) / PRG_BANK));
+        }
+        writePairs(job, pairs);
         cpu_read(job, PRG_WINDOW, size < PRG_READ ? size : PRG_READ);
     }
     load(job, REG_CHR0, TIMER_CLEAR);

@@ -18,6 +18,18 @@ const CHR_BANK = 0x1000;           // CHR0 counts 4 KiB banks
 const SRAM_WINDOW = 0x6000;
 const SRAM_SIZE = 0x2000;
 
+const MAX_PAIRS = 8; // one cpu_write call
+
+// Sends address/value pairs, eight to a call.
+function writePairs(job, pairs) {
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
+}
+
 const REG_CONTROL = 0x8000;
 const REG_CHR0 = 0xA000;
 const REG_PRG = 0xE000;
@@ -38,19 +50,43 @@ function control(job, value) {
               REG_CONTROL, (value >> 4) & 1);
 }
 
-function cpu_dump(job, size, lastBankCrc) {
-    control(job, CONTROL_PRG_32K);
-    for (local offset = 0; offset < size; offset += PRG_READ) {
-        load(job, REG_PRG, offset / PRG_BANK);
-        cpu_read(job, PRG_WINDOW, size < PRG_READ ? size : PRG_READ);
-    }
-    control(job, CONTROL_FIX_LAST);
+// The same writes as address/value pairs, for a setup sent with others.
+function loadPairs(reg, value) {
+    local pairs = [];
+    for (local bit = 0; bit < 5; bit++)
+        pairs.extend([reg, (value >> bit) & 1]);
+    return pairs;
 }
 
+function controlPairs(value) {
+    local pairs = [REG_CONTROL, SHIFT_RESET];
+    pairs.extend(loadPairs(REG_CONTROL, value));
+    return pairs;
+}
+
+// PRG mode 0 shows 32 KiB per PRG register load. The last 32 KiB are read
+// in mode 3, which a shift register reset alone sets: the switched bank at
+// $8000 and the last bank fixed at $C000, as the reader shows the board at
+// power-on.
+function cpu_dump(job, size, lastBankCrc) {
+    for (local offset = 0; offset < size; offset += PRG_READ) {
+        local pairs = [];
+        if (offset + PRG_READ >= size)
+            pairs = [REG_CONTROL, SHIFT_RESET];
+        else if (offset == 0)
+            pairs = controlPairs(CONTROL_PRG_32K);
+        pairs.extend(loadPairs(REG_PRG, offset / PRG_BANK));
+        writePairs(job, pairs);
+        cpu_read(job, PRG_WINDOW, size < PRG_READ ? size : PRG_READ);
+    }
+}
+
+// The control write that sets CHR mode 0 goes with the first bank.
 function ppu_dump(job, size, lastBankCrc) {
-    control(job, CONTROL_FIX_LAST);
     for (local offset = 0; offset < size; offset += CHR_READ) {
-        load(job, REG_CHR0, offset / CHR_BANK);
+        local pairs = offset == 0 ? controlPairs(CONTROL_FIX_LAST) : [];
+        pairs.extend(loadPairs(REG_CHR0, offset / CHR_BANK));
+        writePairs(job, pairs);
         ppu_read(job, CHR_WINDOW, CHR_READ);
     }
 }

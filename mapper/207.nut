@@ -67,9 +67,11 @@ function cpu_dump(job, size, lastBankCrc) {
 function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += CHR_SET) {
         local first = offset / CHR_1K;
-        cpu_write(job, CHR_2K0, first, CHR_2K1, first + SECOND_2K_IN_1K,
-                  CHR_1K0, first + UPPER_TABLE_IN_1K, CHR_1K1, first + UPPER_TABLE_IN_1K + 1,
-                  CHR_1K2, first + UPPER_TABLE_IN_1K + 2, CHR_1K3, first + UPPER_TABLE_IN_1K + 3);
+        local args = [this, job];
+        local upper = first + UPPER_TABLE_IN_1K;
+        args.extend([CHR_2K0, first, CHR_2K1, first + SECOND_2K_IN_1K, CHR_1K0, upper,
+                     CHR_1K1, upper + 1, CHR_1K2, upper + 2, CHR_1K3, upper + 3]);
+        cpu_write.acall(args);
         ppu_read(job, CHR_WINDOW, CHR_SET);
     }
 }

@@ -67,12 +67,15 @@ function dumpSaveRam(job, size, enable, disable) {
     writePairs(job, disable);
 }
 
+// A dump's first setup, bank 0, also turns the swap mode and the RAM off.
 function selectPrg(job, bank) {
-    cpu_write(job, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
+    if (bank == 0)
+        cpu_write(job, CONTROL, RAM_OFF, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
+    else
+        cpu_write(job, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    cpu_write(job, CONTROL, RAM_OFF);
     dumpSwitchedPairs(job, size, selectPrg);
 }
 

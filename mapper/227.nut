@@ -26,10 +26,12 @@ function latch(bank) {
            ((outer & OUTER_HIGH_BIT) ? 1 << OUTER_HIGH_SHIFT : 0);
 }
 
-// A ROM smaller than the window is read whole, unbanked. The last bank read
-// stays selected, as the reader shows the cartridge at power-on.
-function dumpPrg32k(job, size, select) {
-    if (size < PRG_BANK) {
+// A ROM smaller than the window is read whole, unbanked; so is a ROM of one
+// bank, which shows in every register state, unless `modal`: a latch with a
+// 16 KiB mode may show half of it twice. The last bank read stays selected,
+// as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select, modal = false) {
+    if (size < PRG_BANK || (size == PRG_BANK && !modal)) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
@@ -44,7 +46,7 @@ function selectPrg32k(job, bank) {
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    dumpPrg32k(job, size, selectPrg32k);
+    dumpPrg32k(job, size, selectPrg32k, true);
 }
 
 // The RPG boards' RAM has no enable; a larger save size is refused rather

@@ -18,13 +18,19 @@ function cpu_dump(job, size, lastBankCrc) {
     // Block by block; the last block stays selected, where the reader shows
     // the last bank at power-on.
     for (local block = 0; block < banks / perBlock; block++) {
-        cpu_write(job, BLOCK_SELECT, block << BLOCK_SHIFT);
+        // The block goes with its first bank.
         for (local bank = 0; bank < perBlock - 2; bank++) {
-            cpu_write(job, BANK_SELECT, bank);
+            if (bank == 0)
+                cpu_write(job, BLOCK_SELECT, block << BLOCK_SHIFT, BANK_SELECT, bank);
+            else
+                cpu_write(job, BANK_SELECT, bank);
             cpu_read(job, SWITCH_WINDOW, PRG_BANK);
         }
         // The second-last bank switched in, the block's last one fixed behind it.
-        cpu_write(job, BANK_SELECT, perBlock - 2);
+        if (perBlock == 2)
+            cpu_write(job, BLOCK_SELECT, block << BLOCK_SHIFT, BANK_SELECT, perBlock - 2);
+        else
+            cpu_write(job, BANK_SELECT, perBlock - 2);
         cpu_read(job, SWITCH_WINDOW, 2 * PRG_BANK);
     }
 }

@@ -14,10 +14,24 @@ const PRG_BANK = 0x8000;
 const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
 
-// A ROM smaller than the window is read whole, unbanked. The last bank read
-// stays selected, as the reader shows the cartridge at power-on.
-function dumpPrg32k(job, size, select) {
-    if (size < PRG_BANK) {
+const MAX_PAIRS = 8; // one cpu_write call
+
+// Sends address/value pairs, eight to a call.
+function writePairs(job, pairs) {
+    for (local i = 0; i < pairs.len(); i += 2 * MAX_PAIRS) {
+        local end = i + 2 * MAX_PAIRS < pairs.len() ? i + 2 * MAX_PAIRS : pairs.len();
+        local args = [this, job];
+        args.extend(pairs.slice(i, end));
+        cpu_write.acall(args);
+    }
+}
+
+// A ROM smaller than the window is read whole, unbanked; so is a ROM of one
+// bank, which shows in every register state, unless `modal`: a latch with a
+// 16 KiB mode may show half of it twice. The last bank read stays selected,
+// as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select, modal = false) {
+    if (size < PRG_BANK || (size == PRG_BANK && !modal)) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
@@ -35,10 +49,18 @@ function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
 }
 
+// The last PRG goes in with the first CHR setup and stays: the power-on
+// view. A ROM of one bank shows in every register state.
 function ppu_dump(job, size, lastBankCrc) {
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
-        cpu_write(job, INDEX, R2, DATA, bank & 1, INDEX, R4, DATA, (bank >> 1) & 1,
-                  INDEX, R6, DATA, bank >> 2, INDEX, R5, DATA, LAST_PRG);
+        local pairs = [INDEX, R2, DATA, bank & 1, INDEX, R4, DATA, (bank >> 1) & 1,
+                       INDEX, R6, DATA, bank >> 2];
+        if (bank == 0) pairs.extend([INDEX, R5, DATA, LAST_PRG]);
+        writePairs(job, pairs);
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
 }

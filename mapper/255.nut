@@ -24,10 +24,12 @@ function latch(prg, chr, high) {
     return LATCH | (high ? HIGH : 0) | ((prg & BANK_LOW_BITS) << PRG_SHIFT) | (chr & BANK_LOW_BITS);
 }
 
-// A ROM smaller than the window is read whole, unbanked. The last bank read
-// stays selected, as the reader shows the cartridge at power-on.
-function dumpPrg32k(job, size, select) {
-    if (size < PRG_BANK) {
+// A ROM smaller than the window is read whole, unbanked; so is a ROM of one
+// bank, which shows in every register state, unless `modal`: a latch with a
+// 16 KiB mode may show half of it twice. The last bank read stays selected,
+// as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select, modal = false) {
+    if (size < PRG_BANK || (size == PRG_BANK && !modal)) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
@@ -43,15 +45,20 @@ function selectPrg32k(job, bank) {
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    dumpPrg32k(job, size, selectPrg32k);
+    dumpPrg32k(job, size, selectPrg32k, true);
 }
 
+// Every CHR write holds the last PRG in, the power-on view; a ROM of one
+// bank shows in every register state.
 function ppu_dump(job, size, lastBankCrc) {
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         cpu_write(job, latch(LAST_PRG, bank, bank & BANK_HIGH_BIT), 0);
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, latch(LAST_PRG, 0, true), 0);
 }
 
 // Nothing is sent: no register of this board moves $E000-$FFFF, or none can

@@ -9,12 +9,14 @@
 // bit 7 enables the save RAM at $6000.
 
 const PRG_SELECT16 = 0x8000;
+const PRG_SELECT8 = 0xC000;
 const PPU_CONTROL = 0xB003;
 const MODE_1K_BANKS = 0x00;
 const RAM_ENABLE = 0x80;
 
 const PRG_WINDOW = 0x8000;
 const PRG_16K = 0x4000;
+const PRG_8K = 0x2000;
 const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
@@ -43,11 +45,22 @@ function dumpSaveRam(job, size, enable, disable) {
     writePairs(job, disable);
 }
 
+// The 16 KiB register takes only 16 KiB-aligned banks, so in image order
+// each 16 KiB is a setup of its own; the last two go in one read, the 8 KiB
+// register showing the second-last 8 KiB in front of the fixed last bank.
 function cpu_dump(job, size, lastBankCrc) {
-    for (local bank = 0; bank < size / PRG_16K; bank++) {
+    local banks = size / PRG_16K;
+    for (local bank = 0; bank < banks - 2; bank++) {
         cpu_write(job, PRG_SELECT16, bank);
         cpu_read(job, PRG_WINDOW, PRG_16K);
     }
+    if (banks < 2) {
+        cpu_write(job, PRG_SELECT16, 0);
+        cpu_read(job, PRG_WINDOW, size);
+        return;
+    }
+    cpu_write(job, PRG_SELECT16, banks - 2, PRG_SELECT8, size / PRG_8K - 2);
+    cpu_read(job, PRG_WINDOW, 2 * PRG_16K);
 }
 
 function ppu_dump(job, size, lastBankCrc) {

@@ -35,25 +35,31 @@ const SRAM_PAGE = 0x2000;
 const TWO_CHIPS = 0x4000;          // ETROM: two 8 KiB chips, the second selected by page bit 2
 const SECOND_CHIP_PAGE = 4;
 
+// The PRG mode goes with the first banks. The last read's $E000 takes the
+// reset value, the chip's last bank: the dump's last bank, and the reader's
+// power-on view after it.
 function cpu_dump(job, size, lastBankCrc) {
-    cpu_write(job, PRG_MODE, PRG_MODE_8K);
     for (local offset = 0; offset < size; offset += PRG_READ) {
         local bank = offset / PRG_BANK;
-        cpu_write(job, PRG_BANK_8000, ROM_SELECT | bank, PRG_BANK_A000, ROM_SELECT | (bank + 1),
-                  PRG_BANK_C000, ROM_SELECT | (bank + 2), PRG_BANK_E000, bank + 3);
+        local last = offset + PRG_READ >= size;
+        local args = offset == 0 ? [this, job, PRG_MODE, PRG_MODE_8K] : [this, job];
+        args.extend([PRG_BANK_8000, ROM_SELECT | bank, PRG_BANK_A000, ROM_SELECT | (bank + 1),
+                     PRG_BANK_C000, ROM_SELECT | (bank + 2), PRG_BANK_E000,
+                     last ? LAST_BANK : bank + 3]);
+        cpu_write.acall(args);
         local rest = size - offset;
         cpu_read(job, PRG_WINDOW, rest < PRG_READ ? rest : PRG_READ);
     }
-    // The reader's power-on view: the last bank at $E000.
-    cpu_write(job, PRG_BANK_E000, LAST_BANK);
 }
 
+// The CHR mode and the upper bank bits go with the first bank.
 function ppu_dump(job, size, lastBankCrc) {
-    cpu_write(job, CHR_MODE, CHR_MODE_8K, CHR_UPPER, 0);
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         // The sprite set is written last, so it serves the PPU whatever
         // sprite size the chip last saw.
-        cpu_write(job, CHR_BACKGROUND_8K, bank, CHR_SPRITE_8K, bank);
+        local args = bank == 0 ? [this, job, CHR_MODE, CHR_MODE_8K, CHR_UPPER, 0] : [this, job];
+        args.extend([CHR_BACKGROUND_8K, bank, CHR_SPRITE_8K, bank]);
+        cpu_write.acall(args);
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
 }

@@ -16,10 +16,12 @@ function prgValue(bank) {
     return (bank << PRG_SHIFT) | PRG_FIXED;
 }
 
-// A ROM smaller than the window is read whole, unbanked. The last bank read
-// stays selected, as the reader shows the cartridge at power-on.
-function dumpPrg32k(job, size, select) {
-    if (size < PRG_BANK) {
+// A ROM smaller than the window is read whole, unbanked; so is a ROM of one
+// bank, which shows in every register state, unless `modal`: a latch with a
+// 16 KiB mode may show half of it twice. The last bank read stays selected,
+// as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select, modal = false) {
+    if (size < PRG_BANK || (size == PRG_BANK && !modal)) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }

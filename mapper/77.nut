@@ -27,10 +27,12 @@ function chrValue(bank) {
     return (bank << CHR_SHIFT) | CHR_FIXED;
 }
 
-// A ROM smaller than the window is read whole, unbanked. The last bank read
-// stays selected, as the reader shows the cartridge at power-on.
-function dumpPrg32k(job, size, select) {
-    if (size < PRG_BANK) {
+// A ROM smaller than the window is read whole, unbanked; so is a ROM of one
+// bank, which shows in every register state, unless `modal`: a latch with a
+// 16 KiB mode may show half of it twice. The last bank read stays selected,
+// as the reader shows the cartridge at power-on.
+function dumpPrg32k(job, size, select, modal = false) {
+    if (size < PRG_BANK || (size == PRG_BANK && !modal)) {
         cpu_read(job, PRG_WINDOW, size);
         return;
     }
@@ -55,9 +57,13 @@ function power_on(job) {
 }
 
 function ppu_dump(job, size, lastBankCrc) {
+    // A ROM of one bank shows in every register state.
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         cpu_write(job, BANK_SELECT, chrValue(bank));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, BANK_SELECT, CHR_FIXED);
 }

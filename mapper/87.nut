@@ -19,12 +19,17 @@ function cpu_dump(job, size, lastBankCrc) {
     cpu_read(job, PRG_WINDOW, size);
 }
 
+// The register moves no PRG: the power-on view at $E000 stays whatever bank
+// the CHR is left at. A ROM of one bank shows in every register state.
 function ppu_dump(job, size, lastBankCrc) {
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         cpu_write(job, CHR_SELECT, chrValue(bank));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, CHR_SELECT, 0);
 }
 
 // Nothing is sent: no register of this board moves $E000-$FFFF, or none can

@@ -45,6 +45,11 @@ function cpu_dump(job, size, lastBankCrc) {
 }
 
 function ppu_dump(job, size, lastBankCrc) {
+    // A ROM of one bank shows in every register state.
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         load(job, CHR_STROBE, bank);
         ppu_read(job, CHR_WINDOW, CHR_BANK);

@@ -395,7 +395,7 @@ const PRG_SHIFT = 0;
 const PRG_FIXED = 0x00;
 const CHR_SHIFT = 4;
 const CHR_FIXED = 0x03; // both PRG bits: the last 32 KiB, as at power-on
-""", chr="8k", restore=True),
+""", chr="8k"),
     Script(38, "latch32k", """
 Mapper 38: Bit Corp. 74*161/138 (Crime Busters).
 A write to $7000-$7FFF selects a 32 KiB PRG bank with bits 0-1 and an 8 KiB
@@ -406,7 +406,7 @@ const PRG_SHIFT = 0;
 const PRG_FIXED = 0x00;
 const CHR_SHIFT = 2;
 const CHR_FIXED = 0x03; // both PRG bits: the last 32 KiB, as at power-on
-""", chr="8k", restore=True),
+""", chr="8k"),
     Script(66, "latch32k", """
 Mapper 66: GxROM and MxROM (GNROM, MHROM; NES-GNROM, NES-MHROM).
 Any write to $8000-$FFFF: bits 4-5 select a 32 KiB PRG bank, bits 0-1 an
@@ -431,7 +431,7 @@ const CHR_SHIFT = 4;
 // All PRG bits set: the last 32 KiB of any ROM this board takes, where the
 // vectors are, as the reader shows it at power-on.
 const CHR_FIXED = 0x0F;
-""", chr="2k", restore=True),
+""", chr="2k"),
     Script(79, "latch32k", """
 Mapper 79: AVE NINA-03, NINA-06 and MB-91, Sachen SA-016-1M.
 The register answers at $4100-$41FF (and every other $100 page up to
@@ -443,7 +443,7 @@ const PRG_SHIFT = 3;
 const PRG_FIXED = 0x00;
 const CHR_SHIFT = 0;
 const CHR_FIXED = 0x08; // the PRG bit: the last 32 KiB, as at power-on
-""", chr="8k", restore=True),
+""", chr="8k"),
     Script(86, "latch32k", """
 Mapper 86: Jaleco JF-13 (Moero!! Pro Yakyuu).
 A write to $6000-$6FFF selects a 32 KiB PRG bank with bits 4-5 and an
@@ -471,7 +471,7 @@ const CHR_LOW_BITS = 0x07;
 const CHR_HIGH_BIT = 0x08; // CHR bank bit 3 goes to register bit 6
 const CHR_HIGH_SHIFT = 3;
 const CHR_FIXED = 0x38; // all PRG bits: the last 32 KiB, as at power-on
-""", chr="8k", chr_high=True, restore=True),
+""", chr="8k", chr_high=True),
     Script(140, "latch32k", """
 Mapper 140: Jaleco JF-11 and JF-14 (Mississippi Satsujin Jiken, Youkai Club, Bio Senshi Dan).
 A write to $6000-$7FFF selects a 32 KiB PRG bank with bits 4-5 and an 8 KiB
@@ -608,7 +608,7 @@ const CHR_BANK = 0x2000;
 function chrValue(bank) {
     return bank;
 }
-""", restore=True),
+"""),
     Script(87, "chr-latch", """
 Mapper 87: Jaleco JF-05 to JF-10, KONAMI-74*139/74, TAITO-74*139/74.
 PRG is fixed (16 or 32 KiB). A latch at $6000-$7FFF selects the 8 KiB CHR
@@ -621,7 +621,7 @@ const CHR_BANK = 0x2000;
 function chrValue(bank) {
     return ((bank & 1) << 1) | ((bank >> 1) & 1);
 }
-""", restore=True),
+"""),
     Script(101, "chr-latch", """
 Mapper 101: Jaleco JF-10 (Urusei Yatsura - Lum no Wedding Bell) in its mapper 101 bank order.
 PRG is fixed; a write to $6000-$7FFF selects the 8 KiB CHR bank. The board
@@ -635,7 +635,7 @@ const CHR_BANK = 0x2000;
 function chrValue(bank) {
     return bank;
 }
-""", restore=True),
+"""),
     Script(184, "chr-latch", """
 Mapper 184: Sunsoft-1 (SUNSOFT-1).
 PRG is fixed (16 or 32 KiB). A write to $6000-$7FFF selects two 4 KiB CHR

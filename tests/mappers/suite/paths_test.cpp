@@ -3,8 +3,9 @@
 // virtual device, for what the catalogue suite does not check: every dump
 // leaves the board showing its power-on view (the next Info reads it), the
 // size-dependent paths of the scripts (NINA-001 beside BNROM, the ExROM save
-// RAM layouts), and the boards whose data cannot be read, which must fail
-// with a reason and write nothing.
+// RAM layouts), the boards whose data cannot be read, which must fail with a
+// reason and write nothing, and the device traffic of a dump against the
+// least its board needs.
 #include "device/device.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "requiresim.h"
@@ -168,6 +170,99 @@ const RefusedCase kRefused[] = {
 
 INSTANTIATE_TEST_SUITE_P(Paths, Refused, testing::ValuesIn(kRefused),
                          [](const testing::TestParamInfo<RefusedCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// On a USB reader every command batch and every read is a round trip and
+// every command block 512 bytes on the link, so a dump that sends more than
+// its board needs is slower for nothing. Counted from the device's log, a
+// count and never a time: the dump stages' own traffic, without the Open
+// batches and the preparation's reads (the identity probe, the last bank at
+// $E000 before any stage), which a process sends once.
+struct Traffic {
+    int batches = 0;
+    int blocks = 0;
+    int reads = 0;
+};
+
+Traffic countStages(const std::string& path) {
+    Traffic t;
+    std::ifstream in(path);
+    std::string line;
+    bool batchOpened = false;
+    bool preparationRead = false;
+    const auto starts = [&](const char* text) { return line.rfind(text, 0) == 0; };
+    while (std::getline(in, line)) {
+        if (starts("{\"t\":\"batch\"")) batchOpened = true;
+        if (starts("{\"t\":\"block\"")) {
+            const bool open = line.find("\"name\":\"Open\"") != std::string::npos;
+            if (batchOpened && !open) ++t.batches;
+            batchOpened = false;
+            if (!open) ++t.blocks;
+        }
+        if (starts("{\"t\":\"read\",\"file\":\"DUMP.ROM\"")) {
+            if (preparationRead) ++t.reads;
+            preparationRead = true;
+        }
+    }
+    return t;
+}
+
+struct TrafficCase {
+    const char* what;
+    int mapper;
+    int prg, chr; // KiB
+    Traffic least;
+};
+
+class DumpTraffic : public testing::TestWithParam<TrafficCase> {};
+
+TEST_P(DumpTraffic, StaysWithinTheLeastItsBoardNeeds) {
+    const TrafficCase& c = GetParam();
+    const uint32_t prg = c.prg * KiB, chr = c.chr * KiB;
+    const std::string dir = SimMount::scratchDir();
+    const std::vector<uint8_t> image = zsim::makeTestImage(c.mapper, prg, chr);
+    writeBinaryFile(dir + "/cart.nes", image);
+    SimMount sim({"--cart", dir + "/cart.nes", "--log", dir + "/device.jsonl"});
+    REQUIRE_SIM(sim);
+
+    SettingsRecord settings;
+    settings.mmcType = c.mapper;
+    settings.prgSize = int(prg);
+    settings.chrSize = int(chr);
+    const JobReport report = prepareAndRun(kJobDump, settings, dir + "/dump.nes");
+    ASSERT_EQ(report.outcome, 1) << report.joinedLog().toStdString();
+    ASSERT_TRUE(slice(readBinaryFile(dir + "/dump.nes"), 16, prg + chr) ==
+                slice(image, 16, prg + chr));
+    ASSERT_TRUE(sim.stop());
+    const Traffic t = countStages(dir + "/device.jsonl");
+    EXPECT_LE(t.batches, c.least.batches);
+    EXPECT_LE(t.blocks, c.least.blocks);
+    EXPECT_LE(t.reads, c.least.reads);
+}
+
+// Each stage starts from an unknown register state.
+const TrafficCase kTraffic[] = {
+    // R6/R7 show 16 KiB for four pairs, the fixed last 16 KiB come with the
+    // last read: 31 setups. R0-R3 show 6 KiB of CHR for eight pairs, one
+    // batch: 42 of them and 4 KiB through R0/R1.
+    {"TxROM_512K_256K", 4, 512, 256, {31 + 43, 31 * 4 + 42 * 8 + 4, 31 + 43}},
+    // One bank of each: no register write at all.
+    {"COLORDREAMS_32K_8K", 11, 32, 8, {0, 0, 2}},
+    // A shift register reset sets the mode whose switched and fixed banks show
+    // 32 KiB, then one PRG load; CHR mode 0 takes the control register (reset
+    // and five writes) beside the five of CHR0: eleven pairs, two batches.
+    {"SxROM_32K_8K", 1, 32, 8, {1 + 2, 6 + 11, 2}},
+    // The PRG mode with the four 8 KiB registers, the CHR mode and upper bits
+    // with the two 8 KiB registers: one batch each.
+    {"ExROM_16K_8K", 5, 16, 8, {1 + 1, 5 + 4, 2}},
+    // Four CHR banks of one write each; the register moves no PRG, so
+    // nothing after the last read.
+    {"CNROM_32K_32K", 3, 32, 32, {4, 4, 1 + 4}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, DumpTraffic, testing::ValuesIn(kTraffic),
+                         [](const testing::TestParamInfo<TrafficCase>& info) {
                              return std::string(info.param.what);
                          });
 

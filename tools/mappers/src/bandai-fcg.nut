@@ -76,27 +76,31 @@ function selectPrg(job, bank) {
 //@end
 //@if jump2
 
-function selectOuter(job, half) {
-    writePairs(job, [HIGH_REGISTERS | OUTER0, half, HIGH_REGISTERS | OUTER1, half,
-                     HIGH_REGISTERS | OUTER2, half, HIGH_REGISTERS | OUTER3, half]);
+// The outer bank reaches both windows: each half is read as a ROM of its
+// own, its outer writes sent with its first bank, and the upper half ends
+// the dump selected, its last bank the ROM's.
+outerLead <- null;
+
+function selectPrgInHalf(job, bank) {
+    local pairs = ::outerLead ? ::outerLead : [];
+    ::outerLead = null;
+    pairs.extend(both(PRG_SELECT, bank));
+    writePairs(job, pairs);
 }
 
-// Above 256 KiB every bank goes through the switched window, half by half.
-function dumpHalves(job, banks) {
-    local perHalf = OUTER_SIZE / PRG_BANK;
-    for (local bank = 0; bank < banks; bank++) {
-        if (bank % perHalf == 0) selectOuter(job, bank / perHalf);
-        writePairs(job, both(PRG_SELECT, bank % perHalf));
-        cpu_read(job, PRG_WINDOW, PRG_BANK);
+function dumpHalves(job, size) {
+    for (local half = 0; half * OUTER_SIZE < size; half++) {
+        ::outerLead = [HIGH_REGISTERS | OUTER0, half, HIGH_REGISTERS | OUTER1, half,
+                       HIGH_REGISTERS | OUTER2, half, HIGH_REGISTERS | OUTER3, half];
+        dumpFixedLast(job, OUTER_SIZE, selectPrgInHalf);
     }
-    // The upper half ends the loop selected: its last bank is the ROM's.
 }
 //@end
 
 function cpu_dump(job, size, lastBankCrc) {
 //@if jump2
     if (size > OUTER_SIZE) {
-        dumpHalves(job, size / PRG_BANK);
+        dumpHalves(job, size);
         return;
     }
 //@end

@@ -21,12 +21,17 @@ function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
 }
 
+// Every CHR setup holds the last PRG in, the power-on view; a ROM of one
+// bank shows in every register state.
 function ppu_dump(job, size, lastBankCrc) {
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         local block = bank / BANKS_PER_BLOCK;
         cpu_write(job, OUTER | (block << CHR_BLOCK_SHIFT) | LAST_PRG, 0,
                   INNER, bank % BANKS_PER_BLOCK);
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, OUTER | LAST_PRG, 0, INNER, 0);
 }

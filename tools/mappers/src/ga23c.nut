@@ -20,12 +20,16 @@ const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 
-// The four outer registers for PRG block `prg` and CHR block `chr`.
-function outer(job, prg, chr) {
+// The four outer registers for PRG block `prg` and CHR block `chr`, as pairs.
+function outerPairs(prg, chr) {
     local top = (prg >> PRG_BLOCK_HIGH_SHIFT) | (chr >> 2);
-    cpu_write(job, OUTER_RESET, 0, OUTER, 0, OUTER, (prg & PRG_BLOCK_LOW) << PRG_BLOCK_SHIFT,
-              OUTER, CHR_AND_ALL | ((chr & CHR_BLOCK_LOW) << CHR_BLOCK_SHIFT) | (top << TOP_SHIFT),
-              OUTER, PRG_AND_ALL);
+    return [OUTER_RESET, 0, OUTER, 0, OUTER, (prg & PRG_BLOCK_LOW) << PRG_BLOCK_SHIFT,
+            OUTER, CHR_AND_ALL | ((chr & CHR_BLOCK_LOW) << CHR_BLOCK_SHIFT) | (top << TOP_SHIFT),
+            OUTER, PRG_AND_ALL];
+}
+
+function outer(job, prg, chr) {
+    writePairs(job, outerPairs(prg, chr));
 }
 
 //@use chr-set
@@ -44,11 +48,9 @@ function cpu_dump(job, size, lastBankCrc) {
     }
 }
 
+// Each CHR block's outer registers go with its first window.
 function ppu_dump(job, size, lastBankCrc) {
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        if (offset % CHR_BLOCK == 0) outer(job, prgBlockShown, offset / CHR_BLOCK);
-        local first = (offset % CHR_BLOCK) / CHR_1K;
-        selectChrSet(job, first);
-        ppu_read(job, CHR_WINDOW, CHR_SET);
-    }
+    local blockSize = size < CHR_BLOCK ? size : CHR_BLOCK;
+    for (local start = 0; start < size; start += blockSize)
+        dumpChrWindows(job, blockSize, 0, outerPairs(prgBlockShown, start / CHR_BLOCK));
 }

@@ -23,14 +23,19 @@ function selectPrg32k(job, bank) {
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    dumpPrg32k(job, size, selectPrg32k);
+    dumpPrg32k(job, size, selectPrg32k, true);
 }
 
+// Every CHR setup holds the last PRG in, the power-on view; a ROM of one
+// bank shows in every register state.
 function ppu_dump(job, size, lastBankCrc) {
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         local low = NROM_CHR | ((bank & CHR_A16) ? CHR_A16_BIT : 0);
         cpu_write(job, LOW, low, HIGH, LAST_PRG | PRG_32K | (bank & CHR_INNER));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, LOW, 0, HIGH, LAST_PRG | PRG_32K);
 }

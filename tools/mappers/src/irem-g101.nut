@@ -16,12 +16,15 @@ const CHR_1K = 0x0400;
 
 //@use switched-pairs
 
+// A dump's first setup, bank 0, also sets the PRG mode that fixes $C000.
 function selectPrg(job, bank) {
-    cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1);
+    if (bank == 0)
+        cpu_write(job, PRG_CONTROL, CONTROL_FIXED_C000, PRG_BANK0, bank, PRG_BANK1, bank + 1);
+    else
+        cpu_write(job, PRG_BANK0, bank, PRG_BANK1, bank + 1);
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    cpu_write(job, PRG_CONTROL, CONTROL_FIXED_C000);
     dumpSwitchedPairs(job, size, selectPrg);
 }
 

@@ -20,6 +20,6 @@ function selectPrg32k(job, bank) {
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    dumpPrg32k(job, size, selectPrg32k);
+    dumpPrg32k(job, size, selectPrg32k, true);
 }
 //@use chr-ram

@@ -29,7 +29,7 @@ function selectPrg32k(job, bank) {
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    dumpPrg32k(job, size, selectPrg32k);
+    dumpPrg32k(job, size, selectPrg32k, true);
 }
 
 // The RPG boards' RAM has no enable; a larger save size is refused rather

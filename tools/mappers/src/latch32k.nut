@@ -1,7 +1,6 @@
 //! Discrete boards whose one register selects a 32 KiB PRG bank and, where
 //! CHR is ROM (flag chr: 8k or 2k banks), the CHR bank. While CHR is read the
-//! PRG bits hold the last bank, the one the reader shows at power-on; with
-//! flag restore the register is left that way at the end.
+//! PRG bits hold the last bank, the one the reader shows at power-on.
 //! SPDX-License-Identifier: GPL-3.0-or-later
 //@needs BANK_SELECT
 
@@ -44,13 +43,15 @@ function power_on(job) {
 //@if chr
 
 function ppu_dump(job, size, lastBankCrc) {
+    // A ROM of one bank shows in every register state.
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         cpu_write(job, BANK_SELECT, chrValue(bank));
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-//@if restore
-    cpu_write(job, BANK_SELECT, CHR_FIXED);
-//@end
 }
 //@end
 //@if ram

@@ -17,13 +17,18 @@ function selectPrg32k(job, bank) {
 }
 
 function cpu_dump(job, size, lastBankCrc) {
-    dumpPrg32k(job, size, selectPrg32k);
+    dumpPrg32k(job, size, selectPrg32k, true);
 }
 
+// Every CHR write holds the last PRG in, the power-on view; a ROM of one
+// bank shows in every register state.
 function ppu_dump(job, size, lastBankCrc) {
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
         cpu_write(job, LATCH | (bank << CHR_SHIFT) | LAST_PRG, 0);
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
-    cpu_write(job, LATCH | LAST_PRG, 0);
 }

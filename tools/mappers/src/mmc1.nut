@@ -22,13 +22,6 @@ const SRAM_PAGE = 0x2000;
 
 //@use mmc1-serial
 
-// Back to the state the reader shows at power-on: last bank fixed at $C000,
-// on the upper 256 KiB where the board has two halves.
-function restore(job, prgSize) {
-    control(job, CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K);
-    if (prgSize > PRG_HALF) load(job, REG_CHR0, OUTER_PRG_HALF);
-}
-
 // After a stopped job: the last bank at $E000 on the upper half of a board
 // with two, the save RAM disabled.
 function power_on(job) {
@@ -37,30 +30,40 @@ function power_on(job) {
     load(job, REG_PRG, PRG_RAM_DISABLE);
 }
 
+// PRG mode 0 shows 32 KiB per PRG register load. The last 32 KiB are read
+// in mode 3, which a shift register reset alone sets: the switched bank at
+// $8000 and the last bank of the 256 KiB half fixed at $C000, the state the
+// reader shows at power-on, so nothing is left to restore. Only a PRG larger
+// than the register's reach needs the outer half in CHR0 bit 4.
 function cpu_dump(job, size, lastBankCrc) {
-    control(job, CONTROL_PRG_32K | CONTROL_CHR_8K);
-    local half = -1;
+    local half = size > PRG_HALF ? -1 : 0;
     for (local offset = 0; offset < size; offset += PRG_32K) {
+        local pairs = [];
+        if (offset + PRG_32K >= size)
+            pairs = [REG_CONTROL, SHIFT_RESET];
+        else if (offset == 0)
+            pairs = controlPairs(CONTROL_PRG_32K | CONTROL_CHR_8K);
         local wantHalf = offset / PRG_HALF;
         if (wantHalf != half) {
-            load(job, REG_CHR0, wantHalf * OUTER_PRG_HALF);
+            pairs.extend(loadPairs(REG_CHR0, wantHalf * OUTER_PRG_HALF));
             half = wantHalf;
         }
         // The PRG register counts 16 KiB banks.
-        load(job, REG_PRG, ((offset % PRG_HALF) / 0x4000) | PRG_RAM_DISABLE);
+        pairs.extend(loadPairs(REG_PRG, ((offset % PRG_HALF) / 0x4000) | PRG_RAM_DISABLE));
+        writePairs(job, pairs);
         cpu_read(job, PRG_WINDOW, size < PRG_32K ? size : PRG_32K);
     }
-    restore(job, size);
 }
 
+// The control write that sets CHR mode 0 goes with the first bank.
 function ppu_dump(job, size, lastBankCrc) {
-    control(job, CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K);
     for (local offset = 0; offset < size; offset += CHR_8K) {
+        local pairs = offset == 0 ? controlPairs(CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K) : [];
         // In 8 KiB mode CHR0 counts 4 KiB banks with the low bit ignored.
-        load(job, REG_CHR0, offset / 0x1000);
+        pairs.extend(loadPairs(REG_CHR0, offset / 0x1000));
+        writePairs(job, pairs);
         ppu_read(job, CHR_WINDOW, CHR_8K);
     }
-    control(job, CONTROL_PRG_FIX_LAST | CONTROL_CHR_8K);
 }
 
 // Save RAM at $6000-$7FFF in 8 KiB pages: one on most boards, two on SOROM

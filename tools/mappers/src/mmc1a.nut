@@ -15,19 +15,29 @@ const SRAM_SIZE = 0x2000;
 
 //@use mmc1-serial
 
+// PRG mode 0 shows 32 KiB per PRG register load. The last 32 KiB are read
+// in mode 3, which a shift register reset alone sets: the switched bank at
+// $8000 and the last bank fixed at $C000, as the reader shows the board at
+// power-on.
 function cpu_dump(job, size, lastBankCrc) {
-    control(job, CONTROL_PRG_32K);
     for (local offset = 0; offset < size; offset += PRG_READ) {
-        load(job, REG_PRG, offset / PRG_BANK);
+        local pairs = [];
+        if (offset + PRG_READ >= size)
+            pairs = [REG_CONTROL, SHIFT_RESET];
+        else if (offset == 0)
+            pairs = controlPairs(CONTROL_PRG_32K);
+        pairs.extend(loadPairs(REG_PRG, offset / PRG_BANK));
+        writePairs(job, pairs);
         cpu_read(job, PRG_WINDOW, size < PRG_READ ? size : PRG_READ);
     }
-    control(job, CONTROL_FIX_LAST);
 }
 
+// The control write that sets CHR mode 0 goes with the first bank.
 function ppu_dump(job, size, lastBankCrc) {
-    control(job, CONTROL_FIX_LAST);
     for (local offset = 0; offset < size; offset += CHR_READ) {
-        load(job, REG_CHR0, offset / CHR_BANK);
+        local pairs = offset == 0 ? controlPairs(CONTROL_FIX_LAST) : [];
+        pairs.extend(loadPairs(REG_CHR0, offset / CHR_BANK));
+        writePairs(job, pairs);
         ppu_read(job, CHR_WINDOW, CHR_READ);
     }
 }

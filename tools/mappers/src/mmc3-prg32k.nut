@@ -28,9 +28,5 @@ function power_on(job) {
 }
 
 function ppu_dump(job, size, lastBankCrc) {
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        local first = offset / CHR_1K;
-        selectChrSet(job, first);
-        ppu_read(job, CHR_WINDOW, CHR_SET);
-    }
+    dumpChrWindows(job, size);
 }

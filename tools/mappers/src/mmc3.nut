@@ -56,10 +56,7 @@ function ppu_dump(job, size, lastBankCrc) {
 //@if chr64k
     if (size > CHR_ROM_MAX) throw "TQROM boards have at most 64 KiB of CHR ROM";
 //@end
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        selectChrSet(job, offset / CHR_1K);
-        ppu_read(job, CHR_WINDOW, CHR_SET);
-    }
+    dumpChrWindows(job, size);
 }
 //@if ram
 

@@ -57,16 +57,16 @@ function ppu_dump(job, size, lastBankCrc) {
             ppu_read(job, UPPER_TABLE, TABLE_SIZE);
         }
     }
-//@else
-    for (local offset = 0; offset < size; offset += CHR_READ) {
+//@end
 //@if chr=2k
+    for (local offset = 0; offset < size; offset += CHR_READ) {
         local first = offset / CHR_2K;
         cpu_write(job, BANK_SELECT, R2, BANK_DATA, first, BANK_SELECT, R3, BANK_DATA, first + 1,
                   BANK_SELECT, R4, BANK_DATA, first + 2, BANK_SELECT, R5, BANK_DATA, first + 3);
-//@else
-        selectChrSet(job, offset / CHR_1K);
-//@end
         ppu_read(job, CHR_WINDOW, CHR_READ);
     }
+//@end
+//@if chr=straight|chr=32k
+    dumpChrWindows(job, size);
 //@end
 }

@@ -14,18 +14,26 @@ const CHIP_SIZE = 0x20000;
 
 //@use mmc1-serial
 
+// The board powers on in the first 32 KiB, so the dump ends with a load
+// that selects it again.
 function cpu_dump(job, size, lastBankCrc) {
-    control(job, CONTROL_PRG_32K);
-    // Unlocks the banking and leaves the timer held cleared.
-    load(job, REG_CHR0, TIMER_RUN);
-    load(job, REG_CHR0, TIMER_CLEAR);
     for (local offset = 0; offset < size; offset += PRG_READ) {
-        if (offset < CHIP_SIZE) {
-            load(job, REG_CHR0, TIMER_CLEAR | ((offset / PRG_READ) << FIRST_CHIP_SHIFT));
-        } else {
-            load(job, REG_CHR0, TIMER_CLEAR | SECOND_CHIP);
-            load(job, REG_PRG, (offset - CHIP_SIZE) / PRG_BANK);
+        local pairs = [];
+        if (offset == 0) {
+            pairs = controlPairs(CONTROL_PRG_32K);
+            // Unlocks the banking and leaves the timer held cleared.
+            pairs.extend(loadPairs(REG_CHR0, TIMER_RUN));
+            pairs.extend(loadPairs(REG_CHR0, TIMER_CLEAR));
         }
+        if (offset < CHIP_SIZE) {
+            pairs.extend(loadPairs(REG_CHR0,
+                                   TIMER_CLEAR | ((offset / PRG_READ) << FIRST_CHIP_SHIFT)));
+        } else {
+            // The chip select stays for every bank of the second chip.
+            if (offset == CHIP_SIZE) pairs.extend(loadPairs(REG_CHR0, TIMER_CLEAR | SECOND_CHIP));
+            pairs.extend(loadPairs(REG_PRG, (offset - CHIP_SIZE) / PRG_BANK));
+        }
+        writePairs(job, pairs);
         cpu_read(job, PRG_WINDOW, size < PRG_READ ? size : PRG_READ);
     }
     load(job, REG_CHR0, TIMER_CLEAR);

@@ -14,32 +14,36 @@ const CHR_WINDOW = 0x0000;
 const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 
+// The block register answers while the RAM is enabled.
+function blockPairs(value) {
+    return [RAM_PROTECT, RAM_ENABLE, BLOCK_SELECT, value, RAM_PROTECT, RAM_DISABLE];
+}
+
 function block(job, value) {
-    cpu_write(job, RAM_PROTECT, RAM_ENABLE, BLOCK_SELECT, value, RAM_PROTECT, RAM_DISABLE);
+    writePairs(job, blockPairs(value));
 }
 
 //@use chr-set
 //@use switched-pairs
 
+// A dump that ends in the last block is in the power-on view already.
 function cpu_dump(job, size, lastBankCrc) {
     local blockSize = size < BLOCK ? size : BLOCK;
     for (local start = 0; start < size; start += blockSize) {
         block(job, start / BLOCK);
         dumpSwitchedPairs(job, blockSize, selectPrgPair);
     }
-    block(job, LAST_BLOCK);
+    if ((size - 1) / BLOCK != LAST_BLOCK) block(job, LAST_BLOCK);
 }
 
 function power_on(job) {
     block(job, LAST_BLOCK);
 }
 
+// Each block's register goes with its first CHR window.
 function ppu_dump(job, size, lastBankCrc) {
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        if (offset % BLOCK == 0) block(job, offset / BLOCK);
-        local first = (offset % BLOCK) / CHR_1K;
-        selectChrSet(job, first);
-        ppu_read(job, CHR_WINDOW, CHR_SET);
-    }
-    block(job, LAST_BLOCK);
+    local blockSize = size < BLOCK ? size : BLOCK;
+    for (local start = 0; start < size; start += blockSize)
+        dumpChrWindows(job, blockSize, 0, blockPairs(start / BLOCK));
+    if ((size - 1) / BLOCK != LAST_BLOCK) block(job, LAST_BLOCK);
 }

@@ -8,7 +8,8 @@ const OUTER = 0x6000;
 
 // PRG windows in image order: outer value and the 8 KiB banks it shows.
 PRG_WINDOWS <- [[0, 8], [3, 8], [4, 16]];
-CHR_WINDOWS <- [0, 4]; // 128 KiB each
+// 128 KiB each; bit 2 is CHR A17, so the power-on value shows the second.
+CHR_WINDOWS <- [0, 7];
 const OUTER_LAST = 7;       // the last bank at $E000, as the reader shows at power-on
 
 const PRG_WINDOW = 0x8000;
@@ -18,8 +19,13 @@ const CHR_SET = 0x2000;
 const CHR_1K = 0x0400;
 const CHR_OUTER = 0x20000;
 
+// The outer register answers while the RAM is enabled.
+function outerPairs(value) {
+    return [RAM_PROTECT, RAM_ENABLE, OUTER, value, RAM_PROTECT, RAM_DISABLE];
+}
+
 function outer(job, value) {
-    cpu_write(job, RAM_PROTECT, RAM_ENABLE, OUTER, value, RAM_PROTECT, RAM_DISABLE);
+    writePairs(job, outerPairs(value));
 }
 
 //@use chr-set
@@ -38,12 +44,9 @@ function power_on(job) {
     outer(job, OUTER_LAST);
 }
 
+// Each outer value goes with its first CHR window; the last one is the
+// power-on value, so nothing is left to restore.
 function ppu_dump(job, size, lastBankCrc) {
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        if (offset % CHR_OUTER == 0) outer(job, CHR_WINDOWS[offset / CHR_OUTER]);
-        local first = (offset % CHR_OUTER) / CHR_1K;
-        selectChrSet(job, first);
-        ppu_read(job, CHR_WINDOW, CHR_SET);
-    }
-    outer(job, OUTER_LAST);
+    for (local start = 0; start < size; start += CHR_OUTER)
+        dumpChrWindows(job, CHR_OUTER, 0, outerPairs(CHR_WINDOWS[start / CHR_OUTER]));
 }

@@ -10,6 +10,7 @@ const PRG_BANK = 0x8000;
 const CHR_WINDOW = 0x0000;
 const CHR_BANK = 0x2000;
 
+//@use pairs
 //@use prg32k
 
 function selectPrg32k(job, bank) {
@@ -20,10 +21,18 @@ function cpu_dump(job, size, lastBankCrc) {
     dumpPrg32k(job, size, selectPrg32k);
 }
 
+// The last PRG goes in with the first CHR setup and stays: the power-on
+// view. A ROM of one bank shows in every register state.
 function ppu_dump(job, size, lastBankCrc) {
+    if (size <= CHR_BANK) {
+        ppu_read(job, CHR_WINDOW, size);
+        return;
+    }
     for (local bank = 0; bank < size / CHR_BANK; bank++) {
-        cpu_write(job, INDEX, R2, DATA, bank & 1, INDEX, R4, DATA, (bank >> 1) & 1,
-                  INDEX, R6, DATA, bank >> 2, INDEX, R5, DATA, LAST_PRG);
+        local pairs = [INDEX, R2, DATA, bank & 1, INDEX, R4, DATA, (bank >> 1) & 1,
+                       INDEX, R6, DATA, bank >> 2];
+        if (bank == 0) pairs.extend([INDEX, R5, DATA, LAST_PRG]);
+        writePairs(job, pairs);
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
 }

@@ -45,14 +45,21 @@ const CHR_SLOTS = 8;
 //@use save-ram
 //@end
 
+//@if ram
+// A dump's first setup, bank 0, also turns the swap mode and the RAM off.
+function selectPrg(job, bank) {
+    if (bank == 0)
+        cpu_write(job, CONTROL, RAM_OFF, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
+    else
+        cpu_write(job, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
+}
+//@else
 function selectPrg(job, bank) {
     cpu_write(job, PRG_SELECT0, bank, PRG_SELECT1, bank + 1);
 }
+//@end
 
 function cpu_dump(job, size, lastBankCrc) {
-//@if ram
-    cpu_write(job, CONTROL, RAM_OFF);
-//@end
     dumpSwitchedPairs(job, size, selectPrg);
 }
 

@@ -74,15 +74,20 @@ function cpu_dump(job, size, lastBankCrc) {
     dumpThreeSwitched(job, size, selectPrg);
 }
 
-function ppu_dump(job, size, lastBankCrc) {
 //@if x1017
-    cpu_write(job, CONTROL, CONTROL_2K_LOW);
+// The control write that puts the 2 KiB banks low goes with the first bank.
 //@end
+function ppu_dump(job, size, lastBankCrc) {
     for (local offset = 0; offset < size; offset += CHR_SET) {
         local first = offset / CHR_1K;
-        cpu_write(job, CHR_2K0, first, CHR_2K1, first + SECOND_2K_IN_1K,
-                  CHR_1K0, first + UPPER_TABLE_IN_1K, CHR_1K1, first + UPPER_TABLE_IN_1K + 1,
-                  CHR_1K2, first + UPPER_TABLE_IN_1K + 2, CHR_1K3, first + UPPER_TABLE_IN_1K + 3);
+        local args = [this, job];
+//@if x1017
+        if (offset == 0) args.extend([CONTROL, CONTROL_2K_LOW]);
+//@end
+        local upper = first + UPPER_TABLE_IN_1K;
+        args.extend([CHR_2K0, first, CHR_2K1, first + SECOND_2K_IN_1K, CHR_1K0, upper,
+                     CHR_1K1, upper + 1, CHR_1K2, upper + 2, CHR_1K3, upper + 3]);
+        cpu_write.acall(args);
         ppu_read(job, CHR_WINDOW, CHR_SET);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Device transactions per dump, counted from the virtual device's log, for
-// every mapper script with a board, against the least the board needs.
+// every mapper script with a board, against the least the board needs; both
+// judged by the time they model on a USB reader.
 #include "minimum.h"
 #include "perf.h"
 
@@ -8,6 +9,7 @@
 #include "common/process.h"
 #include "common/report.h"
 #include "common/scratch.h"
+#include "common/usbmodel.h"
 #include "sim/registry.h"
 #include "simmount.h"
 
@@ -95,13 +97,18 @@ std::vector<Case> casesFor(int mapper, const zsim::BoardInfo& b, bool quick) {
 struct Row {
     Case c;
     int writes = 0, reads = 0;
+    double seconds = 0; // modelled from the device log
     Transactions least;
     bool ok = false;      // success, bit-exact
     bool refused = false; // the job reported failure: not a dump to count
     bool unreal = false;  // a size pair no real board has
     std::string why;      // the script's error, or the last line before the outcome
-    double ratio() const {
-        return least.total() && !refused && !unreal ? double(writes + reads) / least.total() : 0;
+    bool counted() const { return !refused && !unreal; }
+    // By modelled time, the judgement.
+    double ratio() const { return least.total() && counted() ? seconds / least.seconds() : 0; }
+    // By the count of transactions alone.
+    double countRatio() const {
+        return least.total() && counted() ? double(writes + reads) / least.total() : 0;
     }
 };
 
@@ -166,6 +173,7 @@ int measureTransactions(const PerfArgs& args) {
             const DeviceLogCounts counts = countDeviceLog(log);
             row.writes = counts.commandWrites;
             row.reads = counts.dataReads;
+            row.seconds = modelledSeconds(counts);
             row.least = dumpMinimum(*least, c.prg, c.chr);
             row.unreal = impossible(mapper, c.prg, c.chr) != nullptr;
             // A refusal is an honest outcome; a success with wrong data is not.
@@ -181,9 +189,10 @@ int measureTransactions(const PerfArgs& args) {
     std::vector<Row> sorted = rows;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Row& a, const Row& b) { return a.ratio() > b.ratio(); });
-    int missed = 0, refused = 0, unreal = 0;
+    int missed = 0, missedByCount = 0, refused = 0, unreal = 0;
     for (const Row& r : rows) {
         if (r.ratio() > kTarget) ++missed;
+        if (r.countRatio() > kTarget) ++missedByCount;
         if (r.refused) ++refused;
         if (r.unreal) ++unreal;
     }
@@ -192,12 +201,14 @@ int measureTransactions(const PerfArgs& args) {
         return std::to_string(r.writes - r.least.writes) + " + " +
                std::to_string(r.reads - r.least.reads);
     };
+    auto ms = [](double seconds) { return fixed(seconds * 1000, 1); };
     auto addRow = [&](Table& t, const Row& r) {
-        const bool counted = !r.refused && !r.unreal;
+        const bool counted = r.counted();
         t.add({std::to_string(r.c.mapper), r.c.board->name, sizeText(r.c.prg, r.c.chr),
                std::to_string(r.writes) + " + " + std::to_string(r.reads),
                std::to_string(r.least.writes) + " + " + std::to_string(r.least.reads),
-               counted ? extra(r) : "-", counted ? fixed(r.ratio(), 3) : "-",
+               counted ? extra(r) : "-", ms(r.seconds), ms(r.least.seconds()),
+               counted ? fixed(r.ratio(), 3) : "-",
                !counted               ? "-"
                : r.ratio() <= kTarget ? "met"
                                       : "missed",
@@ -206,23 +217,23 @@ int measureTransactions(const PerfArgs& args) {
                : r.unreal  ? "differs (no such board)"
                            : "**bad dump**"});
     };
-    const std::vector<std::string> headers = {"mapper",
-                                              "board",
-                                              "PRG + CHR",
-                                              "measured writes + reads",
-                                              "least writes + reads",
-                                              "extra",
-                                              "ratio",
-                                              "target 1.05",
-                                              "dump"};
+    const std::vector<std::string> headers = {
+        "mapper", "board",       "PRG + CHR", "measured writes + reads", "least writes + reads",
+        "extra",  "modelled ms", "least ms",  "ratio by time",           "target 1.05",
+        "dump"};
     std::printf("## Device transactions per dump\n\n");
     std::printf("%zu dumps through norvo-cli, each on a fresh mount with `--log`, of every mapper "
                 "that has both a script and a board in the virtual device, at every power-of-two "
-                "PRG and CHR size the board and the settings take%s. Above 1.05 times the least: "
-                "%d. Refused by their script (the board cannot be dumped that way): %d. Size "
-                "pairs no real board has: %d (listed below, not counted).\n\n",
+                "PRG and CHR size the board and the settings take%s. Each dump and the least of "
+                "its board are judged by the time they model on a %s reader (%d us per request, "
+                "%d kbit/s): every open, data read, command write and flush is a request, every "
+                "byte read or written (512 per command block) pays the bandwidth. Above 1.05 "
+                "times the least by modelled time: %d (by the count of transactions alone: %d). "
+                "Refused by their script (the board cannot be dumped that way): %d. Size pairs no "
+                "real board has: %d (listed below, not counted).\n\n",
                 rows.size(), args.quick ? " (short version: the smallest and the largest)" : "",
-                missed, refused, unreal);
+                kUsbFullSpeed.name, kUsbFullSpeed.latencyUs, kUsbFullSpeed.kbps, missed,
+                missedByCount, refused, unreal);
     std::printf("Worst ten:\n\n");
     Table worst(headers);
     for (size_t i = 0; i < sorted.size() && i < 10; ++i)
@@ -230,8 +241,8 @@ int measureTransactions(const PerfArgs& args) {
     std::printf("%s\n", worst.markdown().c_str());
 
     std::printf("Per board: the worst dump, and where the extra transactions are.\n\n");
-    Table boards({"mapper", "board", "dumps", "above 1.05", "worst ratio", "at",
-                  "extra writes + reads there"});
+    Table boards({"mapper", "board", "dumps", "above 1.05", "worst ratio by time", "at",
+                  "extra writes + reads there", "extra ms there"});
     std::map<int, std::vector<const Row*>> byMapper;
     for (const Row& r : rows)
         byMapper[r.c.mapper].push_back(&r);
@@ -239,25 +250,26 @@ int measureTransactions(const PerfArgs& args) {
         const Row* w = nullptr;
         int above = 0, counted = 0;
         for (const Row* r : m.second) {
-            if (r->refused || r->unreal) continue;
+            if (!r->counted()) continue;
             ++counted;
             if (r->ratio() > kTarget) ++above;
             if (!w || r->ratio() > w->ratio()) w = r;
         }
         if (!w) {
             boards.add({std::to_string(m.first), m.second.front()->c.board->name,
-                        std::to_string(m.second.size()), "-", "-", "-", "refused"});
+                        std::to_string(m.second.size()), "-", "-", "-", "refused", "-"});
             continue;
         }
         boards.add({std::to_string(m.first), w->c.board->name, std::to_string(counted),
                     std::to_string(above), fixed(w->ratio(), 3), sizeText(w->c.prg, w->c.chr),
-                    extra(*w)});
+                    extra(*w), ms(w->seconds - w->least.seconds())});
     }
     std::printf("%s\n", boards.markdown().c_str());
 
     std::printf("The least per board, besides the %d reads and %d writes of every job (each stage "
                 "from an unknown register state; mode, outer-bank and bank writes of one setup "
-                "counted as one batch when eight pairs hold them):\n\n",
+                "counted as one batch when eight pairs hold them; where narrower setups are "
+                "listed, the mix of windows that models fastest):\n\n",
                 kJobFixedReads, kJobFixedWrites);
     Table rules({"mapper", "board", "PRG", "CHR"});
     for (const auto& m : byMapper) {
@@ -278,8 +290,10 @@ int measureTransactions(const PerfArgs& args) {
     for (const Row& r : rows)
         if (r.ratio() > kTarget || r.refused || r.unreal) addRow(all, r);
     std::printf("%s\n</details>\n\n", all.markdown().c_str());
-    std::fprintf(stderr, "RESULT transactions dumps=%zu above_target=%d failures=%d\n", rows.size(),
-                 missed, failures);
+    std::fprintf(stderr,
+                 "RESULT transactions dumps=%zu above_target=%d above_modelled=%d refused=%d "
+                 "failures=%d\n",
+                 rows.size(), missedByCount, missed, refused, failures);
     return failures ? 1 : 0;
 }
 

@@ -150,7 +150,10 @@ QString appendManifestRow(const QString& path, const QByteArray& row) {
     }
 #endif
     if (failure.isEmpty()) return QString();
-    return text("The manifest %1 could not be written (%2): the job's file is kept; add its row "
-                "later by running the job again with --manifest.")
+    return text(
+               QT_TRANSLATE_NOOP(
+                   "Manifest",
+                   "The manifest %1 could not be written (%2): the job's file is kept; add its row "
+                   "later by running the job again with --manifest."))
         .arg(QDir::toNativeSeparators(path), failure);
 }

@@ -83,8 +83,19 @@ bool parseHeader(const QString& value, HeaderFormat* format, QString* error) {
             return true;
         }
     }
-    *error = text("--header %1: not a header format; use ines or nes2").arg(value);
+    *error =
+        text(QT_TRANSLATE_NOOP("CommandLine", "--header %1: not a header format; use ines or nes2"))
+            .arg(value);
     return false;
+}
+
+bool parseManifest(const QString& value, QString* path, QString* error) {
+    if (value.isEmpty()) {
+        *error = text(QT_TRANSLATE_NOOP("CommandLine", "--manifest needs a file"));
+        return false;
+    }
+    *path = QDir::cleanPath(QDir::current().absoluteFilePath(value));
+    return true;
 }
 
 // A folder as a dump's file: one that exists, or a name that ends in a
@@ -342,10 +353,8 @@ ParseResult parseCommandLine(const QStringList& args) {
                 options.strict = true;
             else if (name == QLatin1String("--header"))
                 ok = headerGiven = parseHeader(value, &options.header, &error);
-            else if (name == QLatin1String("--manifest") && value.isEmpty())
-                ok = false, error = text("--manifest needs a file");
             else if (name == QLatin1String("--manifest"))
-                options.manifest = QDir::cleanPath(QDir::current().absoluteFilePath(value));
+                ok = parseManifest(value, &options.manifest, &error);
             else
                 ok = parseDevice(value, &options.deviceDir, &error);
             break;
@@ -365,10 +374,11 @@ ParseResult parseCommandLine(const QStringList& args) {
     if (options.strict && command->command != Command::Dump)
         return usageError(text("--strict goes with dump only"));
     if (headerGiven && command->command != Command::Dump)
-        return usageError(text("--header goes with dump only"));
+        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--header goes with dump only")));
     if (!options.manifest.isEmpty() && command->command != Command::Dump &&
         command->command != Command::ReadRam && command->command != Command::Flash)
-        return usageError(text("--manifest goes with dump, read-ram and flash only"));
+        return usageError(text(QT_TRANSLATE_NOOP(
+            "CommandLine", "--manifest goes with dump, read-ram and flash only")));
     if ((given & kBoard) && command->command != Command::CheckScript)
         return usageError(text("--board goes with check-script only"));
     if (command->command == Command::CheckScript) {
@@ -398,8 +408,9 @@ ParseResult parseCommandLine(const QStringList& args) {
         if (command->command == Command::Dump && namesFolder(typed, options.file)) {
             options.folderTarget = true;
             if (!options.autoSettings)
-                return usageError(text("a folder as the dump's file takes the file name from the "
-                                       "catalogue: add --auto, or give a file name"));
+                return usageError(text(QT_TRANSLATE_NOOP(
+                    "CommandLine", "a folder as the dump's file takes the file name from the "
+                                   "catalogue: add --auto, or give a file name")));
         }
     }
     if (!positional.isEmpty())

@@ -132,8 +132,10 @@ int CliSession::run() {
     if (options.folderTarget) {
         const QString title = catalogueName(options.settings.prgCrc);
         if (title.isEmpty()) {
-            output.note(text("The cartridge was identified by a row without a name, so the folder "
-                             "gives no file name: give a file name instead."));
+            output.note(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "The cartridge was identified by a row without a name, so the folder "
+                "gives no file name: give a file name instead.")));
             return kExitFailure;
         }
         options.file += QLatin1Char('/') + safeFileName(title, QStringLiteral("nes"));

@@ -81,8 +81,8 @@ QList<QStringList> manifestRows(const QString& path) {
 }
 
 // What a manifest row must say of the file it names, from the file's own bytes.
-void checkRow(const QStringList& row, const QString& file, const CataloguedCart& cart,
-              const QString& name, const QString& status) {
+void checkRow(const QStringList& row, const QString& job, const QString& file,
+              const CataloguedCart& cart, const QString& name, const QString& status) {
     const uint32_t prgSize = cart.info.prgSize, chrSize = cart.info.chrSize;
     static const QRegularExpression utc("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$");
     QCOMPARE(row.size(), 12);
@@ -95,7 +95,7 @@ void checkRow(const QStringList& row, const QString& file, const CataloguedCart&
                                                          int(bytes.size()) - kHeaderSize),
                                  QCryptographicHash::Sha1);
     QCOMPARE(row.mid(1),
-             (QStringList{"dump", file, name, QString::number(cart.info.mapper),
+             (QStringList{job, file, name, QString::number(cart.info.mapper),
                           QString::number(prgSize), QString::number(chrSize),
                           hex8(crc32(rom, prgSize)), hex8(crc32(rom + prgSize, chrSize)),
                           hex8(crc32(rom, bytes.size() - kHeaderSize)),
@@ -161,8 +161,8 @@ class CollectionTest : public QObject {
                                                  "prg_crc32,chr_crc32,rom_crc32,rom_sha1,status"));
         for (int i = 0; i < 2 * int(kBoxSize); ++i) {
             const int cart = i % int(kBoxSize);
-            checkRow(rows.at(1 + i), folder + "/" + names.at(cart), box[cart], box[cart].title(),
-                     "verified");
+            checkRow(rows.at(1 + i), "dump", folder + "/" + names.at(cart), box[cart],
+                     box[cart].title(), "verified");
         }
 
         // Another cartridge of the same title: its dump goes beside the first.
@@ -191,8 +191,8 @@ class CollectionTest : public QObject {
         const QList<QStringList> after = manifestRows(manifest);
         QCOMPARE(after.size(), rows.size() + 2);
         // Named after the row Info found, but not that row's data.
-        checkRow(after.at(after.size() - 2), second, box[0], "", "mismatch");
-        checkRow(after.last(), second, box[0], "", "mismatch");
+        checkRow(after.at(after.size() - 2), "dump", second, box[0], "", "mismatch");
+        checkRow(after.last(), "dump", second, box[0], "", "mismatch");
         QCOMPARE(filesIn(folder).size(), int(kBoxSize) + 2);
     }
 
@@ -223,6 +223,59 @@ class CollectionTest : public QObject {
                                        "from the catalogue: add --auto, or give a file name\n"),
                  qPrintable(details(manual)));
         QCOMPARE(filesIn(folder), QStringList());
+    }
+
+    // A save read and a flash get their rows too: the save in the PRG and
+    // headerless columns, the flashed image with the catalogue row it is. A
+    // manifest that cannot be written stops the job before the device.
+    void saveAndFlashRows() {
+        const std::string scratch = SimMount::scratchDir();
+        const QString folder = freshFolder(scratch, "rows");
+        const QString manifest = folder + "/box.csv";
+        zsim::TestImageOptions battery;
+        battery.battery = true;
+        const std::string cart = scratch + "/tkrom.nes";
+        QVERIFY(writeBinaryFile(cart, zsim::makeTestImage(4, 128 * KiB, 128 * KiB, battery)));
+        const std::vector<uint8_t> save = randomBytes(8 * KiB, 19);
+        const std::string sav = scratch + "/battery.sav";
+        QVERIFY(writeBinaryFile(sav, save));
+        {
+            SimMount sim({"--cart", cart, "--sav", sav});
+            REQUIRE_SIM(sim);
+            const QStringList common{"--mapper", "4", "--ram", "8", "--device", q(sim.root())};
+            const CliResult refused = runCli(QStringList{"read-ram", folder + "/never.sav",
+                                                         "--manifest", folder + "/no/box.csv"} +
+                                             common);
+            QCOMPARE(refused.exitCode, 1);
+            QCOMPARE(refused.lines(), QStringList{"The folder " + folder +
+                                                  "/no does not exist: create it, or choose "
+                                                  "another folder."});
+            const CliResult r = runCli(
+                QStringList{"read-ram", folder + "/game.sav", "--manifest", manifest} + common);
+            QVERIFY2(r.exitCode == 0, qPrintable(details(r)));
+        }
+        const QByteArray sha1 = QCryptographicHash::hash(
+            QByteArray(reinterpret_cast<const char*>(save.data()), int(save.size())),
+            QCryptographicHash::Sha1);
+        const QString saveCrc = hex8(crc32(save.data(), save.size()));
+        QList<QStringList> rows = manifestRows(manifest);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1).mid(1),
+                 (QStringList{"read-ram", folder + "/game.sav", "", "4", "8192", "0", saveCrc, "",
+                              saveCrc, QString(sha1.toHex().toUpper()), "not verified"}));
+
+        const std::vector<CataloguedCart> box = makeCataloguedBox(1);
+        QVERIFY(!box.empty() && box[0].info.mapper == 4);
+        const QString image = folder + "/flash.nes";
+        QVERIFY(writeBinaryFile(image.toStdString(), box[0].image));
+        SimMount sim({"--board", "flash-mmc3", "--erase-seconds", "0"});
+        REQUIRE_SIM(sim);
+        const CliResult flashed =
+            runCli({"flash", image, "--manifest", manifest, "--device", q(sim.root())});
+        QVERIFY2(flashed.exitCode == 0, qPrintable(details(flashed)));
+        rows = manifestRows(manifest);
+        QCOMPARE(rows.size(), 3);
+        checkRow(rows.at(2), "flash", image, box[0], box[0].title(), "verified");
     }
 
     // --header nes2 writes the format's identifier and RAM fields; the rest

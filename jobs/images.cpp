@@ -245,7 +245,10 @@ QString outputFileFailure(const QString& path) {
                                                      "it."))
                 .arg(path);
     }
-    const QString folderPath = QFileInfo(target).absolutePath();
+    return outputFolderFailure(QFileInfo(target).absolutePath());
+}
+
+QString outputFolderFailure(const QString& folderPath) {
     const PathState folder = folderState(folderPath);
     if (!folder.kind)
         return text(QT_TRANSLATE_NOOP("MainTab", "The folder %1 does not exist: create it, or "

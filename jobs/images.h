@@ -44,6 +44,9 @@ QString imageHeaderFailure(const uint8_t* header, int64_t fileSize);
 // writable, a missing or unwritable folder).
 QString outputFileFailure(const QString& path);
 
+// The same for a new file in `folder`: an empty text when one can be made there.
+QString outputFolderFailure(const QString& folder);
+
 // Bytes an image must hold: the header, its PRG and its CHR.
 int64_t inesImageLength(const uint8_t* header);
 

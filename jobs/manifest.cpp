@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <cstring>
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -55,31 +54,31 @@ QString hex8(uint32_t value) {
 #ifdef _WIN32
 QString appendLocked(HANDLE file, const QByteArray& row) {
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file, &size)) return QStringLiteral("GetFileSizeEx");
+    if (!GetFileSizeEx(file, &size)) return qt_error_string(int(GetLastError()));
     const QByteArray bytes = size.QuadPart == 0 ? manifestHeader() + row : row;
     DWORD done = 0;
     while (done < DWORD(bytes.size())) {
         DWORD put = 0;
         if (!WriteFile(file, bytes.constData() + done, DWORD(bytes.size()) - done, &put, nullptr) ||
             put == 0)
-            return QStringLiteral("WriteFile");
+            return qt_error_string(int(GetLastError()));
         done += put;
     }
-    return FlushFileBuffers(file) ? QString() : QStringLiteral("FlushFileBuffers");
+    return FlushFileBuffers(file) ? QString() : qt_error_string(int(GetLastError()));
 }
 #else
 QString appendLocked(int fd, const QByteArray& row) {
     struct stat info;
-    if (::fstat(fd, &info) != 0) return QString::fromLocal8Bit(std::strerror(errno));
+    if (::fstat(fd, &info) != 0) return qt_error_string(errno);
     const QByteArray bytes = info.st_size == 0 ? manifestHeader() + row : row;
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return QString::fromLocal8Bit(std::strerror(put < 0 ? errno : ENOSPC));
+        if (put <= 0) return qt_error_string(put < 0 ? errno : ENOSPC);
         done += put;
     }
-    return ::fsync(fd) == 0 ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    return ::fsync(fd) == 0 ? QString() : qt_error_string(errno);
 }
 #endif
 
@@ -123,11 +122,11 @@ QString appendManifestRow(const QString& path, const QByteArray& row) {
                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        failure = QStringLiteral("CreateFileW");
+        failure = qt_error_string(int(GetLastError()));
     } else {
         OVERLAPPED whole{};
         if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
-            failure = QStringLiteral("LockFileEx");
+            failure = qt_error_string(int(GetLastError()));
         } else {
             failure = appendLocked(file, row);
             UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
@@ -138,14 +137,13 @@ QString appendManifestRow(const QString& path, const QByteArray& row) {
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kNewFileMode);
     if (fd < 0) {
-        failure = QString::fromLocal8Bit(std::strerror(errno));
+        failure = qt_error_string(errno);
     } else {
         int locked;
         do
             locked = ::flock(fd, LOCK_EX);
         while (locked != 0 && errno == EINTR);
-        failure =
-            locked == 0 ? appendLocked(fd, row) : QString::fromLocal8Bit(std::strerror(errno));
+        failure = locked == 0 ? appendLocked(fd, row) : qt_error_string(errno);
         ::close(fd);
     }
 #endif

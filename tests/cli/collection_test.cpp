@@ -123,6 +123,11 @@ class CollectionTest : public QObject {
 
         // The second pass finds every dump already there and writes nothing.
         for (int pass = 0; pass < 2; ++pass) {
+            // Dumps a collector has made read-only are still found, not refused.
+            if (pass == 1)
+                QVERIFY(QFile::setPermissions(folder + "/" + names.first(), QFile::ReadOwner |
+                                                                                QFile::ReadGroup |
+                                                                                QFile::ReadOther));
             for (size_t i = 0; i < box.size(); ++i) {
                 const std::string image = scratch + "/cart" + std::to_string(i) + ".nes";
                 QVERIFY(writeBinaryFile(image, box[i].image));

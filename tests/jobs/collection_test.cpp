@@ -7,16 +7,15 @@
 #include "jobs/naming.h"
 #include "jobs/settingslists.h"
 #include "records/jobrecord.h"
-#include "simmount.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -35,7 +34,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QString freshFolder(const char* name) {
-    const QString folder = QString::fromStdString(SimMount::scratchDir()) + "/" + name;
+    static const QTemporaryDir scratch;
+    const QString folder = scratch.path() + "/" + name;
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     return folder;
@@ -102,6 +102,11 @@ QByteArray nes20(int mapper, int mirroring, int prg, int chr, int ram) {
     std::memset(header, 0xAA, sizeof header);
     writeNes20Header(job, header);
     return QByteArray(reinterpret_cast<const char*>(header), 16);
+}
+
+// The manifest names files as the system writes paths.
+QByteArray native(const char* path) {
+    return QDir::toNativeSeparators(QString::fromUtf8(path)).toUtf8();
 }
 
 JobFacts sampleFacts() {
@@ -309,7 +314,11 @@ class CollectionTest : public QObject {
 
         // A file that is the dump cut short, and a dangling link, are other files.
         writeFile(folder + "/Cart - One (3).nes", dump.left(dump.size() - 1));
+#ifdef _WIN32
+        writeFile(folder + "/Cart - One (4).nes", QByteArray());
+#else
         QVERIFY(QFile::link(folder + "/nowhere", folder + "/Cart - One (4).nes"));
+#endif
         made = write(QByteArray(24 * KiB, '\x33'));
         QCOMPARE(int(made.kind), int(NewFileResult::Written));
         QCOMPARE(made.path, folder + "/Cart - One (5).nes");
@@ -334,8 +343,9 @@ class CollectionTest : public QObject {
                  QByteArray("date,job,file,name,mapper,prg_size,chr_size,prg_crc32,chr_crc32,"
                             "rom_crc32,rom_sha1,status\n"));
         QCOMPARE(manifestRow(when, "dump", facts),
-                 QByteArray("2026-12-20T21:04:05Z,dump,/box/Cart.nes,\"Quest, \"\"The\"\" "
-                            "(USA)\",4,131072,0,0000ABCD,,00001234,") +
+                 QByteArray("2026-12-20T21:04:05Z,dump,") + native("/box/Cart.nes") +
+                     QByteArray(",\"Quest, \"\"The\"\" "
+                                "(USA)\",4,131072,0,0000ABCD,,00001234,") +
                      QByteArray(20, '\x5A').toHex().toUpper() + ",verified\n");
         facts.chrSize = 8 * KiB;
         facts.chrCrc = 0xFEDCBA98;
@@ -343,8 +353,9 @@ class CollectionTest : public QObject {
         facts.catalogueName.clear();
         facts.status = kStatusNotInCatalogue;
         QCOMPARE(manifestRow(when.toOffsetFromUtc(3600), "flash", facts),
-                 QByteArray("2026-12-20T21:04:05Z,flash,\"/box/line\nbreak.nes\",,4,131072,8192,"
-                            "0000ABCD,FEDCBA98,00001234,") +
+                 QByteArray("2026-12-20T21:04:05Z,flash,\"") + native("/box/line\nbreak.nes") +
+                     QByteArray("\",,4,131072,8192,"
+                                "0000ABCD,FEDCBA98,00001234,") +
                      QByteArray(20, '\x5A').toHex().toUpper() + ",not in catalogue\n");
 
         const QString folder = freshFolder("collection-manifest");
@@ -360,43 +371,36 @@ class CollectionTest : public QObject {
         QCOMPARE(readAll(path), "kept by hand\n" + row);
 
         const QString failure = appendManifestRow(folder + "/missing/box.csv", row);
-        QVERIFY2(failure.startsWith("The manifest " + folder +
-                                    "/missing/box.csv could not be "
-                                    "written ("),
+        QVERIFY2(failure.startsWith("The manifest " +
+                                    QDir::toNativeSeparators(folder + "/missing/box.csv") +
+                                    " could not be written ("),
                  qPrintable(failure));
         QVERIFY(failure.endsWith("the job's file is kept; add its row later by running the job "
                                  "again with --manifest."));
     }
 
-    // Two processes appending at once lose no row, split none and write the
-    // header once.
+    // Two writers appending at once, each through its own opening of the file
+    // as two programs would, lose no row, split none and write the header once.
     void twoWriters() {
         const QString path = freshFolder("collection-writers") + "/box.csv";
         constexpr int kRows = 300;
-        pid_t children[2];
-        for (int writer = 0; writer < 2; ++writer) {
-            children[writer] = ::fork();
-            QVERIFY(children[writer] >= 0);
-            if (children[writer] == 0) {
-                JobFacts facts = sampleFacts();
-                // A long row, so that a split write would show.
-                facts.catalogueName = QString(2000, QChar('a' + writer));
-                int failures = 0;
-                for (int i = 0; i < kRows; ++i) {
-                    facts.mapper = i;
-                    failures +=
-                        !appendManifestRow(
-                             path, manifestRow(QDateTime::currentDateTimeUtc(), "dump", facts))
-                             .isEmpty();
-                }
-                ::_exit(failures == 0 ? 0 : 1);
+        int failures[2] = {};
+        auto writer = [&path, &failures](int which) {
+            JobFacts facts = sampleFacts();
+            // A long row, so that a split write would show.
+            facts.catalogueName = QString(2000, QChar('a' + which));
+            for (int i = 0; i < kRows; ++i) {
+                facts.mapper = i;
+                failures[which] +=
+                    !appendManifestRow(path,
+                                       manifestRow(QDateTime::currentDateTimeUtc(), "dump", facts))
+                         .isEmpty();
             }
-        }
-        for (pid_t child : children) {
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
+        };
+        std::thread first(writer, 0), second(writer, 1);
+        first.join();
+        second.join();
+        QCOMPARE(failures[0] + failures[1], 0);
         const QList<QByteArray> lines = readAll(path).split('\n');
         QCOMPARE(lines.size(), 1 + 2 * kRows + 1);
         QCOMPARE(lines.first() + '\n', manifestHeader());

@@ -138,7 +138,9 @@ int CliSession::run() {
                 "gives no file name: give a file name instead.")));
             return kExitFailure;
         }
-        options.file += QLatin1Char('/') + safeFileName(title, QStringLiteral("nes"));
+        // A drive's root keeps its one separator ("/", "E:/").
+        if (!options.file.endsWith(QLatin1Char('/'))) options.file += QLatin1Char('/');
+        options.file += safeFileName(title, QStringLiteral("nes"));
         job.keepExisting = true;
     }
     job.headerFormat = options.header;

@@ -400,8 +400,8 @@ void FamicomThread::run() {
     if (operate == kJobReadRam) {
         describeRom(facts, owned.get(), length, 0);
         facts.mapper = mmcType;
-        // Saves are in no catalogue: nothing to compare with.
         facts.catalogueName = catalogueName(identifiedPrgCrc);
+        // Saves are in no catalogue: nothing to compare with.
         facts.status =
             allBytesEqual(owned.get(), length) ? kStatusAllBytesEqual : kStatusNotVerified;
     }

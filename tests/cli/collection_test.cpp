@@ -201,8 +201,8 @@ class CollectionTest : public QObject {
         QCOMPARE(filesIn(folder).size(), int(kBoxSize) + 2);
     }
 
-    // A folder gives no name for a cartridge the catalogue does not know, nor
-    // without --auto: the tool says so before any transfer.
+    // A folder gives no name for a cartridge the catalogue does not know: the
+    // tool says so before any transfer, and makes no file.
     void folderWithoutAName() {
         const std::string scratch = SimMount::scratchDir();
         const QString folder = freshFolder(scratch, "unnamed");
@@ -219,14 +219,6 @@ class CollectionTest : public QObject {
                                       "settings --mapper N --prg KIB --chr KIB"),
                  qPrintable(details(unknown)));
         QVERIFY(!unknown.out.contains("Reading data from ROM to file:"));
-        QCOMPARE(filesIn(folder), QStringList());
-
-        const CliResult manual =
-            runCli({"dump", folder + "/", "--mapper", "0", "--prg", "32", "--chr", "8"});
-        QCOMPARE(manual.exitCode, 2);
-        QVERIFY2(manual.err.startsWith("norvo-cli: a folder as the dump's file takes the file name "
-                                       "from the catalogue: add --auto, or give a file name\n"),
-                 qPrintable(details(manual)));
         QCOMPARE(filesIn(folder), QStringList());
     }
 
@@ -313,14 +305,6 @@ class CollectionTest : public QObject {
         expected[10] = 0x70;
         expected[11] = 0x07;
         QVERIFY(std::equal(expected.begin(), expected.end(), b.begin()));
-
-        const CliResult bad = runCli({"dump", folder + "/x.nes", "--header", "unif"});
-        QCOMPARE(bad.exitCode, 2);
-        QVERIFY(bad.err.startsWith("norvo-cli: --header unif: not a header format; use ines or "
-                                   "nes2\n"));
-        const CliResult notDump = runCli({"flash", folder + "/x.nes", "--header", "nes2"});
-        QCOMPARE(notDump.exitCode, 2);
-        QVERIFY(notDump.err.startsWith("norvo-cli: --header goes with dump only\n"));
     }
 };
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/famicomthread.h"
 
+#include "cartdb/lookup.h"
 #include "device/device.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/identify.h"
 #include "jobs/images.h"
+#include "jobs/naming.h"
 #include "jobs/search.h"
 #include "jobs/verification.h"
 #include "records/crc32.h"
@@ -12,6 +14,7 @@
 #include "script/scripthost.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
@@ -24,6 +27,8 @@ namespace {
 
 constexpr int kSessionDataSize = 16;
 constexpr int kScrambleKeySize = 8;
+
+constexpr int kCrcDigits = 8;
 
 QString hexNoPadding(uint32_t value) {
     return QString::number(value, 16);
@@ -49,6 +54,23 @@ JobBuffer allocateJobBuffer(int bytes, size_t lead) {
     const size_t shift = aligned - after;
     std::memset(raw + shift, 0, size);
     return JobBuffer(raw + shift, JobBufferRelease{shift});
+}
+
+// The checksums of an image's PRG and CHR, and of both together without the
+// header, as lists of dumps name them; the catalogue row they are.
+void describeRom(JobFacts& facts, const uint8_t* rom, int prgSize, int chrSize) {
+    facts.prgSize = prgSize;
+    facts.chrSize = chrSize;
+    facts.prgCrc = crc32(rom, size_t(prgSize));
+    facts.chrCrc = crc32(rom + prgSize, size_t(chrSize));
+    facts.romCrc = crc32Extend(facts.prgCrc, rom + prgSize, size_t(chrSize));
+    facts.romSha1 = QCryptographicHash::hash(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(rom), prgSize + chrSize),
+        QCryptographicHash::Sha1);
+    const DumpComparison found = compareDump(builtInCatalogue(), facts.prgCrc, uint32_t(prgSize),
+                                             facts.chrCrc, uint32_t(chrSize));
+    if (found.match == DumpMatch::Both && found.row->name)
+        facts.catalogueName = QString::fromUtf16(found.row->name);
 }
 
 } // namespace
@@ -152,6 +174,7 @@ void FamicomThread::run() {
     deviceWriteFailed = false;
     stoppedByUser = false;
     unverified = false;
+    facts = JobFacts();
     JobBuffer owned;
     JobBuffer second;
     bool cartridgeTouched = false;
@@ -247,6 +270,11 @@ void FamicomThread::run() {
         if (!tooLarge.isEmpty()) return failWith(tooLarge);
         prgSize = owned[4] * kPrgUnit;
         chrSize = owned[5] * kChrUnit;
+        // The image as the file holds it; a flash that succeeds has read it back.
+        facts.file = pathText(fileName);
+        facts.mapper = inesMapper(header);
+        describeRom(facts, owned.get() + kInesHeaderSize, prgSize, chrSize);
+        facts.status = kStatusVerified;
         // A chip larger than the image shows it at every address line the
         // image does not use: the fixed banks of a board then hold the
         // image's last banks, and NROM-128 appears in both halves.
@@ -372,15 +400,27 @@ void FamicomThread::run() {
 
     if (operate == kJobDump) {
         uint8_t* data = owned.get();
-        writeInesHeader(*this, data);
-        const uint32_t prgCrc = crc32(data + kInesHeaderSize, prgSize);
-        const uint32_t chrCrc = crc32(data + kInesHeaderSize + prgSize, chrSize);
+        if (headerFormat == HeaderFormat::Nes20)
+            writeNes20Header(*this, data);
+        else
+            writeInesHeader(*this, data);
+        describeRom(facts, data + kInesHeaderSize, prgSize, chrSize);
+        facts.mapper = mmcType;
+        const uint32_t prgCrc = facts.prgCrc;
+        const uint32_t chrCrc = facts.chrCrc;
         emit log(tr("PRG CRC: 0x") + hexNoPadding(prgCrc));
         emit log(tr("CHR CRC: 0x") + hexNoPadding(chrCrc));
+        emit log(tr("Without header (PRG+CHR): CRC-32 %1, SHA-1 %2")
+                     .arg(QStringLiteral("%1")
+                              .arg(facts.romCrc, kCrcDigits, 16, QLatin1Char('0'))
+                              .toUpper(),
+                          QString::fromLatin1(facts.romSha1.toHex().toUpper())));
         const DumpVerdict verdict = dumpVerdict(prgCrc, prgSize, chrCrc, chrSize, identifiedPrgCrc);
         emit log(verdict.line);
         unverified = !verdict.verified;
+        facts.status = verdict.status;
         if (allBytesEqual(data + kInesHeaderSize, prgSize + chrSize)) {
+            facts.status = kStatusAllBytesEqual;
             unverified = true;
             emit log(tr("Warning: every byte of the dump is 0x%1: the slot looks empty or the "
                         "contacts dirty. Re-seat the cartridge and dump again.")
@@ -390,11 +430,33 @@ void FamicomThread::run() {
             rememberDumpedKey(data + kInesHeaderSize, prgSize, prgCrc, chrCrc, chrSize);
         if (!unremembered.isEmpty()) emit log(unremembered);
     }
+    if (operate == kJobReadRam) {
+        describeRom(facts, owned.get(), length, 0);
+        facts.mapper = mmcType;
+        facts.catalogueName = catalogueName(identifiedPrgCrc);
+        // Saves are in no catalogue: nothing to compare with.
+        facts.status =
+            allBytesEqual(owned.get(), length) ? kStatusAllBytesEqual : kStatusNotVerified;
+    }
     if (operate == kJobDump || operate == kJobReadRam) {
         if (stopHolds()) return finish(false);
-        if (writeLocalFile(pathText(fileName), owned.get(), length) !=
-            static_cast<uint32_t>(length))
+        const QString wanted = pathText(fileName);
+        facts.file = wanted;
+        if (keepExisting) {
+            const QFileInfo name(wanted);
+            const NewFileResult made =
+                writeNewNumberedFile(name.absolutePath(), name.completeBaseName(), name.suffix(),
+                                     owned.get(), static_cast<uint32_t>(length));
+            if (made.kind == NewFileResult::Failed) return fail(QT_TR_NOOP("Save file error."));
+            facts.file = made.path;
+            facts.sameAsExisting = made.kind == NewFileResult::SameDump;
+            if (facts.sameAsExisting)
+                emit log(tr("%1 already holds these bytes: nothing was written.").arg(made.path));
+            else if (made.path != wanted)
+                emit log(tr("%1 holds other bytes: written to %2 instead.").arg(wanted, made.path));
+        } else if (writeLocalFile(wanted, owned.get(), length) != static_cast<uint32_t>(length)) {
             return fail(QT_TR_NOOP("Save file error."));
+        }
     }
     finish(true);
 }

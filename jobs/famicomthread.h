@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "jobs/images.h"
+#include "jobs/manifest.h"
 #include "records/jobrecord.h"
 
 #include <QString>
@@ -26,6 +28,17 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     // Starts the prepared job; waits first for a previous run() that is still
     // returning, so the new job always runs completely.
     void startJob();
+
+    // Set before a start and kept from job to job: the header a dump is
+    // written with, and whether a dump or save read keeps an existing file of
+    // its name (the file then goes to the first free numbered name, or
+    // nothing is written where a file holds the same bytes).
+    HeaderFormat headerFormat = HeaderFormat::Ines;
+    bool keepExisting = false;
+
+    // What the last job made, filled when it succeeds; read once its outcome
+    // has arrived.
+    JobFacts facts;
 
   signals:
     void log(QString text);

@@ -27,9 +27,20 @@ constexpr uint8_t kFlagFourScreen = 0x08;
 // Byte 7 bits 2-3: 10 marks NES 2.0.
 constexpr uint8_t kFormatBits = 0x0C;
 constexpr uint8_t kFormatNes20 = 0x08;
-constexpr int kMapperHighByte = 8;  // NES 2.0: low nibble = mapper bits 8-11
-constexpr int kSizeHighByte = 9;    // NES 2.0: PRG (low) and CHR (high) size bits 8-11
-constexpr int kPaddingStart = 12;   // bytes 12-15 of an iNES header are zero
+constexpr int kMapperHighByte = 8; // NES 2.0: low nibble = mapper bits 8-11
+constexpr int kSizeHighByte = 9;   // NES 2.0: PRG (low) and CHR (high) size bits 8-11
+constexpr int kPaddingStart = 12;  // bytes 12-15 of an iNES header are zero
+// NES 2.0: byte 10 holds the PRG-RAM (low) and PRG-NVRAM (high) shift counts,
+// byte 11 the CHR-RAM and CHR-NVRAM ones; a count n means 64 << n bytes.
+constexpr int kPrgRamByte = 10;
+constexpr int kChrRamByte = 11;
+constexpr int kShiftBase = 64;
+constexpr int kNibbleShift = 4;
+constexpr uint8_t kLowNibble = 0x0F;
+constexpr uint8_t kHighNibble = 0xF0;
+constexpr int kByteBits = 8;
+// A board without CHR ROM has CHR RAM; 8 KiB is what nearly all of them carry.
+constexpr int kDefaultChrRam = 8192;
 constexpr int kLargestMapper = 255; // mapper scripts are named 0.nut to 255.nut
 #ifndef _WIN32
 // A new file gets these permission bits less the umask, as open(2) gives them.
@@ -127,6 +138,32 @@ void writeInesHeader(const JobRecord& job, uint8_t* header) {
     if (job.ramSize != 0) header[6] |= kFlagBattery;
 }
 
+namespace {
+// The NES 2.0 size code of a RAM: 0 for none, else n with 64 << n = bytes.
+uint8_t ramShiftCount(int bytes) {
+    if (bytes <= 0) return 0;
+    uint8_t shift = 0;
+    while ((kShiftBase << shift) < bytes)
+        ++shift;
+    return shift;
+}
+} // namespace
+
+void writeNes20Header(const JobRecord& job, uint8_t* header) {
+    writeInesHeader(job, header);
+    const int prgUnits = job.prgSize / kPrgUnit;
+    const int chrUnits = job.chrSize / kChrUnit;
+    header[7] = static_cast<uint8_t>((header[7] & kHighNibble) | kFormatNes20);
+    header[kMapperHighByte] = static_cast<uint8_t>((job.mmcType >> kByteBits) & kLowNibble);
+    header[kSizeHighByte] =
+        static_cast<uint8_t>(((prgUnits >> kByteBits) & kLowNibble) |
+                             (((chrUnits >> kByteBits) & kLowNibble) << kNibbleShift));
+    // The save-RAM setting is the battery flag: a board with one keeps its
+    // RAM, which makes it non-volatile.
+    header[kPrgRamByte] = static_cast<uint8_t>(ramShiftCount(job.ramSize) << kNibbleShift);
+    header[kChrRamByte] = job.chrSize == 0 ? ramShiftCount(kDefaultChrRam) : 0;
+}
+
 bool hasInesSignature(const uint8_t* header) {
     return std::memcmp(header, kSignature, sizeof kSignature) == 0;
 }
@@ -208,7 +245,10 @@ QString outputFileFailure(const QString& path) {
                                                      "it."))
                 .arg(path);
     }
-    const QString folderPath = QFileInfo(target).absolutePath();
+    return outputFolderFailure(QFileInfo(target).absolutePath());
+}
+
+QString outputFolderFailure(const QString& folderPath) {
     const PathState folder = folderState(folderPath);
     if (!folder.kind)
         return text(QT_TRANSLATE_NOOP("MainTab", "The folder %1 does not exist: create it, or "
@@ -234,32 +274,20 @@ uint32_t readLocalFile(const QString& path, uint8_t* buffer, uint32_t count, uin
     return got > 0 ? static_cast<uint32_t>(got) : 0;
 }
 
-// The Windows writer is in images_windows.cpp.
+// The Windows writers are in images_windows.cpp.
 #ifndef _WIN32
-uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t count) {
-    if (!buffer) return 0;
-    // Not QSaveFile: it reports success for a file cut short by a size limit.
-    const QString resolved = followLinks(path);
-    if (resolved.isEmpty()) return 0;
-    const QByteArray target = QFile::encodeName(resolved);
-    struct stat existing;
-    const bool exists = ::stat(target.constData(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || !mayWrite(target, existing))) return 0;
-    // A short name: the target's own name may be near the length limit.
+namespace {
+
+// A short name beside the target: the target's own name may be near the
+// length limit.
+QByteArray temporaryBeside(const QString& resolved) {
     static std::atomic<unsigned> serial{0};
-    const QByteArray temporary = QFile::encodeName(QFileInfo(resolved).absolutePath()) +
-                                 "/.norvo-" + QByteArray::number(::getpid(), 36) + "-" +
-                                 QByteArray::number(serial++, 36);
-    const int fd =
-        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    if (fd < 0) return 0;
-    bool kept = true;
-    if (exists) {
-        // The replaced file's owner (when this process may give it) and mode.
-        const int owned = ::fchown(fd, existing.st_uid, existing.st_gid);
-        (void)owned;
-        kept = ::fchmod(fd, existing.st_mode & kPermissionBits) == 0;
-    }
+    return QFile::encodeName(QFileInfo(resolved).absolutePath()) + "/.norvo-" +
+           QByteArray::number(::getpid(), 36) + "-" + QByteArray::number(serial++, 36);
+}
+
+// Writes the whole buffer and puts it on the disk; closes `fd` either way.
+bool writeSyncClose(int fd, const uint8_t* buffer, uint32_t count, bool kept = true) {
     uint32_t done = 0;
     while (kept && done < count) {
         const ssize_t put = ::write(fd, buffer + done, count - done);
@@ -270,10 +298,67 @@ uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t cou
     // The data must be on the disk before the name points at it.
     const bool synced = kept && done == count && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!synced || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
+    return synced && closed;
+}
+
+} // namespace
+
+uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t count) {
+    if (!buffer) return 0;
+    // Not QSaveFile: it reports success for a file cut short by a size limit.
+    const QString resolved = followLinks(path);
+    if (resolved.isEmpty()) return 0;
+    const QByteArray target = QFile::encodeName(resolved);
+    struct stat existing;
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || !mayWrite(target, existing))) return 0;
+    const QByteArray temporary = temporaryBeside(resolved);
+    const int fd =
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) return 0;
+    bool kept = true;
+    if (exists) {
+        // The replaced file's owner (when this process may give it) and mode.
+        const int owned = ::fchown(fd, existing.st_uid, existing.st_gid);
+        (void)owned;
+        kept = ::fchmod(fd, existing.st_mode & kPermissionBits) == 0;
+    }
+    if (!writeSyncClose(fd, buffer, count, kept) ||
+        ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());
         return 0;
     }
     return count;
+}
+
+NewFile createLocalFile(const QString& path, const uint8_t* buffer, uint32_t count) {
+    if (!buffer) return NewFile::Failed;
+    const QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray temporary = temporaryBeside(path);
+    int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) return NewFile::Failed;
+    if (!writeSyncClose(fd, buffer, count)) {
+        ::unlink(temporary.constData());
+        return NewFile::Failed;
+    }
+    // A hard link is made only where the name is free, and the file appears
+    // complete under it.
+    const int linked = ::link(temporary.constData(), target.constData());
+    const int linkError = errno;
+    ::unlink(temporary.constData());
+    if (linked == 0) return NewFile::Created;
+    if (linkError == EEXIST) return NewFile::NameTaken;
+    // FAT and exFAT drives have no hard links: the file is made under its
+    // name exclusively and written in place, and removed again if cut short.
+    if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP &&
+        linkError != ENOSYS && linkError != EMLINK)
+        return NewFile::Failed;
+    fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) return errno == EEXIST ? NewFile::NameTaken : NewFile::Failed;
+    if (!writeSyncClose(fd, buffer, count)) {
+        ::unlink(target.constData());
+        return NewFile::Failed;
+    }
+    return NewFile::Created;
 }
 #endif

@@ -11,8 +11,16 @@ constexpr int kInesHeaderSize = 16;
 constexpr int kPrgUnit = 16384; // header byte 4 counts 16 KiB PRG units
 constexpr int kChrUnit = 8192;  // header byte 5 counts 8 KiB CHR units
 
+// The header a dump is written with.
+enum class HeaderFormat { Ines, Nes20 };
+
 // Fills bytes 0-15 of `header` from the job record (a dump's iNES header).
 void writeInesHeader(const JobRecord& job, uint8_t* header);
+
+// The same as an NES 2.0 header: the save RAM as battery-backed PRG-NVRAM,
+// 8 KiB of CHR RAM for a board without CHR ROM, an NTSC NES with no
+// submapper.
+void writeNes20Header(const JobRecord& job, uint8_t* header);
 
 // True when the 16 bytes begin with "NES" and 0x1A.
 bool hasInesSignature(const uint8_t* header);
@@ -36,6 +44,9 @@ QString imageHeaderFailure(const uint8_t* header, int64_t fileSize);
 // writable, a missing or unwritable folder).
 QString outputFileFailure(const QString& path);
 
+// The same for a new file in `folder`: an empty text when one can be made there.
+QString outputFolderFailure(const QString& folder);
+
 // Bytes an image must hold: the header, its PRG and its CHR.
 int64_t inesImageLength(const uint8_t* header);
 
@@ -48,3 +59,9 @@ uint32_t readLocalFile(const QString& path, uint8_t* buffer, uint32_t count, uin
 // A symbolic link is followed: its target is replaced and the link kept; an
 // existing file keeps its permission bits.
 uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t count);
+
+// Writes the whole buffer as a file that did not exist: complete and on the
+// disk before its name appears, and never in place of a file that took the
+// name first (also one made by another program meanwhile).
+enum class NewFile { Created, NameTaken, Failed };
+NewFile createLocalFile(const QString& path, const uint8_t* buffer, uint32_t count);

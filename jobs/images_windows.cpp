@@ -92,3 +92,30 @@ uint32_t writeLocalFile(const QString& path, const uint8_t* buffer, uint32_t cou
     }
     return count;
 }
+
+NewFile createLocalFile(const QString& path, const uint8_t* buffer, uint32_t count) {
+    if (!buffer) return NewFile::Failed;
+    const std::wstring target = QDir::toNativeSeparators(path).toStdWString();
+    static std::atomic<unsigned> serial{0};
+    const std::wstring temporary = target + L".partial-" + std::to_wstring(GetCurrentProcessId()) +
+                                   L"-" + std::to_wstring(serial++);
+    const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return NewFile::Failed;
+    uint32_t done = 0;
+    while (done < count) {
+        DWORD put = 0;
+        if (!WriteFile(file, buffer + done, count - done, &put, nullptr) || put == 0) break;
+        done += put;
+    }
+    const bool synced = done == count && FlushFileBuffers(file);
+    const bool closed = CloseHandle(file) != 0;
+    // Without MOVEFILE_REPLACE_EXISTING the move fails where the name is taken.
+    if (synced && closed && MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+        return NewFile::Created;
+    const DWORD why = GetLastError();
+    DeleteFileW(temporary.c_str());
+    return synced && closed && (why == ERROR_ALREADY_EXISTS || why == ERROR_FILE_EXISTS)
+               ? NewFile::NameTaken
+               : NewFile::Failed;
+}

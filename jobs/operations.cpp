@@ -7,6 +7,7 @@
 #include "jobs/settingslists.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -98,7 +99,10 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
     // Before the device is touched: a dump must not run to find that its
     // file cannot be written.
     if (operation.fileMode == JobOperation::Save && !path.isEmpty()) {
-        const QString unwritable = outputFileFailure(path);
+        // A job that keeps existing files only ever makes a new one.
+        const QString unwritable = job.keepExisting
+                                       ? outputFolderFailure(QFileInfo(path).absolutePath())
+                                       : outputFileFailure(path);
         if (!unwritable.isEmpty()) {
             log.line(unwritable);
             return false;

@@ -5,6 +5,7 @@
 #include "cartdb/lookup.h"
 #include "jobs/identify.h"
 #include "jobs/images.h"
+#include "jobs/manifest.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -67,9 +68,13 @@ DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint
                      "again.")
                     .arg(QString::fromUtf16(identified->name))
                     .arg(identified->prgCrc, kHexDigits, 16, QLatin1Char('0')),
-                false};
+                false, kStatusMismatch};
     }
-    return {dumpVerificationLine(prgCrc, prgSize, chrCrc, chrSize), found.match == DumpMatch::Both};
+    const char* status = found.match == DumpMatch::Both   ? kStatusVerified
+                         : found.match == DumpMatch::None ? kStatusNotInCatalogue
+                                                          : kStatusMismatch;
+    return {dumpVerificationLine(prgCrc, prgSize, chrCrc, chrSize), found.match == DumpMatch::Both,
+            status};
 }
 
 QString saveBackupPath(uint32_t key) {

@@ -29,6 +29,7 @@ QString bankAt(const char* memory, int offset);
 struct DumpVerdict {
     QString line;
     bool verified = false;
+    const char* status = nullptr; // the manifest's verification column
 };
 DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint32_t chrSize,
                         uint32_t identifiedPrgCrc);

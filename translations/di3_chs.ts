@@ -50,6 +50,34 @@
         <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --prg KIB --chr KIB, and --mirroring MODE and --ram KIB where the board needs them.</source>
         <translation>--auto 从数据库获取设置，但数据库中没有此卡带：请改用 --mapper N --prg KIB --chr KIB 指定设置，电路板需要时再加上 --mirroring MODE 和 --ram KIB。</translation>
     </message>
+    <message>
+        <source>The catalogue does not know this cartridge, so the folder gives no file name: give a file name instead, with the settings --mapper N --prg KIB --chr KIB (and --mirroring MODE and --ram KIB where the board needs them).</source>
+        <translation>数据库中没有此卡带，因此文件夹无法给出文件名：请改为指定文件名，并用 --mapper N --prg KIB --chr KIB 指定设置（电路板需要时再加上 --mirroring MODE 和 --ram KIB）。</translation>
+    </message>
+    <message>
+        <source>The cartridge was identified by a row without a name, so the folder gives no file name: give a file name instead.</source>
+        <translation>识别出的数据库条目没有名称，因此文件夹无法给出文件名：请改为指定文件名。</translation>
+    </message>
+    <message>
+        <source>--header %1: not a header format; use ines or nes2</source>
+        <translation>--header %1：不是文件头格式；请使用 ines 或 nes2</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file</source>
+        <translation>--manifest 需要一个文件</translation>
+    </message>
+    <message>
+        <source>--header goes with dump only</source>
+        <translation>--header 只能与 dump 一起使用</translation>
+    </message>
+    <message>
+        <source>--manifest goes with dump, read-ram and flash only</source>
+        <translation>--manifest 只能与 dump、read-ram 和 flash 一起使用</translation>
+    </message>
+    <message>
+        <source>a folder as the dump&apos;s file takes the file name from the catalogue: add --auto, or give a file name</source>
+        <translation>以文件夹作为导出目标时，文件名取自数据库：请加上 --auto，或指定文件名</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -104,6 +132,18 @@
     <message>
         <source>Read session key failed.</source>
         <translation>读取会话密钥失败。</translation>
+    </message>
+    <message>
+        <source>Without header (PRG+CHR): CRC-32 %1, SHA-1 %2</source>
+        <translation>不含文件头 (PRG+CHR)：CRC-32 %1，SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>%1 already holds these bytes: nothing was written.</source>
+        <translation>%1 已包含完全相同的数据：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 holds other bytes: written to %2 instead.</source>
+        <translation>%1 包含不同的数据：已改为写入 %2。</translation>
     </message>
 </context>
 <context>
@@ -628,6 +668,13 @@ Close anyway?</source>
     <message>
         <source>Update firmware successful.</source>
         <translation>固件更新成功。</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>无法写入清单 %1（%2）：作业的文件已保留；之后可再次以 --manifest 运行该作业来补上这一行。</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,34 @@
         <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --prg KIB --chr KIB, and --mirroring MODE and --ram KIB where the board needs them.</source>
         <translation>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --prg KIB --chr KIB, and --mirroring MODE and --ram KIB where the board needs them.</translation>
     </message>
+    <message>
+        <source>The catalogue does not know this cartridge, so the folder gives no file name: give a file name instead, with the settings --mapper N --prg KIB --chr KIB (and --mirroring MODE and --ram KIB where the board needs them).</source>
+        <translation>The catalogue does not know this cartridge, so the folder gives no file name: give a file name instead, with the settings --mapper N --prg KIB --chr KIB (and --mirroring MODE and --ram KIB where the board needs them).</translation>
+    </message>
+    <message>
+        <source>The cartridge was identified by a row without a name, so the folder gives no file name: give a file name instead.</source>
+        <translation>The cartridge was identified by a row without a name, so the folder gives no file name: give a file name instead.</translation>
+    </message>
+    <message>
+        <source>--header %1: not a header format; use ines or nes2</source>
+        <translation>--header %1: not a header format; use ines or nes2</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file</source>
+        <translation>--manifest needs a file</translation>
+    </message>
+    <message>
+        <source>--header goes with dump only</source>
+        <translation>--header goes with dump only</translation>
+    </message>
+    <message>
+        <source>--manifest goes with dump, read-ram and flash only</source>
+        <translation>--manifest goes with dump, read-ram and flash only</translation>
+    </message>
+    <message>
+        <source>a folder as the dump&apos;s file takes the file name from the catalogue: add --auto, or give a file name</source>
+        <translation>a folder as the dump&apos;s file takes the file name from the catalogue: add --auto, or give a file name</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -104,6 +132,18 @@
     <message>
         <source>Read session key failed.</source>
         <translation>Read session key failed.</translation>
+    </message>
+    <message>
+        <source>Without header (PRG+CHR): CRC-32 %1, SHA-1 %2</source>
+        <translation>Without header (PRG+CHR): CRC-32 %1, SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>%1 already holds these bytes: nothing was written.</source>
+        <translation>%1 already holds these bytes: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 holds other bytes: written to %2 instead.</source>
+        <translation>%1 holds other bytes: written to %2 instead.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +666,13 @@ Close anyway?</translation>
     <message>
         <source>Update firmware successful.</source>
         <translation>Update firmware successful.</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</translation>
     </message>
 </context>
 </TS>

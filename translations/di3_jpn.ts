@@ -50,6 +50,34 @@
         <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --prg KIB --chr KIB, and --mirroring MODE and --ram KIB where the board needs them.</source>
         <translation>--auto はカタログから設定を取得しますが、このカートリッジはカタログにありません。代わりに --mapper N --prg KIB --chr KIB で設定を指定し、基板が必要とする場合は --mirroring MODE と --ram KIB も指定してください。</translation>
     </message>
+    <message>
+        <source>The catalogue does not know this cartridge, so the folder gives no file name: give a file name instead, with the settings --mapper N --prg KIB --chr KIB (and --mirroring MODE and --ram KIB where the board needs them).</source>
+        <translation>このカートリッジはカタログにないため、フォルダーからファイル名を決められません。代わりにファイル名を指定し、--mapper N --prg KIB --chr KIB で設定を指定してください（基板が必要とする場合は --mirroring MODE と --ram KIB も）。</translation>
+    </message>
+    <message>
+        <source>The cartridge was identified by a row without a name, so the folder gives no file name: give a file name instead.</source>
+        <translation>カートリッジは名前のないカタログ行で識別されたため、フォルダーからファイル名を決められません。代わりにファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>--header %1: not a header format; use ines or nes2</source>
+        <translation>--header %1: ヘッダー形式ではありません。ines か nes2 を指定してください</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file</source>
+        <translation>--manifest にはファイルが必要です</translation>
+    </message>
+    <message>
+        <source>--header goes with dump only</source>
+        <translation>--header は dump でのみ使えます</translation>
+    </message>
+    <message>
+        <source>--manifest goes with dump, read-ram and flash only</source>
+        <translation>--manifest は dump、read-ram、flash でのみ使えます</translation>
+    </message>
+    <message>
+        <source>a folder as the dump&apos;s file takes the file name from the catalogue: add --auto, or give a file name</source>
+        <translation>ダンプ先にフォルダーを指定すると、ファイル名はカタログから決まります。--auto を付けるか、ファイル名を指定してください</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -104,6 +132,18 @@
     <message>
         <source>Read session key failed.</source>
         <translation>セッションキーの読み出しに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Without header (PRG+CHR): CRC-32 %1, SHA-1 %2</source>
+        <translation>ヘッダーなし (PRG+CHR): CRC-32 %1、SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>%1 already holds these bytes: nothing was written.</source>
+        <translation>%1 はすでに同じデータを保持しています。何も書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 holds other bytes: written to %2 instead.</source>
+        <translation>%1 は別のデータを保持しています。代わりに %2 に書き込みました。</translation>
     </message>
 </context>
 <context>
@@ -628,6 +668,13 @@ Close anyway?</source>
     <message>
         <source>Update firmware successful.</source>
         <translation>ファームウェアの更新に成功しました。</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>マニフェスト %1 に書き込めませんでした (%2)。ジョブのファイルは残っています。後で --manifest を付けてジョブをもう一度実行すると行が追加されます。</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "jobs/famicomthread.h"
 #include "jobs/identify.h"
+#include "jobs/naming.h"
 #include "jobs/operations.h"
 #include "ui/console.h"
 #include "ui/filenames.h"
@@ -34,8 +35,11 @@ QString showFileDialog(QWidget* parent, const FileRequest& request) {
     if (request.mode == FileRequest::Open)
         return QFileDialog::getOpenFileName(parent, request.caption, kStartDirectory,
                                             request.filter);
+    const QString start = request.proposedName.isEmpty()
+                              ? kStartDirectory
+                              : kStartDirectory + QLatin1Char('/') + request.proposedName;
     const QString chosen =
-        QFileDialog::getSaveFileName(parent, request.caption, kStartDirectory, request.filter);
+        QFileDialog::getSaveFileName(parent, request.caption, start, request.filter);
     // A name without an extension gets the filter's. The dialog asked about
     // replacing the name as typed, so a file under the completed name is
     // asked about here, in the dialog's own words.
@@ -155,7 +159,12 @@ void MainTab::runOperation(JobKind kind) {
     if (!checkBeforeFile(operation, settings->record(), sink)) return;
     const FileRequest::Mode mode =
         operation.fileMode == JobOperation::Save ? FileRequest::Save : FileRequest::Open;
-    const QString path = choosePath({mode, tr(operation.caption), tr(operation.filter)});
+    // A cartridge Info identified proposes its catalogue name.
+    QString proposed;
+    const QString title = catalogueName(settings->record().prgCrc);
+    if (mode == FileRequest::Save && !title.isEmpty())
+        proposed = safeFileName(title, filterExtension(tr(operation.filter)));
+    const QString path = choosePath({mode, tr(operation.caption), tr(operation.filter), proposed});
     if (!prepareOperation(operation, *thread, settings->record(), *settings, path,
                           QCoreApplication::applicationDirPath(), sink))
         return;

@@ -25,6 +25,9 @@ struct FileRequest {
     Mode mode;
     QString caption;
     QString filter;
+    // A save dialog's proposed file name (the catalogue's, when Info has
+    // identified the cartridge); empty for none.
+    QString proposedName;
 };
 
 // The first tab: settings, the operation buttons, the log, the progress bar

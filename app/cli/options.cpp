@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -64,8 +65,47 @@ const OptionRow kOptions[] = {
     {"--mapper", kMapper, true},       {"--prg", kPrg, true},        {"--chr", kChr, true},
     {"--mirroring", kMirroring, true}, {"--ram", kRam, true},        {"--auto", kAuto, false},
     {"--old-adapter", kCommon, false}, {"--device", kCommon, true},  {"--board", kBoard, true},
-    {"--verify", kCommon, false},      {"--strict", kCommon, false},
+    {"--verify", kCommon, false},      {"--strict", kCommon, false}, {"--manifest", kCommon, true},
+    {"--header", kCommon, true},
 };
+
+// The --header values.
+struct HeaderRow {
+    const char* name;
+    HeaderFormat format;
+};
+const HeaderRow kHeaders[] = {{"ines", HeaderFormat::Ines}, {"nes2", HeaderFormat::Nes20}};
+
+bool parseHeader(const QString& value, HeaderFormat* format, QString* error) {
+    for (const HeaderRow& row : kHeaders) {
+        if (value == QLatin1String(row.name)) {
+            *format = row.format;
+            return true;
+        }
+    }
+    *error =
+        text(QT_TRANSLATE_NOOP("CommandLine", "--header %1: not a header format; use ines or nes2"))
+            .arg(value);
+    return false;
+}
+
+bool parseManifest(const QString& value, QString* path, QString* error) {
+    if (value.isEmpty()) {
+        *error = text(QT_TRANSLATE_NOOP("CommandLine", "--manifest needs a file"));
+        return false;
+    }
+    *path = QDir::cleanPath(QDir::current().absoluteFilePath(value));
+    return true;
+}
+
+// A folder as a dump's file: one that exists, or a name that ends in a
+// separator (Windows also takes a backslash).
+bool namesFolder(const QString& typed, const QString& absolute) {
+#ifdef _WIN32
+    if (typed.endsWith(QLatin1Char('\\'))) return true;
+#endif
+    return typed.endsWith(QLatin1Char('/')) || QFileInfo(absolute).isDir();
+}
 
 const OptionRow* findOption(const QString& name) {
     for (const OptionRow& row : kOptions)
@@ -242,6 +282,7 @@ ParseResult parseCommandLine(const QStringList& args) {
     QStringList positional;
     unsigned given = 0;
     bool onlyPositional = false;
+    bool headerGiven = false;
 
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
@@ -310,6 +351,10 @@ ParseResult parseCommandLine(const QStringList& args) {
                 options.settings.readTwice = true;
             else if (name == QLatin1String("--strict"))
                 options.strict = true;
+            else if (name == QLatin1String("--header"))
+                ok = headerGiven = parseHeader(value, &options.header, &error);
+            else if (name == QLatin1String("--manifest"))
+                ok = parseManifest(value, &options.manifest, &error);
             else
                 ok = parseDevice(value, &options.deviceDir, &error);
             break;
@@ -328,6 +373,12 @@ ParseResult parseCommandLine(const QStringList& args) {
         return usageError(text("--verify goes with dump and read-ram only"));
     if (options.strict && command->command != Command::Dump)
         return usageError(text("--strict goes with dump only"));
+    if (headerGiven && command->command != Command::Dump)
+        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--header goes with dump only")));
+    if (!options.manifest.isEmpty() && command->command != Command::Dump &&
+        command->command != Command::ReadRam && command->command != Command::Flash)
+        return usageError(text(QT_TRANSLATE_NOOP(
+            "CommandLine", "--manifest goes with dump, read-ram and flash only")));
     if ((given & kBoard) && command->command != Command::CheckScript)
         return usageError(text("--board goes with check-script only"));
     if (command->command == Command::CheckScript) {
@@ -352,7 +403,15 @@ ParseResult parseCommandLine(const QStringList& args) {
         if (positional.isEmpty())
             return usageError(text("%1 needs a file").arg(QLatin1String(command->name)));
         if (positional.first().isEmpty()) return usageError(text("the file name is empty"));
-        options.file = QDir::cleanPath(QDir::current().absoluteFilePath(positional.takeFirst()));
+        const QString typed = positional.takeFirst();
+        options.file = QDir::cleanPath(QDir::current().absoluteFilePath(typed));
+        if (command->command == Command::Dump && namesFolder(typed, options.file)) {
+            options.folderTarget = true;
+            if (!options.autoSettings)
+                return usageError(text(QT_TRANSLATE_NOOP(
+                    "CommandLine", "a folder as the dump's file takes the file name from the "
+                                   "catalogue: add --auto, or give a file name")));
+        }
     }
     if (!positional.isEmpty())
         return usageError(text("unexpected argument '%1'").arg(positional.first()));
@@ -368,6 +427,7 @@ QString helpText() {
                 "Commands:\n"
                 "  info               identify the inserted cartridge\n"
                 "  dump FILE.nes      dump the cartridge into an iNES image\n"
+                "  dump DIR/ --auto   the same into DIR, the file named after the catalogue\n"
                 "  read-ram FILE.sav  read the battery save RAM into a file\n"
                 "  write-ram FILE.sav write a save file into the save RAM\n"
                 "  flash FILE.nes     write an image onto a rewritable cartridge\n"
@@ -387,6 +447,11 @@ QString helpText() {
                 "  --strict           dump: exit status 3 when the file is written but not\n"
                 "                     verified (not in the catalogue, a mismatch, all bytes\n"
                 "                     equal)\n"
+                "  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]\n"
+                "  --manifest FILE    dump, read-ram, flash: append a row for the job to the\n"
+                "                     CSV collection manifest FILE\n"
+                "A dump into a folder never replaces a file: one that holds the same bytes is\n"
+                "kept and nothing is written, else the name gets \" (2)\", \" (3)\" and so on.\n"
                 "dump takes every setting; read-ram and write-ram take --mapper, --ram and\n"
                 "--auto; flash takes --mirroring and --ram (the image header gives the rest).\n"
                 "check-script takes --board NAME: dump the virtual device's board NAME through\n"

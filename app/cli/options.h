@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "jobs/images.h"
 #include "records/settingsrecord.h"
 
 #include <QString>
@@ -24,7 +25,11 @@ struct CliOptions {
     bool chrGiven = false;
     KeysAction keysAction = KeysAction::List;
     QStringList keysArgs; // import: files and folders (absolute); forget: the key or --all
-    bool strict = false; // dump: exit status 3 for a file that is not verified
+    bool strict = false;  // dump: exit status 3 for a file that is not verified
+    // dump: `file` is a folder; the file in it is named after the catalogue row
+    bool folderTarget = false;
+    HeaderFormat header = HeaderFormat::Ines; // dump: --header
+    QString manifest;                         // absolute; empty: no manifest row
 };
 
 struct ParseResult {

@@ -5,10 +5,14 @@
 #include "app/cli/keyscommand.h"
 #include "app/cli/signalwatch.h"
 #include "jobs/identify.h"
+#include "jobs/images.h"
+#include "jobs/manifest.h"
+#include "jobs/naming.h"
 #include "jobs/operations.h"
 #include "jobs/recordselector.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTimer>
 
 #include <csignal>
@@ -21,6 +25,18 @@ namespace {
 
 QString text(const char* source) {
     return QCoreApplication::translate("CommandLine", source);
+}
+
+// The job column of the manifest: the command's name.
+const char* manifestJobName(Command command) {
+    switch (command) {
+    case Command::ReadRam:
+        return "read-ram";
+    case Command::Flash:
+        return "flash";
+    default:
+        return "dump";
+    }
 }
 
 } // namespace
@@ -80,12 +96,28 @@ int CliSession::run() {
         break;
     }
     const JobOperation& operation = jobOperation(kind);
+    // Before the device is touched: a manifest that cannot take the row
+    // would leave the collection's list behind its files.
+    if (!options.manifest.isEmpty()) {
+        const QString unwritable = outputFileFailure(options.manifest);
+        if (!unwritable.isEmpty()) {
+            output.line(unwritable);
+            return kExitFailure;
+        }
+    }
     // An image names its own mapper: the catalogue is not asked.
     if (options.autoSettings && !operation.checksImage && !identify()) {
         // Info reached the catalogue (it closed with the rule) and found no
         // entry: the settings can still be given by hand.
         if (output.endsWithRule())
-            output.note(operation.needsRamSize
+            output.note(options.folderTarget
+                            ? text(QT_TRANSLATE_NOOP(
+                                  "CommandLine",
+                                  "The catalogue does not know this cartridge, so the folder "
+                                  "gives no file name: give a file name instead, with the "
+                                  "settings --mapper N --prg KIB --chr KIB (and --mirroring MODE "
+                                  "and --ram KIB where the board needs them)."))
+                        : operation.needsRamSize
                             ? text(QT_TRANSLATE_NOOP(
                                   "CommandLine",
                                   "--auto takes the settings from the catalogue, which does not "
@@ -99,6 +131,21 @@ int CliSession::run() {
                                   "board needs them.")));
         return kExitFailure;
     }
+    if (options.folderTarget) {
+        const QString title = catalogueName(options.settings.prgCrc);
+        if (title.isEmpty()) {
+            output.note(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "The cartridge was identified by a row without a name, so the folder "
+                "gives no file name: give a file name instead.")));
+            return kExitFailure;
+        }
+        // A drive's root keeps its one separator ("/", "E:/").
+        if (!options.file.endsWith(QLatin1Char('/'))) options.file += QLatin1Char('/');
+        options.file += safeFileName(title, QStringLiteral("nes"));
+        job.keepExisting = true;
+    }
+    job.headerFormat = options.header;
     if (!checkBeforeFile(operation, options.settings, output)) return kExitFailure;
     RecordSelector select(options.settings);
     if (!prepareOperation(operation, job, options.settings, select, options.file, appDir, output))
@@ -171,6 +218,16 @@ void CliSession::print_error(int err) {
         output.note(text("The job had finished before the stop took effect."));
     } else if (err == 1 && options.strict && job.unverified) {
         exitStatus = kExitUnverified;
+    }
+    if (err == 1 && !job.stoppedByUser && !options.manifest.isEmpty()) {
+        const QString unwritten = appendManifestRow(
+            options.manifest,
+            manifestRow(QDateTime::currentDateTimeUtc(),
+                        QLatin1String(manifestJobName(options.command)), job.facts));
+        if (!unwritten.isEmpty()) {
+            output.note(unwritten);
+            exitStatus = kExitFailure;
+        }
     }
     QCoreApplication::exit(exitStatus);
 }

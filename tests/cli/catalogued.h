@@ -22,5 +22,11 @@ struct CataloguedCart {
 
 CataloguedCart makeCataloguedNrom();
 
+// Up to `count` cartridges of different catalogue rows of NROM and MMC3
+// boards, each built so that its PRG, its CHR and its last bank have the
+// row's checksums: a dump of one is verified, Info names it, and no two carry
+// the same name.
+std::vector<CataloguedCart> makeCataloguedBox(size_t count);
+
 // Changes the last four bytes of `data` so that its CRC-32 becomes `target`.
 void forceCrc32(uint8_t* data, size_t length, uint32_t target);

@@ -103,6 +103,20 @@ class CommandsTest : public QObject {
             << "--auto takes the settings from the cartridge; it does not go with --mapper";
         QTest::newRow("device list")
             << QStringList{"info", "--device", "/a:/b"} << "a folder name with ':' cannot be used";
+        QTest::newRow("header unknown") << QStringList{"dump", "a.nes", "--header", "unif"}
+                                        << "--header unif: not a header format; use ines or nes2";
+        QTest::newRow("header with read-ram")
+            << QStringList{"read-ram", "a.sav", "--ram", "8", "--header=nes2"}
+            << "--header goes with dump only";
+        QTest::newRow("manifest empty")
+            << QStringList{"dump", "a.nes", "--manifest="} << "--manifest needs a file";
+        QTest::newRow("manifest with write-ram")
+            << QStringList{"write-ram", "a.sav", "--ram", "8", "--manifest", "box.csv"}
+            << "--manifest goes with dump, read-ram and flash only";
+        QTest::newRow("folder without auto")
+            << QStringList{"dump", "box/", "--mapper", "0"}
+            << "a folder as the dump's file takes the file name from the catalogue: add --auto, or "
+               "give a file name";
     }
     void refusesBadCommandLines() {
         QFETCH(QStringList, args);

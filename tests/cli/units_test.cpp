@@ -11,6 +11,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int KiB = 1024;
@@ -84,6 +86,43 @@ TEST(CommandLine, DeviceFolderFitsTheSearchList) {
     EXPECT_EQ(list.kind, ParseResult::UsageError);
     EXPECT_TRUE(list.message.contains(QStringLiteral("cannot be used")))
         << qPrintable(list.message);
+}
+
+// A folder is an existing one or a name that ends in a separator; the
+// manifest's path is made absolute like the file's.
+TEST(CommandLine, ReadsTheCollectionOptions) {
+    struct Case {
+        std::vector<const char*> args;
+        bool folder;
+        HeaderFormat header;
+        const char* manifest;
+    };
+    const QString here = QDir::currentPath();
+    const Case cases[] = {
+        {{"dump", "a.nes"}, false, HeaderFormat::Ines, ""},
+        {{"dump", "box/", "--auto", "--manifest", "box.csv"}, true, HeaderFormat::Ines, "box.csv"},
+        {{"dump", ".", "--auto", "--header", "nes2"}, true, HeaderFormat::Nes20, ""},
+        {{"dump", "a.nes", "--header=ines", "--manifest=../m.csv"},
+         false,
+         HeaderFormat::Ines,
+         "../m.csv"},
+        {{"flash", "a.nes", "--manifest", "m.csv"}, false, HeaderFormat::Ines, "m.csv"},
+        // Only a dump takes a folder; a save read of one fails on the folder.
+        {{"read-ram", ".", "--ram", "8"}, false, HeaderFormat::Ines, ""},
+    };
+    for (const Case& c : cases) {
+        QStringList args;
+        for (const char* arg : c.args)
+            args << QString::fromUtf8(arg);
+        SCOPED_TRACE(qPrintable(args.join(' ')));
+        const ParseResult result = parseCommandLine(args);
+        ASSERT_EQ(result.kind, ParseResult::Run) << qPrintable(result.message);
+        EXPECT_EQ(result.options.folderTarget, c.folder);
+        EXPECT_EQ(result.options.header, c.header);
+        EXPECT_EQ(result.options.manifest,
+                  *c.manifest ? QDir::cleanPath(QDir(here).absoluteFilePath(c.manifest))
+                              : QString());
+    }
 }
 
 TEST(CommandLine, HelpAndVersionWinOverErrors) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uitest.h"
 
+#include "cartdb/cartdb.h"
 #include "jobs/famicomthread.h"
 #include "ui/maintab.h"
 #include "ui/settings.h"
@@ -12,6 +13,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -69,6 +73,7 @@ class MainTabTest : public QObject {
 
     QTemporaryDir noDevice;
     QTemporaryDir files;
+    uint32_t titledPrgCrc = 0; // a catalogue row Info could have identified
 
     QString writeFile(const QString& name, const QByteArray& data) {
         const QString path = files.filePath(name);
@@ -204,6 +209,48 @@ class MainTabTest : public QObject {
         QCOMPARE(h.newEntries(), QStringList{});
         verifyIdle(h.tab);
         QVERIFY(!h.tab.jobRunning());
+    }
+
+    // Once Info has identified the cartridge, the save dialogs propose its
+    // catalogue name as a file name; the open dialogs and an unidentified
+    // cartridge propose none.
+    void dialogsProposeTheCatalogueName_data() {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<bool>("identified");
+        QTest::addColumn<QString>("proposed");
+        // A title with what no file name may hold, of the only row of its PRG.
+        auto onlyRowOf = [](uint32_t prgCrc) {
+            return std::count_if(kRomTable, kRomTable + kRomTableSize,
+                                 [&](const RomRow& r) { return r.prgCrc == prgCrc; }) == 1;
+        };
+        const RomRow* row = nullptr;
+        for (unsigned i = 0; i < kRomTableSize && !row; ++i)
+            if (kRomTable[i].prgCrc != 0 && kRomTable[i].name &&
+                std::u16string_view(kRomTable[i].name).find(u'?') != std::u16string_view::npos &&
+                onlyRowOf(kRomTable[i].prgCrc))
+                row = &kRomTable[i];
+        QVERIFY(row);
+        titledPrgCrc = row->prgCrc;
+        const QString title = QString::fromUtf16(row->name).replace('?', '_');
+        QTest::newRow("Dump") << int(Dump) << true << title + ".nes";
+        QTest::newRow("Read RAM") << int(ReadRam) << true << title + ".sav";
+        QTest::newRow("FLASH") << int(Flash) << true << QString();
+        QTest::newRow("Write RAM") << int(WriteRam) << true << QString();
+        QTest::newRow("Dump, unidentified") << int(Dump) << false << QString();
+        QTest::newRow("Read RAM, unidentified") << int(ReadRam) << false << QString();
+    }
+    void dialogsProposeTheCatalogueName() {
+        QFETCH(int, op);
+        QFETCH(bool, identified);
+        QFETCH(QString, proposed);
+        Harness h(QString{});
+        h.tab.settingsPanel()->selectMmcType(kScripted);
+        h.tab.settingsPanel()->selectRamSize(8192);
+        h.tab.settingsPanel()->setPrgCrc(identified ? titledPrgCrc : 0);
+        press(h.tab, op);
+        QCOMPARE(h.asked.size(), 1);
+        QCOMPARE(h.asked[0].proposedName, proposed);
+        QCOMPARE(h.newEntries(), QStringList{});
     }
 
     // The script is tested before the path, so a cancelled dialog still

@@ -2,7 +2,7 @@
 // The identification benchmark: every licensed catalogue row whose board the
 // virtual device models, forged to the row's PRG and CHR CRC-32 with a random
 // last bank, identified by Info's search in this process, with the device
-// transactions and bytes of the search against a dump of the same cartridge.
+// requests and bytes of the search against a dump of the same cartridge.
 // Writes the Markdown of docs/identification.md.
 //
 //   measure-identify [--sample] [--seed N] [--out FILE] [--scripts DIR]
@@ -43,35 +43,45 @@ constexpr uint32_t kKiB = 1024;
 constexpr uint32_t kLastBank = 8192;
 constexpr size_t kPatchAt = 16; // inside the first bank: the last bank stays random
 
-// Counts what crosses the cable: every transaction and its bytes.
+// Counts what crosses the cable as a USB reader answers it: every open, read,
+// write and flush a request of its own (the platform's write flushes too),
+// and the bytes read and written.
 class CountingSystem : public SimSystem {
   public:
     using SimSystem::SimSystem;
+    platform::FileHandle openUnbuffered(const char* path) override {
+        ++requests;
+        return SimSystem::openUnbuffered(path);
+    }
+    platform::FileHandle createForWrite(const char* path) override {
+        ++requests;
+        return SimSystem::createForWrite(path);
+    }
     bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
                 uint32_t& delivered) override {
         const bool ok = SimSystem::readAt(file, position, buffer, count, delivered);
-        ++transactions;
+        ++requests;
         bytes += delivered;
         return ok;
     }
     bool writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
                   uint32_t& written) override {
         const bool ok = SimSystem::writeAll(file, data, count, written);
-        ++transactions;
+        requests += kRequestsPerWrite;
         bytes += written;
         return ok;
     }
-    uint64_t transactions = 0;
+    static constexpr uint64_t kRequestsPerWrite = 2; // the write and its flush
+    uint64_t requests = 0;
     uint64_t bytes = 0;
 };
 
 struct Cost {
-    uint64_t transactions = 0;
+    uint64_t requests = 0;
     uint64_t bytes = 0;
-    // The harnesses' USB 1.1 full-speed model, on the reads and writes
-    // counted here (not the opens and fsyncs the mounted device answers too).
+    // The harnesses' USB 1.1 full-speed model.
     double ms() const {
-        return 1000 * measure::modelledSeconds(static_cast<int64_t>(transactions),
+        return 1000 * measure::modelledSeconds(static_cast<int64_t>(requests),
                                                static_cast<int64_t>(bytes));
     }
 };
@@ -104,7 +114,7 @@ Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, cons
     CountingSystem system(device);
     InstalledSystem installed(system);
     if (!openDeviceFailure(false).isEmpty()) return {};
-    const uint64_t opened = system.transactions, openedBytes = system.bytes;
+    const uint64_t opened = system.requests, openedBytes = system.bytes;
     uint32_t key = 0;
     readLastBankFailure(&key); // the preparation's read of the key
     JobRecord job;
@@ -119,7 +129,7 @@ Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, cons
     job.ppuPos = static_cast<int>(row.prgSize);
     job.lastBankCrc = key;
     runMapperScript(&job);
-    return {system.transactions - opened, system.bytes - openedBytes};
+    return {system.requests - opened, system.bytes - openedBytes};
 }
 
 Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info,
@@ -141,11 +151,11 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
             result.why = "the device did not open";
             return result;
         }
-        const uint64_t opened = system.transactions, openedBytes = system.bytes;
+        const uint64_t opened = system.requests, openedBytes = system.bytes;
         JobRecord job;
         job.operate = kJobSearch;
         searchCatalogue(builtInCatalogue(), job, scripts);
-        result.search = {system.transactions - opened, system.bytes - openedBytes};
+        result.search = {system.requests - opened, system.bytes - openedBytes};
         result.foundRow = job.searchRow;
     }
     result.dump = measureDump(info, image, row, scripts);
@@ -264,7 +274,9 @@ int main(int argc, char** argv) {
        << " is forged: random PRG and CHR whose CRC-32 are the row's, with a random last bank, "
           "so no key answers and Info must search by reading. The search runs in the program's "
           "own code against the virtual device in one process. The cost is what crosses the "
-          "cable, modelled as 1 ms per transaction plus every byte at 1 MB/s, against a dump of "
+          "cable on the USB 1.1 full-speed model of docs/performance.md (1 ms for every open, "
+          "read, "
+          "write and flush, every byte at 1 MB/s), against a dump of "
           "the same cartridge (its key read and its script).\n\n"
        << "| Figure | Value |\n|---|---|\n"
        << "| licensed rows | " << licensed << " |\n"
@@ -288,14 +300,14 @@ int main(int argc, char** argv) {
     md << ".\n\n";
 
     md << "## By mapper\n\n"
-       << "| Mapper | Rows | Identified | Median transactions | Median KiB | Median search/dump "
+       << "| Mapper | Rows | Identified | Median requests | Median KiB | Median search/dump "
           "| Largest search/dump |\n|---|---|---|---|---|---|---|\n";
     for (const auto& [mapper, rows] : byMapper) {
         std::vector<double> t, k, q;
         unsigned ok = 0;
         for (const Result* r : rows) {
             ok += r->identified;
-            t.push_back(static_cast<double>(r->search.transactions));
+            t.push_back(static_cast<double>(r->search.requests));
             k.push_back(r->search.bytes / 1024.0);
             q.push_back(r->dump.ms() > 0 ? r->search.ms() / r->dump.ms() : 0);
         }

@@ -5,15 +5,15 @@
     <name>CheckScript</name>
     <message>
         <source>dump</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>flash</source>
-        <translation type="unfinished"></translation>
+        <translation>烧录</translation>
     </message>
     <message>
         <source>read/write RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>读写 RAM</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>check-script takes only --board, --prg and --chr</source>
-        <translation type="unfinished"></translation>
+        <translation>check-script 只接受 --board、--prg 和 --chr</translation>
     </message>
     <message>
         <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --ram KIB.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM 文件长度错误。</translation>
+        <translation type="vanished">ROM 文件长度错误。</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -144,6 +144,46 @@
     <message>
         <source>%1 holds other bytes: written to %2 instead.</source>
         <translation>%1 包含不同的数据：已改为写入 %2。</translation>
+    </message>
+    <message>
+        <source>The mapper script does not state its board&apos;s chip sizes (flash_limits): the image&apos;s size is not checked against the board.</source>
+        <translation>mapper 脚本没有给出其电路板的芯片大小（flash_limits）：不会根据电路板检查映像文件的大小。</translation>
+    </message>
+    <message>
+        <source>The image (%1 KiB PRG, %2 KiB CHR) is larger than the board&apos;s flash chips (%3 KiB PRG, %4 KiB CHR): nothing was erased.</source>
+        <translation>映像文件（PRG %1 KiB，CHR %2 KiB）大于电路板的闪存芯片（PRG %3 KiB，CHR %4 KiB）：未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The board may not show its power-on banks: re-plug the cartridge before the next job.</source>
+        <translation>电路板可能没有回到上电时的存储体：请在下一个任务前重新插拔卡带。</translation>
+    </message>
+    <message>
+        <source>Device lost.</source>
+        <translation>与设备的连接中断。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across what the board reaches of its flash (%3 KiB, %4 KiB), so the board could not show it at every address. Nothing was erased.</source>
+        <translation>映像文件的 PRG（%1 KiB）或 CHR（%2 KiB）无法在电路板可访问的闪存范围（%3 KiB，%4 KiB）内均匀重复，因此电路板无法在每个地址上呈现它。未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save RAM was backed up to %1</source>
+        <translation>卡带的存档 RAM 已备份到 %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 does not read back as written. Erase and flash again; if it fails at the same bank, the chip is worn.</source>
+        <translation>校验失败：%1 读回的数据与写入的不一致。请重新擦除并烧录；如果在同一存储体再次失败，说明芯片已磨损。</translation>
+    </message>
+    <message>
+        <source>Verify failed: the save RAM differs from the file from offset 0x%1 on (wrong mapper, RAM left disabled or a bad contact). The old save is in %2</source>
+        <translation>校验失败：存档 RAM 自偏移 0x%1 起与文件不一致（mapper 错误、RAM 未启用或接触不良）。旧存档位于 %2</translation>
+    </message>
+    <message>
+        <source>The two reads differ at %1: clean the cartridge&apos;s contacts and read again. No file was written.</source>
+        <translation>两次读取在 %1 处不一致：请清洁卡带触点后重新读取。未写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the dump is 0x%1: the slot looks empty or the contacts dirty. Re-seat the cartridge and dump again.</source>
+        <translation>警告：导出结果的每个字节都是 0x%1：卡槽似乎为空或触点脏污。请重新插好卡带后再次导出。</translation>
     </message>
 </context>
 <context>
@@ -394,6 +434,97 @@
         <source>, old adapter</source>
         <translation>，旧版适配器</translation>
     </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>读卡器正忙：另一个程序正在使用它。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>读卡器正忙：%1 正在使用它。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>无法为本程序锁定读卡器：用户的运行时文件夹（XDG_RUNTIME_DIR，否则为 /tmp）必须可写。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
+    </message>
+    <message>
+        <source>Searching the catalogue by reading the cartridge...</source>
+        <translation>正在读取卡带以在数据库中查找……</translation>
+    </message>
+    <message>
+        <source>Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 %2 match the catalogue.</source>
+        <translation>通过读取卡带找到：PRG CRC-32 %1 和 CHR CRC-32 %2 与数据库一致。</translation>
+    </message>
+    <message>
+        <source>Search cancelled: the cartridge is not identified. Run Info again, or set the mapper and sizes by hand.</source>
+        <translation>查找已取消：未能识别卡带。请再次运行“信息”，或手动设置 mapper 和大小。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>文件比 iNES 文件头（16 字节）还短：请选择一个 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>该文件不是 iNES 映像文件（开头不是 &quot;NES&quot; 和 1A）：请选择一个 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>映像文件头中没有 PRG：没有可烧录的内容。</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>映像文件带有 512 字节的 trainer，任何卡带都无法容纳：请将其删除（文件头之后的 512 字节，以及字节 6 的位 2）后重新烧录。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>映像文件的 PRG 或 CHR 超过 255 个存储体（NES 2.0 字节 9）：这里没有电路板能容纳它。</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>映像文件指定的是 mapper %1（NES 2.0）：只能烧录 mapper 0 到 255。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>文件有 %1 字节，而其文件头声明为 %2：映像文件不完整。</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic links lead nowhere; choose another file.</source>
+        <translation>%1：符号链接指向不存在的目标；请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a device or a FIFO): choose another file.</source>
+        <translation>%1 不是普通文件（而是文件夹、设备或 FIFO）：请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>%1 may not be written by this user: choose another file, or allow writing it.</source>
+        <translation>当前用户无权写入 %1：请选择其他文件，或允许写入该文件。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: create it, or choose another folder.</source>
+        <translation>文件夹 %1 不存在：请创建它，或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 may not be written by this user: choose another folder.</source>
+        <translation>当前用户无权写入文件夹 %1：请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no file you may read. Choose the .nes image to flash.</source>
+        <translation>无法读取 %1：它不存在，或不是您可读取的文件。请选择要烧录的 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
+        <translation>查找结束后卡带没有回到上电时的状态：请在下一个任务前拔下卡带并重新插入。</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>无法写入清单 %1（%2）：作业的文件已保留；之后可再次以 --manifest 运行该作业来补上这一行。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -481,11 +612,11 @@
     </message>
     <message>
         <source>%1 was compiled for %2-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是按 %2 位整数编译的；mapper 脚本使用 32 位整数：请用 32 位的 Squirrel 3.1（squirrel3 -c）重新编译，或使用其源代码文本。</translation>
     </message>
     <message>
         <source>%1 was compiled by a Squirrel with %2-byte characters and %3-byte floats, this one has %4 and %5: compile it again with squirrel3 -c, or use its source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是由字符为 %2 字节、浮点数为 %3 字节的 Squirrel 编译的，而本程序的分别为 %4 和 %5：请用 squirrel3 -c 重新编译，或使用其源代码文本。</translation>
     </message>
     <message>
         <source>%1 has no %2 function: this mapper&apos;s script cannot do this job; nothing was transferred.</source>
@@ -494,6 +625,80 @@
     <message>
         <source>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</source>
         <translation>请检查 mapper（MMC 类型；norvo-cli 使用 --mapper），或在脚本中添加 %1。</translation>
+    </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>已被用户停止。</translation>
+    </message>
+    <message>
+        <source>Start verify PRG...</source>
+        <translation>开始校验 PRG……</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>PRG 校验完成。</translation>
+    </message>
+    <message>
+        <source>Start verify CHR...</source>
+        <translation>开始校验 CHR……</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>CHR 校验完成。</translation>
+    </message>
+    <message>
+        <source>Start second read PRG...</source>
+        <translation>开始第二次读取 PRG……</translation>
+    </message>
+    <message>
+        <source>Second read PRG finish.</source>
+        <translation>PRG 第二次读取完成。</translation>
+    </message>
+    <message>
+        <source>Start second read CHR...</source>
+        <translation>开始第二次读取 CHR……</translation>
+    </message>
+    <message>
+        <source>Second read CHR finish.</source>
+        <translation>CHR 第二次读取完成。</translation>
+    </message>
+    <message>
+        <source>Start backup SRAM...</source>
+        <translation>开始备份 SRAM……</translation>
+    </message>
+    <message>
+        <source>SRAM backup finish.</source>
+        <translation>SRAM 备份完成。</translation>
+    </message>
+    <message>
+        <source>Start verify SRAM...</source>
+        <translation>开始校验 SRAM……</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM 校验完成。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 does not answer like a flash chip (it reads %2 %3): it is not rewritable, or it sits badly in the slot. Nothing was erased.</source>
+        <translation>卡带的 %1 没有像闪存芯片那样应答（读到 %2 %3）：它不可重写，或在卡槽中接触不良。未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
+        <translation>闪存芯片在 120 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
+    </message>
+    <message>
+        <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
+        <translation>脚本错误：mapper 脚本需要超过 64 MiB 的内存；已将其停止。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) of script output were not shown.</source>
+        <translation>
+            <numerusform>另有 %n 行脚本输出未显示。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
+        <translation>脚本输出超过 8 MiB：之后的输出只计数，不再显示。</translation>
     </message>
 </context>
 <context>
@@ -525,6 +730,10 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>启用旧版 NES 转接器支持</translation>
+    </message>
+    <message>
+        <source>Read twice</source>
+        <translation>读取两次</translation>
     </message>
 </context>
 <context>
@@ -667,14 +876,11 @@ Close anyway?</source>
     <name>UpdateThread</name>
     <message>
         <source>Update firmware successful.</source>
-        <translation>固件更新成功。</translation>
+        <translation type="vanished">固件更新成功。</translation>
     </message>
-</context>
-<context>
-    <name>Manifest</name>
     <message>
-        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
-        <translation>无法写入清单 %1（%2）：作业的文件已保留；之后可再次以 --manifest 运行该作业来补上这一行。</translation>
+        <source>This version of Norvo Driver does not update the reader&apos;s firmware: nothing was changed on the reader.</source>
+        <translation>此版本的 Norvo Driver 不会更新读卡器的固件：读卡器上没有任何改动。</translation>
     </message>
 </context>
 </TS>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM file length error.</translation>
+        <translation type="vanished">ROM file length error.</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -144,6 +144,46 @@
     <message>
         <source>%1 holds other bytes: written to %2 instead.</source>
         <translation>%1 holds other bytes: written to %2 instead.</translation>
+    </message>
+    <message>
+        <source>The mapper script does not state its board&apos;s chip sizes (flash_limits): the image&apos;s size is not checked against the board.</source>
+        <translation>The mapper script does not state its board&apos;s chip sizes (flash_limits): the image&apos;s size is not checked against the board.</translation>
+    </message>
+    <message>
+        <source>The image (%1 KiB PRG, %2 KiB CHR) is larger than the board&apos;s flash chips (%3 KiB PRG, %4 KiB CHR): nothing was erased.</source>
+        <translation>The image (%1 KiB PRG, %2 KiB CHR) is larger than the board&apos;s flash chips (%3 KiB PRG, %4 KiB CHR): nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The board may not show its power-on banks: re-plug the cartridge before the next job.</source>
+        <translation>The board may not show its power-on banks: re-plug the cartridge before the next job.</translation>
+    </message>
+    <message>
+        <source>Device lost.</source>
+        <translation>Device lost.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across what the board reaches of its flash (%3 KiB, %4 KiB), so the board could not show it at every address. Nothing was erased.</source>
+        <translation>The image&apos;s PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across what the board reaches of its flash (%3 KiB, %4 KiB), so the board could not show it at every address. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save RAM was backed up to %1</source>
+        <translation>The cartridge&apos;s save RAM was backed up to %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 does not read back as written. Erase and flash again; if it fails at the same bank, the chip is worn.</source>
+        <translation>Verify failed: %1 does not read back as written. Erase and flash again; if it fails at the same bank, the chip is worn.</translation>
+    </message>
+    <message>
+        <source>Verify failed: the save RAM differs from the file from offset 0x%1 on (wrong mapper, RAM left disabled or a bad contact). The old save is in %2</source>
+        <translation>Verify failed: the save RAM differs from the file from offset 0x%1 on (wrong mapper, RAM left disabled or a bad contact). The old save is in %2</translation>
+    </message>
+    <message>
+        <source>The two reads differ at %1: clean the cartridge&apos;s contacts and read again. No file was written.</source>
+        <translation>The two reads differ at %1: clean the cartridge&apos;s contacts and read again. No file was written.</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the dump is 0x%1: the slot looks empty or the contacts dirty. Re-seat the cartridge and dump again.</source>
+        <translation>Warning: every byte of the dump is 0x%1: the slot looks empty or the contacts dirty. Re-seat the cartridge and dump again.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +434,97 @@
         <source>, old adapter</source>
         <translation>, old adapter</translation>
     </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>The reader is busy: another program is using it. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>The reader is busy: %1 is using it. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
+    </message>
+    <message>
+        <source>Searching the catalogue by reading the cartridge...</source>
+        <translation>Searching the catalogue by reading the cartridge...</translation>
+    </message>
+    <message>
+        <source>Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 %2 match the catalogue.</source>
+        <translation>Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 %2 match the catalogue.</translation>
+    </message>
+    <message>
+        <source>Search cancelled: the cartridge is not identified. Run Info again, or set the mapper and sizes by hand.</source>
+        <translation>Search cancelled: the cartridge is not identified. Run Info again, or set the mapper and sizes by hand.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>The file is shorter than an iNES header (16 bytes): choose a .nes image.</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>The image&apos;s header gives no PRG: there is nothing to flash.</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>The file holds %1 bytes, its header announces %2: the image is cut short.</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic links lead nowhere; choose another file.</source>
+        <translation>%1: the symbolic links lead nowhere; choose another file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a device or a FIFO): choose another file.</source>
+        <translation>%1 is not a regular file (a folder, a device or a FIFO): choose another file.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written by this user: choose another file, or allow writing it.</source>
+        <translation>%1 may not be written by this user: choose another file, or allow writing it.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: create it, or choose another folder.</source>
+        <translation>The folder %1 does not exist: create it, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>The folder %1 may not be written by this user: choose another folder.</source>
+        <translation>The folder %1 may not be written by this user: choose another folder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no file you may read. Choose the .nes image to flash.</source>
+        <translation>%1 cannot be read: it does not exist, or is no file you may read. Choose the .nes image to flash.</translation>
+    </message>
+    <message>
+        <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
+        <translation>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -495,6 +626,81 @@
         <source>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</source>
         <translation>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</translation>
     </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>Stopped by the user.</translation>
+    </message>
+    <message>
+        <source>Start verify PRG...</source>
+        <translation>Start verify PRG...</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>Verify PRG finish.</translation>
+    </message>
+    <message>
+        <source>Start verify CHR...</source>
+        <translation>Start verify CHR...</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>Verify CHR finish.</translation>
+    </message>
+    <message>
+        <source>Start second read PRG...</source>
+        <translation>Start second read PRG...</translation>
+    </message>
+    <message>
+        <source>Second read PRG finish.</source>
+        <translation>Second read PRG finish.</translation>
+    </message>
+    <message>
+        <source>Start second read CHR...</source>
+        <translation>Start second read CHR...</translation>
+    </message>
+    <message>
+        <source>Second read CHR finish.</source>
+        <translation>Second read CHR finish.</translation>
+    </message>
+    <message>
+        <source>Start backup SRAM...</source>
+        <translation>Start backup SRAM...</translation>
+    </message>
+    <message>
+        <source>SRAM backup finish.</source>
+        <translation>SRAM backup finish.</translation>
+    </message>
+    <message>
+        <source>Start verify SRAM...</source>
+        <translation>Start verify SRAM...</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM verify finish.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 does not answer like a flash chip (it reads %2 %3): it is not rewritable, or it sits badly in the slot. Nothing was erased.</source>
+        <translation>The cartridge&apos;s %1 does not answer like a flash chip (it reads %2 %3): it is not rewritable, or it sits badly in the slot. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
+        <translation>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</translation>
+    </message>
+    <message>
+        <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
+        <translation>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) of script output were not shown.</source>
+        <translation>
+            <numerusform>%n more line of script output was not shown.</numerusform>
+            <numerusform>%n more lines of script output were not shown.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
+        <translation>The script printed more than 8 MiB: its further output is counted, not shown.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -525,6 +731,10 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>Enable old NES adapter support</translation>
+    </message>
+    <message>
+        <source>Read twice</source>
+        <translation>Read twice</translation>
     </message>
 </context>
 <context>
@@ -665,14 +875,11 @@ Close anyway?</translation>
     <name>UpdateThread</name>
     <message>
         <source>Update firmware successful.</source>
-        <translation>Update firmware successful.</translation>
+        <translation type="vanished">Update firmware successful.</translation>
     </message>
-</context>
-<context>
-    <name>Manifest</name>
     <message>
-        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
-        <translation>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</translation>
+        <source>This version of Norvo Driver does not update the reader&apos;s firmware: nothing was changed on the reader.</source>
+        <translation>This version of Norvo Driver does not update the reader&apos;s firmware: nothing was changed on the reader.</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,15 @@
     <name>CheckScript</name>
     <message>
         <source>dump</source>
-        <translation type="unfinished"></translation>
+        <translation>ダンプ</translation>
     </message>
     <message>
         <source>flash</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み</translation>
     </message>
     <message>
         <source>read/write RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM 読み書き</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>check-script takes only --board, --prg and --chr</source>
-        <translation type="unfinished"></translation>
+        <translation>check-script に指定できるのは --board、--prg、--chr だけです</translation>
     </message>
     <message>
         <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --ram KIB.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM ファイルの長さが正しくありません。</translation>
+        <translation type="vanished">ROM ファイルの長さが正しくありません。</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -144,6 +144,46 @@
     <message>
         <source>%1 holds other bytes: written to %2 instead.</source>
         <translation>%1 は別のデータを保持しています。代わりに %2 に書き込みました。</translation>
+    </message>
+    <message>
+        <source>The mapper script does not state its board&apos;s chip sizes (flash_limits): the image&apos;s size is not checked against the board.</source>
+        <translation>マッパースクリプトに基板のチップサイズ (flash_limits) が書かれていません。イメージのサイズは基板に照らして確認されません。</translation>
+    </message>
+    <message>
+        <source>The image (%1 KiB PRG, %2 KiB CHR) is larger than the board&apos;s flash chips (%3 KiB PRG, %4 KiB CHR): nothing was erased.</source>
+        <translation>イメージ (PRG %1 KiB、CHR %2 KiB) が基板のフラッシュチップ (PRG %3 KiB、CHR %4 KiB) より大きいため、何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The board may not show its power-on banks: re-plug the cartridge before the next job.</source>
+        <translation>基板が電源投入時のバンクを示していない可能性があります。次のジョブの前にカートリッジを差し直してください。</translation>
+    </message>
+    <message>
+        <source>Device lost.</source>
+        <translation>デバイスとの接続が失われました。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across what the board reaches of its flash (%3 KiB, %4 KiB), so the board could not show it at every address. Nothing was erased.</source>
+        <translation>イメージの PRG (%1 KiB) または CHR (%2 KiB) が、基板から届くフラッシュの範囲 (%3 KiB、%4 KiB) に均等に繰り返して収まらないため、基板がすべてのアドレスでそれを示すことができません。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save RAM was backed up to %1</source>
+        <translation>カートリッジのセーブ RAM を %1 にバックアップしました</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 does not read back as written. Erase and flash again; if it fails at the same bank, the chip is worn.</source>
+        <translation>検証に失敗しました: %1 を読み戻した内容が書き込んだ内容と一致しません。消去してもう一度書き込んでください。同じバンクで再び失敗する場合は、チップが劣化しています。</translation>
+    </message>
+    <message>
+        <source>Verify failed: the save RAM differs from the file from offset 0x%1 on (wrong mapper, RAM left disabled or a bad contact). The old save is in %2</source>
+        <translation>検証に失敗しました: セーブ RAM がオフセット 0x%1 以降でファイルと異なります (マッパーの誤り、RAM が無効のまま、または接触不良)。以前のセーブデータは %2 にあります</translation>
+    </message>
+    <message>
+        <source>The two reads differ at %1: clean the cartridge&apos;s contacts and read again. No file was written.</source>
+        <translation>2 回の読み出しが %1 で異なります。カートリッジの接点を掃除してから、もう一度読み出してください。ファイルは書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the dump is 0x%1: the slot looks empty or the contacts dirty. Re-seat the cartridge and dump again.</source>
+        <translation>警告: ダンプのすべてのバイトが 0x%1 です。スロットが空か、接点が汚れているようです。カートリッジを差し直してから、もう一度ダンプしてください。</translation>
     </message>
 </context>
 <context>
@@ -394,6 +434,97 @@
         <source>, old adapter</source>
         <translation>、旧アダプター</translation>
     </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>リーダーは使用中です。別のプログラムが使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>リーダーは使用中です。%1 が使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>このプログラム用にリーダーをロックできません。ユーザーのランタイムフォルダー (XDG_RUNTIME_DIR、なければ /tmp) が書き込み可能である必要があります。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
+    </message>
+    <message>
+        <source>Searching the catalogue by reading the cartridge...</source>
+        <translation>カートリッジを読み出してカタログを検索しています...</translation>
+    </message>
+    <message>
+        <source>Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 %2 match the catalogue.</source>
+        <translation>カートリッジを読み出して見つかりました: PRG CRC-32 %1 と CHR CRC-32 %2 がカタログと一致します。</translation>
+    </message>
+    <message>
+        <source>Search cancelled: the cartridge is not identified. Run Info again, or set the mapper and sizes by hand.</source>
+        <translation>検索を中止しました。カートリッジは識別されていません。もう一度「情報」を実行するか、マッパーとサイズを手動で設定してください。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>ファイルが iNES ヘッダー (16 バイト) より短いです。.nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>このファイルは iNES イメージではありません (&quot;NES&quot; と 1A で始まっていません)。.nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>イメージのヘッダーに PRG がありません。書き込むものがありません。</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>イメージに 512 バイトのトレーナーがありますが、これを収めるカートリッジはありません。トレーナー (ヘッダーの後の 512 バイトと、バイト 6 のビット 2) を取り除いてから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>イメージの PRG または CHR が 255 バンクを超えています (NES 2.0 のバイト 9)。これを収められる基板はありません。</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>イメージはマッパー %1 (NES 2.0) を指定しています。書き込めるのはマッパー 0 から 255 だけです。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>ファイルは %1 バイトですが、ヘッダーには %2 とあります。イメージが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic links lead nowhere; choose another file.</source>
+        <translation>%1: シンボリックリンクの先がありません。別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a device or a FIFO): choose another file.</source>
+        <translation>%1 は通常のファイルではありません (フォルダー、デバイス、または FIFO です)。別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 may not be written by this user: choose another file, or allow writing it.</source>
+        <translation>このユーザーは %1 に書き込めません。別のファイルを選ぶか、書き込みを許可してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: create it, or choose another folder.</source>
+        <translation>フォルダー %1 は存在しません。作成するか、別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 may not be written by this user: choose another folder.</source>
+        <translation>このユーザーはフォルダー %1 に書き込めません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no file you may read. Choose the .nes image to flash.</source>
+        <translation>%1 を読み込めません。存在しないか、読み込みを許可されたファイルではありません。書き込む .nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
+        <translation>検索の後、カートリッジが電源投入時の状態に戻りませんでした。次のジョブの前にカートリッジを抜いて、もう一度差し込んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>マニフェスト %1 に書き込めませんでした (%2)。ジョブのファイルは残っています。後で --manifest を付けてジョブをもう一度実行すると行が追加されます。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -481,11 +612,11 @@
     </message>
     <message>
         <source>%1 was compiled for %2-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 ビット整数向けにコンパイルされています。マッパースクリプトの整数は 32 ビットです。32 ビットの Squirrel 3.1 (squirrel3 -c) でコンパイルし直すか、ソーステキストを使ってください。</translation>
     </message>
     <message>
         <source>%1 was compiled by a Squirrel with %2-byte characters and %3-byte floats, this one has %4 and %5: compile it again with squirrel3 -c, or use its source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は文字が %2 バイト、浮動小数点数が %3 バイトの Squirrel でコンパイルされていますが、このプログラムではそれぞれ %4 と %5 です。squirrel3 -c でコンパイルし直すか、ソーステキストを使ってください。</translation>
     </message>
     <message>
         <source>%1 has no %2 function: this mapper&apos;s script cannot do this job; nothing was transferred.</source>
@@ -494,6 +625,80 @@
     <message>
         <source>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</source>
         <translation>マッパー (MMC タイプ、norvo-cli では --mapper) を確認するか、スクリプトに %1 を追加してください。</translation>
+    </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>ユーザーが停止しました。</translation>
+    </message>
+    <message>
+        <source>Start verify PRG...</source>
+        <translation>PRG の検証を開始します...</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>PRG の検証が完了しました。</translation>
+    </message>
+    <message>
+        <source>Start verify CHR...</source>
+        <translation>CHR の検証を開始します...</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>CHR の検証が完了しました。</translation>
+    </message>
+    <message>
+        <source>Start second read PRG...</source>
+        <translation>PRG の 2 回目の読み出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Second read PRG finish.</source>
+        <translation>PRG の 2 回目の読み出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start second read CHR...</source>
+        <translation>CHR の 2 回目の読み出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Second read CHR finish.</source>
+        <translation>CHR の 2 回目の読み出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start backup SRAM...</source>
+        <translation>SRAM のバックアップを開始します...</translation>
+    </message>
+    <message>
+        <source>SRAM backup finish.</source>
+        <translation>SRAM のバックアップが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start verify SRAM...</source>
+        <translation>SRAM の検証を開始します...</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM の検証が完了しました。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 does not answer like a flash chip (it reads %2 %3): it is not rewritable, or it sits badly in the slot. Nothing was erased.</source>
+        <translation>カートリッジの %1 がフラッシュチップとして応答しません (読み出し値 %2 %3)。書き換えできないか、スロットへの差し込みが不十分です。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
+        <translation>フラッシュチップの消去が 120 秒以内に終わりませんでした。カートリッジを差し直してから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
+        <translation>スクリプトエラー: マッパースクリプトが 64 MiB を超えるメモリを必要としたため、停止しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) of script output were not shown.</source>
+        <translation>
+            <numerusform>スクリプトの出力のうち、さらに %n 行を表示していません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
+        <translation>スクリプトの出力が 8 MiB を超えました。以降の出力は表示せず、行数だけを数えます。</translation>
     </message>
 </context>
 <context>
@@ -525,6 +730,10 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>旧型 NES アダプタに対応する</translation>
+    </message>
+    <message>
+        <source>Read twice</source>
+        <translation>2 回読み出す</translation>
     </message>
 </context>
 <context>
@@ -667,14 +876,11 @@ Close anyway?</source>
     <name>UpdateThread</name>
     <message>
         <source>Update firmware successful.</source>
-        <translation>ファームウェアの更新に成功しました。</translation>
+        <translation type="vanished">ファームウェアの更新に成功しました。</translation>
     </message>
-</context>
-<context>
-    <name>Manifest</name>
     <message>
-        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
-        <translation>マニフェスト %1 に書き込めませんでした (%2)。ジョブのファイルは残っています。後で --manifest を付けてジョブをもう一度実行すると行が追加されます。</translation>
+        <source>This version of Norvo Driver does not update the reader&apos;s firmware: nothing was changed on the reader.</source>
+        <translation>このバージョンの Norvo Driver はリーダーのファームウェアを更新しません。リーダーには何も変更を加えていません。</translation>
     </message>
 </context>
 </TS>

@@ -1243,6 +1243,26 @@ backups/ 中，程序永远不会删除这些备份。
         <source>Read twice</source>
         <translation>读取两次</translation>
     </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>四屏</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>

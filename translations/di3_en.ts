@@ -1249,6 +1249,26 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>Read twice</source>
         <translation>Read twice</translation>
     </message>
+    <message>
+        <source>NONE</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>4-SCREEN</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>

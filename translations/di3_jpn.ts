@@ -1249,6 +1249,26 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>Read twice</source>
         <translation>2 回読み出す</translation>
     </message>
+    <message>
+        <source>NONE</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>4 画面</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>

@@ -12,7 +12,8 @@ import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-TRANSLATIONS = Path(__file__).resolve().parents[2] / "translations"
+SOURCE = Path(__file__).resolve().parents[2]
+TRANSLATIONS = SOURCE / "translations"
 # The languages the program ships; English is kept complete as well, since
 # it carries the English plural forms.
 FILES = ("di3_chs.ts", "di3_jpn.ts", "di3_en.ts")
@@ -78,6 +79,27 @@ def problems(path):
     return found
 
 
+# A file's own helper that translates what it is given in one context.
+HELPER = re.compile(r'QString text\(const char\* source\) \{\s*'
+                    r'return QCoreApplication::translate\("\w+", source\);')
+# A bare literal given to that helper: translated at run time, but lupdate
+# never sees it, so no .ts file lists it and it stays English.
+BARE = re.compile(r'\btext\(\s*"')
+
+
+def unmarked(root):
+    """file:line of each literal handed to a text() helper unmarked."""
+    found = []
+    for path in sorted(root.rglob("*.cpp")):
+        source = path.read_text(encoding="utf-8")
+        if not HELPER.search(source):
+            continue
+        for match in BARE.finditer(source):
+            line = source.count("\n", 0, match.start()) + 1
+            found.append(f"{path.relative_to(root)}:{line}")
+    return found
+
+
 class TranslationsComplete(unittest.TestCase):
     def test_every_message_is_translated(self):
         for name in FILES:
@@ -92,6 +114,24 @@ class TranslationsComplete(unittest.TestCase):
         for name in FILES[1:]:
             with self.subTest(file=name):
                 self.assertEqual(sorted(sets[first] ^ sets[name]), [])
+
+    def test_every_text_is_extracted(self):
+        # QT_TRANSLATE_NOOP around the literal is what lupdate reads.
+        found = [place for folder in ("app", "jobs", "ui", "script", "cartdb", "records")
+                 for place in unmarked(SOURCE / folder)]
+        self.assertEqual(found, [], "wrap these in QT_TRANSLATE_NOOP:\n" + "\n".join(found))
+
+    def test_a_bare_literal_is_found(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            (root / "a.cpp").write_text(
+                'QString text(const char* source) {\n'
+                '    return QCoreApplication::translate("CommandLine", source);\n}\n'
+                'void f() {\n    g(text(QT_TRANSLATE_NOOP("CommandLine", "marked")));\n'
+                '    g(text("bare"));\n}\n', encoding="utf-8")
+            (root / "b.cpp").write_text('void h() { text("no helper here"); }\n',
+                                        encoding="utf-8")
+            self.assertEqual(unmarked(root), ["a.cpp:6"])
 
     def test_the_checks_catch_a_gap(self):
         # The checks themselves: a file with each kind of gap fails.

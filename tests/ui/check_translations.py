@@ -4,7 +4,8 @@
 
 A message that lupdate adds but nobody translates is shown in English in the
 middle of a Chinese or Japanese window, and lrelease builds the .qm without a
-word of complaint. This reads the .ts files themselves, so it needs no lupdate.
+word of complaint. This reads the .ts files themselves, so it needs no lupdate,
+and the sources for literals that lupdate could not extract.
 """
 import re
 import tempfile

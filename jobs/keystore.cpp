@@ -77,9 +77,12 @@ QVector<RememberedKey> KeyStore::load(QStringList* warnings) const {
         if (parseLine(line, &key)) {
             keys << key;
         } else if (warnings) {
-            *warnings << text("Warning: skipped damaged line %1 of %2; the other keys are used.")
-                             .arg(number)
-                             .arg(QDir::toNativeSeparators(file));
+            *warnings
+                << text(QT_TRANSLATE_NOOP(
+                            "KeyStore",
+                            "Warning: skipped damaged line %1 of %2; the other keys are used."))
+                       .arg(number)
+                       .arg(QDir::toNativeSeparators(file));
         }
     }
     return keys;
@@ -88,14 +91,16 @@ QVector<RememberedKey> KeyStore::load(QStringList* warnings) const {
 template <typename Change> int KeyStore::rewrite(Change change, QString* error) {
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = text("Cannot create the folder %1: check its permissions.")
+        *error = text(QT_TRANSLATE_NOOP("KeyStore",
+                                        "Cannot create the folder %1: check its permissions."))
                      .arg(QDir::toNativeSeparators(folder));
         return -1;
     }
     QLockFile lock(file + QStringLiteral(".lock"));
     lock.setStaleLockTime(kLockWaitMs * 3);
     if (!lock.tryLock(kLockWaitMs)) {
-        *error = text("Another program holds %1: try again when it has finished.")
+        *error = text(QT_TRANSLATE_NOOP(
+                          "KeyStore", "Another program holds %1: try again when it has finished."))
                      .arg(QDir::toNativeSeparators(file + QStringLiteral(".lock")));
         return -1;
     }
@@ -104,8 +109,8 @@ template <typename Change> int KeyStore::rewrite(Change change, QString* error) 
     if (changed == 0) return 0;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error =
-            text("Cannot write %1: check its permissions.").arg(QDir::toNativeSeparators(file));
+        *error = text(QT_TRANSLATE_NOOP("KeyStore", "Cannot write %1: check its permissions."))
+                     .arg(QDir::toNativeSeparators(file));
         return -1;
     }
     QTextStream stream(&out);
@@ -114,7 +119,8 @@ template <typename Change> int KeyStore::rewrite(Change change, QString* error) 
         stream << lineOf(key) << '\n';
     stream.flush();
     if (!out.commit()) {
-        *error = text("Cannot write %1: check the free space and its permissions.")
+        *error = text(QT_TRANSLATE_NOOP(
+                          "KeyStore", "Cannot write %1: check the free space and its permissions."))
                      .arg(QDir::toNativeSeparators(file));
         return -1;
     }

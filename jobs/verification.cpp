@@ -48,7 +48,7 @@ bool allBytesEqual(const uint8_t* data, int count) {
 }
 
 QString bankAt(const char* memory, int offset) {
-    return text("%1 bank %2 (offset 0x%3)")
+    return text(QT_TRANSLATE_NOOP("FamicomThread", "%1 bank %2 (offset 0x%3)"))
         .arg(QLatin1String(memory))
         .arg(offset / kCompareBank)
         .arg(offset, 0, 16);
@@ -63,9 +63,11 @@ DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint
         (identified->chrSize == 0 ||
          (chrCrc == identified->chrCrc && chrSize == identified->chrSize));
     if (identified && !matchesIdentified) {
-        return {text("Warning: this dump does not match \"%1\", the cartridge Info identified "
-                     "(PRG CRC 0x%2 expected): clean the contacts, check the settings and dump "
-                     "again.")
+        return {text(QT_TRANSLATE_NOOP(
+                         "FamicomThread",
+                         "Warning: this dump does not match \"%1\", the cartridge Info identified "
+                         "(PRG CRC 0x%2 expected): clean the contacts, check the settings and dump "
+                         "again."))
                     .arg(QString::fromUtf16(identified->name))
                     .arg(identified->prgCrc, kHexDigits, 16, QLatin1Char('0')),
                 false, kStatusMismatch};
@@ -100,12 +102,16 @@ QString saveBackupPath(uint32_t key) {
 QString writeSaveBackup(const QString& path, const uint8_t* data, int count) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return text("Cannot make the backup folder %1: free it or make it writable, then write "
-                    "the save again. Nothing was written to the cartridge.")
+        return text(QT_TRANSLATE_NOOP(
+                        "FamicomThread",
+                        "Cannot make the backup folder %1: free it or make it writable, then write "
+                        "the save again. Nothing was written to the cartridge."))
             .arg(folder);
     if (writeLocalFile(path, data, static_cast<uint32_t>(count)) != static_cast<uint32_t>(count))
-        return text("Cannot write the save backup %1: free space in the folder, then write the "
-                    "save again. Nothing was written to the cartridge.")
+        return text(QT_TRANSLATE_NOOP(
+                        "FamicomThread",
+                        "Cannot write the save backup %1: free space in the folder, then write the "
+                        "save again. Nothing was written to the cartridge."))
             .arg(path);
     return QString();
 }

@@ -74,11 +74,15 @@ void closeScriptVm(HSQUIRRELVM vm) {
         sq_pop(vm, 1);
         sq_close(vm);
     }
-    if (state->droppedLines != 0 && job != nullptr)
-        job->reportLine(QCoreApplication::translate(
-                            "QObject", "%n more line(s) of script output were not shown.", "",
-                            int(qMin<size_t>(state->droppedLines, INT32_MAX)))
-                            .toStdString());
+    if (state->droppedLines != 0 && job != nullptr) {
+        // Named before the call: lupdate never finishes on a count argument
+        // that holds a call with a comma in it.
+        const int dropped = int(qMin<size_t>(state->droppedLines, INT32_MAX));
+        job->reportLine(
+            QCoreApplication::translate(
+                "QObject", "%n more line(s) of script output were not shown.", "", dropped)
+                .toStdString());
+    }
     delete state;
 }
 

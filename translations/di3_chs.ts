@@ -5,15 +5,187 @@
     <name>CheckScript</name>
     <message>
         <source>dump</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>flash</source>
-        <translation type="unfinished"></translation>
+        <translation>烧录</translation>
     </message>
     <message>
         <source>read/write RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>读写 RAM</translation>
+    </message>
+    <message>
+        <source>The virtual device did not answer.</source>
+        <translation>虚拟设备没有应答。</translation>
+    </message>
+    <message>
+        <source>image PRG $%1</source>
+        <translation>映像文件 PRG $%1</translation>
+    </message>
+    <message>
+        <source>image CHR $%1</source>
+        <translation>映像文件 CHR $%1</translation>
+    </message>
+    <message>
+        <source>not 8 KiB of the image</source>
+        <translation>不是映像文件中的 8 KiB</translation>
+    </message>
+    <message>
+        <source>  expected %1</source>
+        <translation>  应为 %1</translation>
+    </message>
+    <message>
+        <source>no board named %1 (zuvuzu-sim --list-boards lists them)</source>
+        <translation>没有名为 %1 的电路板（zuvuzu-sim --list-boards 会列出所有电路板）</translation>
+    </message>
+    <message>
+        <source>board %1 does not take PRG %2 KiB with CHR %3 KiB: give --prg and --chr that it takes</source>
+        <translation>电路板 %1 不支持 PRG %2 KiB 搭配 CHR %3 KiB：请指定它支持的 --prg 和 --chr</translation>
+    </message>
+    <message>
+        <source>Dump through the virtual device: board %1, PRG %2 KiB, %3</source>
+        <translation>通过虚拟设备导出：电路板 %1，PRG %2 KiB，%3</translation>
+    </message>
+    <message>
+        <source>CHR %1 KiB</source>
+        <translation>CHR %1 KiB</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>the dump failed (see its log above)</source>
+        <translation>导出失败（见上面的日志）</translation>
+    </message>
+    <message>
+        <source>Banks read, 8 KiB each, and where they came from:</source>
+        <translation>读取的存储体（每个 8 KiB）及其来源：</translation>
+    </message>
+    <message>
+        <source>%1 of %2 banks are not where the image has them</source>
+        <translation>%2 个存储体中有 %1 个不在映像文件中对应的位置</translation>
+    </message>
+    <message>
+        <source>The dump is the image: all %1 banks in place.</source>
+        <translation>导出结果与映像文件一致：全部 %1 个存储体都在正确位置。</translation>
+    </message>
+    <message>
+        <source>%1 line %2, column %3: %4</source>
+        <translation>%1 第 %2 行，第 %3 列：%4</translation>
+    </message>
+    <message>
+        <source> (%1 line %2)</source>
+        <translation>（%1 第 %2 行）</translation>
+    </message>
+    <message>
+        <source>cannot be loaded: %1</source>
+        <translation>无法载入：%1</translation>
+    </message>
+    <message>
+        <source>the top level failed</source>
+        <translation>顶层代码运行失败</translation>
+    </message>
+    <message>
+        <source>compiled for %1-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text</source>
+        <translation>是按 %1 位整数编译的；mapper 脚本使用 32 位整数：请用 32 位的 Squirrel 3.1（squirrel3 -c）重新编译，或使用其源代码文本</translation>
+    </message>
+    <message>
+        <source>compiled by a Squirrel with %1-byte characters and %2-byte floats, this one has %3 and %4: compile it again with squirrel3 -c, or use its source text</source>
+        <translation>是由字符为 %1 字节、浮点数为 %2 字节的 Squirrel 编译的，而本程序的分别为 %3 和 %4：请用 squirrel3 -c 重新编译，或使用其源代码文本</translation>
+    </message>
+    <message>
+        <source>Entry points for each job kind:</source>
+        <translation>各类任务的入口函数：</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 parameters; the host calls it with %3 (job, size and a number)</source>
+        <translation>%1 有 %2 个参数；主程序调用它时传入 %3 个（任务、大小和一个数字）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source> (missing: %1)</source>
+        <translation>（缺少：%1）</translation>
+    </message>
+    <message>
+        <source>%1 defines %2 but not %3: such a job cannot run</source>
+        <translation>%1 定义了 %2 但没有定义 %3：这类任务无法运行</translation>
+    </message>
+    <message>
+        <source>%1 has only some of its CHR entry points (missing %2)</source>
+        <translation>%1 只有部分 CHR 入口函数（缺少 %2）</translation>
+    </message>
+    <message>
+        <source>power-on view</source>
+        <translation>上电状态</translation>
+    </message>
+    <message>
+        <source>none (after a stopped job the cartridge must be re-plugged)</source>
+        <translation>无（任务被停止后必须重新插拔卡带）</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 parameters; the host calls it with %3 (job)</source>
+        <translation>%1 有 %2 个参数；主程序调用它时传入 %3 个（任务）</translation>
+    </message>
+    <message>
+        <source>%1 looks like a misspelt %2: the host only calls %2</source>
+        <translation>%1 看起来像拼错的 %2：主程序只会调用 %2</translation>
+    </message>
+    <message>
+        <source>%1 replaces the host&apos;s native of that name</source>
+        <translation>%1 替换了主程序中同名的原生函数</translation>
+    </message>
+    <message>
+        <source>%1 defines no entry point of any job kind</source>
+        <translation>%1 没有定义任何一类任务的入口函数</translation>
+    </message>
+    <message>
+        <source>Script %1</source>
+        <translation>脚本 %1</translation>
+    </message>
+    <message>
+        <source>Problem: %1 is not a file.</source>
+        <translation>问题：%1 不是文件。</translation>
+    </message>
+    <message>
+        <source>Problem: %1 %2.</source>
+        <translation>问题：%1 %2。</translation>
+    </message>
+    <message>
+        <source>  compiled form, 32-bit integers</source>
+        <translation>  编译形式，32 位整数</translation>
+    </message>
+    <message>
+        <source>  source text</source>
+        <translation>  源代码文本</translation>
+    </message>
+    <message>
+        <source>  prints: %1</source>
+        <translation>  输出：%1</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>问题：%1</translation>
+    </message>
+    <message>
+        <source>the script&apos;s top level stops: %1</source>
+        <translation>脚本的顶层代码中止：%1</translation>
+    </message>
+    <message>
+        <source>--board needs the virtual device, which this build does not carry</source>
+        <translation>--board 需要虚拟设备，而此版本不包含虚拟设备</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>问题：%1。</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>没有发现问题。</translation>
     </message>
 </context>
 <context>
@@ -40,7 +212,7 @@
     </message>
     <message>
         <source>check-script takes only --board, --prg and --chr</source>
-        <translation type="unfinished"></translation>
+        <translation>check-script 只接受 --board、--prg 和 --chr</translation>
     </message>
     <message>
         <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --ram KIB.</source>
@@ -78,6 +250,303 @@
         <source>a folder as the dump&apos;s file takes the file name from the catalogue: add --auto, or give a file name</source>
         <translation>以文件夹作为导出目标时，文件名取自数据库：请加上 --auto，或指定文件名</translation>
     </message>
+    <message>
+        <source>%1: no such file or folder.</source>
+        <translation>%1：没有这个文件或文件夹。</translation>
+    </message>
+    <message>
+        <source>%1: key %2 for &quot;%3&quot;.</source>
+        <translation>%1：“%3”的键值 %2。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;, its key %3 is built in already.</source>
+        <translation>%1：“%2”，其键值 %3 已内置。</translation>
+    </message>
+    <message>
+        <source>%1: PRG and CHR are no catalogue row; nothing to learn.</source>
+        <translation>%1：PRG 和 CHR 不对应任何数据库条目；没有可学习的内容。</translation>
+    </message>
+    <message>
+        <source>%1: not a readable iNES image; skipped.</source>
+        <translation>%1：不是可读取的 iNES 映像文件；已跳过。</translation>
+    </message>
+    <message>
+        <source>%1 new keys remembered in %2.</source>
+        <translation>已将 %1 个新键值记录到 %2。</translation>
+    </message>
+    <message>
+        <source>(no row of this catalogue)</source>
+        <translation>（不在此数据库中）</translation>
+    </message>
+    <message>
+        <source>%1 keys remembered in %2.</source>
+        <translation>%2 中记录了 %1 个键值。</translation>
+    </message>
+    <message>
+        <source>Key %1 is not remembered; keys list shows the keys.</source>
+        <translation>没有记录键值 %1；keys list 会显示已记录的键值。</translation>
+    </message>
+    <message>
+        <source>%1 keys forgotten.</source>
+        <translation>已删除 %1 个键值。</translation>
+    </message>
+    <message>
+        <source>0 (none)</source>
+        <translation>0（无）</translation>
+    </message>
+    <message>
+        <source>%1 %2: not a %3 size; use one of %4 (KiB)</source>
+        <translation>%1 %2：不是 %3 大小；请使用 %4 之一（KiB）</translation>
+    </message>
+    <message>
+        <source>--mapper %1: not a mapper number; use 0 to %2</source>
+        <translation>--mapper %1：不是 mapper 编号；请使用 0 到 %2</translation>
+    </message>
+    <message>
+        <source>--mirroring %1: not a mirroring; use one of %2</source>
+        <translation>--mirroring %1：不是镜像类型；请使用 %2 之一</translation>
+    </message>
+    <message>
+        <source>--device needs a folder</source>
+        <translation>--device 需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>--device %1: a folder name with &apos;;&apos; cannot be used</source>
+        <translation>--device %1：不能使用含有 &apos;;&apos; 的文件夹名</translation>
+    </message>
+    <message>
+        <source>--device %1: a folder name with &apos;:&apos; cannot be used</source>
+        <translation>--device %1：不能使用含有 &apos;:&apos; 的文件夹名</translation>
+    </message>
+    <message>
+        <source>keys list takes no arguments</source>
+        <translation>keys list 不接受参数</translation>
+    </message>
+    <message>
+        <source>keys import needs .nes files or folders that hold them</source>
+        <translation>keys import 需要 .nes 文件或包含它们的文件夹</translation>
+    </message>
+    <message>
+        <source>keys forget takes one key (hex, as keys list shows it) or --all</source>
+        <translation>keys forget 只接受一个键值（十六进制，与 keys list 显示的相同）或 --all</translation>
+    </message>
+    <message>
+        <source>keys needs import, list or forget</source>
+        <translation>keys 需要 import、list 或 forget</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; the commands are %2</source>
+        <translation>未知命令 &apos;%1&apos;；可用命令为 %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 不接受值</translation>
+    </message>
+    <message>
+        <source>no command given; the commands are %1</source>
+        <translation>未指定命令；可用命令为 %1</translation>
+    </message>
+    <message>
+        <source>--verify goes with dump and read-ram only</source>
+        <translation>--verify 只能与 dump 和 read-ram 一起使用</translation>
+    </message>
+    <message>
+        <source>--strict goes with dump only</source>
+        <translation>--strict 只能与 dump 一起使用</translation>
+    </message>
+    <message>
+        <source>--board goes with check-script only</source>
+        <translation>--board 只能与 check-script 一起使用</translation>
+    </message>
+    <message>
+        <source>--prg and --chr of check-script size the cartridge of --board; give --board NAME</source>
+        <translation>check-script 的 --prg 和 --chr 用于指定 --board 的卡带大小；请指定 --board NAME</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2: %3</source>
+        <translation>%1 不能与 %2 一起使用：%3</translation>
+    </message>
+    <message>
+        <source>--auto takes the settings from the cartridge; it does not go with %1</source>
+        <translation>--auto 从卡带获取设置；它不能与 %1 一起使用</translation>
+    </message>
+    <message>
+        <source>%1 needs a file</source>
+        <translation>%1 需要一个文件</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>文件名为空</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every bank twice, fail where they differ
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>用法：norvo-cli COMMAND [FILE] [OPTIONS]
+
+在 DE Zuvuzu 卡带读写器上执行 Norvo Driver 窗口中的任务。
+
+命令：
+  info               识别插入的卡带
+  dump FILE.nes      将卡带导出为 iNES 映像文件
+  dump DIR/ --auto   同上，导出到 DIR 中，文件名取自数据库
+  read-ram FILE.sav  将电池存档 RAM 读取到文件
+  write-ram FILE.sav 将存档文件写入存档 RAM
+  flash FILE.nes     将映像文件烧录到可重写卡带
+  check-script FILE.nut  编译 mapper 脚本，列出其入口函数
+  keys import FILE.nes|DIR...  从自己的导出结果中学习末存储体键值
+  keys list          显示已记录的末存储体键值
+  keys forget KEY|--all  删除一个已记录的键值，或全部删除
+
+设置（方括号中为默认值）：
+  --mapper N         iNES mapper 编号，0 到 %1 [0]
+  --prg KIB          PRG 大小：%2 [16]
+  --chr KIB          CHR 大小：%3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          存档 RAM 大小：%5 [0]
+  --auto             先识别卡带，再使用其设置
+  --verify           dump：每个存储体读取两次，不一致时失败
+  --strict           dump：文件已写入但未经校验时（不在数据库中、不一致、
+                     所有字节相同）以退出状态 3 结束
+  --header FORMAT    dump：ines 或 nes2（NES 2.0）[ines]
+  --manifest FILE    dump、read-ram、flash：在 CSV 收藏清单 FILE 中为该任务
+                     追加一行
+导出到文件夹时绝不替换已有文件：内容完全相同的文件保留不动，不写入任何内容；
+否则文件名加上 &quot; (2)&quot;、&quot; (3)&quot; 等。
+dump 接受所有设置；read-ram 和 write-ram 接受 --mapper、--ram 和 --auto；
+flash 接受 --mirroring 和 --ram（其余由映像文件头给出）。
+check-script 接受 --board NAME：在本进程中通过该脚本导出虚拟设备的电路板 NAME
+（无需读卡器），其卡带大小由 --prg 和 --chr 指定，否则取该电路板支持的最大值。
+
+当卡带的末存储体键值既非内置也未记录时，info 和 --auto 会通过读取卡带在数据库
+中查找；之后 info 会显示 --auto 将使用的设置。
+
+通用选项：
+  --old-adapter      启用旧版 NES 转接器支持
+  --device DIR       使用 DIR 作为设备的根目录，而不是自动查找
+  --help             显示此帮助并退出
+  --version          显示版本并退出
+
+日志写到标准输出；标准错误是终端时，进度写到标准错误。退出状态：0 成功，1 操作
+失败或被拒绝，2 用法错误，3（使用 --strict 时）导出已写入但未经校验，129、130
+和 143 表示任务被 SIGHUP、Ctrl-C（SIGINT）和 SIGTERM 停止。Ctrl-C 会停止导出或
+存档 RAM 读取，且不写入任何文件。write-ram 会先将卡带的存档备份到数据文件夹的
+backups/ 中，程序永远不会删除这些备份。
+</translation>
+    </message>
+    <message>
+        <source>(built %1)</source>
+        <translation>（构建于 %1）</translation>
+    </message>
+    <message>
+        <source>erasing the flash chip, %1 (Ctrl-C cancels)</source>
+        <translation>正在擦除闪存芯片，%1（按 Ctrl-C 取消）</translation>
+    </message>
+    <message>
+        <source>[%1] %2% %3 / %4  %5  %6 left</source>
+        <translation>[%1] %2% %3 / %4  %5  剩余 %6</translation>
+    </message>
+    <message>
+        <source>Stopped: no file was written.</source>
+        <translation>已停止：未写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Stopped: the cartridge was not written completely.</source>
+        <translation>已停止：卡带没有完整写入。</translation>
+    </message>
+    <message>
+        <source>The job had finished before the stop took effect.</source>
+        <translation>停止生效之前任务已经完成。</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping the search.</source>
+        <translation>已中断：正在停止查找。</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping.</source>
+        <translation>已中断：正在停止。</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping the write.</source>
+        <translation>已中断：正在停止写入。</translation>
+    </message>
+    <message>
+        <source>Interrupted: cancelling at the next check of the erase.</source>
+        <translation>已中断：将在下次检查擦除进度时取消。</translation>
+    </message>
+    <message>
+        <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
+        <translation>现在停止会使卡带只写入一部分。仍要停止请再按一次 Ctrl-C。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: leaving at once.</source>
+        <translation>再次中断：立即退出。</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -91,7 +560,7 @@
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM 文件长度错误。</translation>
+        <translation type="vanished">ROM 文件长度错误。</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -145,6 +614,62 @@
         <source>%1 holds other bytes: written to %2 instead.</source>
         <translation>%1 包含不同的数据：已改为写入 %2。</translation>
     </message>
+    <message>
+        <source>The mapper script does not state its board&apos;s chip sizes (flash_limits): the image&apos;s size is not checked against the board.</source>
+        <translation>mapper 脚本没有给出其电路板的芯片大小（flash_limits）：不会根据电路板检查映像文件的大小。</translation>
+    </message>
+    <message>
+        <source>The image (%1 KiB PRG, %2 KiB CHR) is larger than the board&apos;s flash chips (%3 KiB PRG, %4 KiB CHR): nothing was erased.</source>
+        <translation>映像文件（PRG %1 KiB，CHR %2 KiB）大于电路板的闪存芯片（PRG %3 KiB，CHR %4 KiB）：未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The board may not show its power-on banks: re-plug the cartridge before the next job.</source>
+        <translation>电路板可能没有回到上电时的存储体：请在下一个任务前重新插拔卡带。</translation>
+    </message>
+    <message>
+        <source>Device lost.</source>
+        <translation>与设备的连接中断。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across what the board reaches of its flash (%3 KiB, %4 KiB), so the board could not show it at every address. Nothing was erased.</source>
+        <translation>映像文件的 PRG（%1 KiB）或 CHR（%2 KiB）无法在电路板可访问的闪存范围（%3 KiB，%4 KiB）内均匀重复，因此电路板无法在每个地址上呈现它。未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save RAM was backed up to %1</source>
+        <translation>卡带的存档 RAM 已备份到 %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 does not read back as written. Erase and flash again; if it fails at the same bank, the chip is worn.</source>
+        <translation>校验失败：%1 读回的数据与写入的不一致。请重新擦除并烧录；如果在同一存储体再次失败，说明芯片已磨损。</translation>
+    </message>
+    <message>
+        <source>Verify failed: the save RAM differs from the file from offset 0x%1 on (wrong mapper, RAM left disabled or a bad contact). The old save is in %2</source>
+        <translation>校验失败：存档 RAM 自偏移 0x%1 起与文件不一致（mapper 错误、RAM 未启用或接触不良）。旧存档位于 %2</translation>
+    </message>
+    <message>
+        <source>The two reads differ at %1: clean the cartridge&apos;s contacts and read again. No file was written.</source>
+        <translation>两次读取在 %1 处不一致：请清洁卡带触点后重新读取。未写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the dump is 0x%1: the slot looks empty or the contacts dirty. Re-seat the cartridge and dump again.</source>
+        <translation>警告：导出结果的每个字节都是 0x%1：卡槽似乎为空或触点脏污。请重新插好卡带后再次导出。</translation>
+    </message>
+    <message>
+        <source>%1 bank %2 (offset 0x%3)</source>
+        <translation>%1 存储体 %2（偏移 0x%3）</translation>
+    </message>
+    <message>
+        <source>Warning: this dump does not match &quot;%1&quot;, the cartridge Info identified (PRG CRC 0x%2 expected): clean the contacts, check the settings and dump again.</source>
+        <translation>警告：此导出结果与“信息”识别出的卡带“%1”不一致（应为 PRG CRC 0x%2）：请清洁触点、检查设置后重新导出。</translation>
+    </message>
+    <message>
+        <source>Cannot make the backup folder %1: free it or make it writable, then write the save again. Nothing was written to the cartridge.</source>
+        <translation>无法创建备份文件夹 %1：请腾出该位置或使其可写，然后重新写入存档。没有向卡带写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
+        <translation>无法写入存档备份 %1：请在该文件夹中腾出空间，然后重新写入存档。没有向卡带写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -159,6 +684,29 @@
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>开始更新固件，请稍候……</translation>
+    </message>
+</context>
+<context>
+    <name>KeyStore</name>
+    <message>
+        <source>Warning: skipped damaged line %1 of %2; the other keys are used.</source>
+        <translation>警告：已跳过 %2 中损坏的第 %1 行；其他键值照常使用。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: check its permissions.</source>
+        <translation>无法创建文件夹 %1：请检查其权限。</translation>
+    </message>
+    <message>
+        <source>Another program holds %1: try again when it has finished.</source>
+        <translation>另一个程序正在使用 %1：请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: check its permissions.</source>
+        <translation>无法写入 %1：请检查其权限。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: check the free space and its permissions.</source>
+        <translation>无法写入 %1：请检查可用空间和其权限。</translation>
     </message>
 </context>
 <context>
@@ -394,6 +942,97 @@
         <source>, old adapter</source>
         <translation>，旧版适配器</translation>
     </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>读卡器正忙：另一个程序正在使用它。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>读卡器正忙：%1 正在使用它。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>无法为本程序锁定读卡器：用户的运行时文件夹（XDG_RUNTIME_DIR，否则为 /tmp）必须可写。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
+    </message>
+    <message>
+        <source>Searching the catalogue by reading the cartridge...</source>
+        <translation>正在读取卡带以在数据库中查找……</translation>
+    </message>
+    <message>
+        <source>Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 %2 match the catalogue.</source>
+        <translation>通过读取卡带找到：PRG CRC-32 %1 和 CHR CRC-32 %2 与数据库一致。</translation>
+    </message>
+    <message>
+        <source>Search cancelled: the cartridge is not identified. Run Info again, or set the mapper and sizes by hand.</source>
+        <translation>查找已取消：未能识别卡带。请再次运行“信息”，或手动设置 mapper 和大小。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>文件比 iNES 文件头（16 字节）还短：请选择一个 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>该文件不是 iNES 映像文件（开头不是 &quot;NES&quot; 和 1A）：请选择一个 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>映像文件头中没有 PRG：没有可烧录的内容。</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>映像文件带有 512 字节的 trainer，任何卡带都无法容纳：请将其删除（文件头之后的 512 字节，以及字节 6 的位 2）后重新烧录。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>映像文件的 PRG 或 CHR 超过 255 个存储体（NES 2.0 字节 9）：这里没有电路板能容纳它。</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>映像文件指定的是 mapper %1（NES 2.0）：只能烧录 mapper 0 到 255。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>文件有 %1 字节，而其文件头声明为 %2：映像文件不完整。</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic links lead nowhere; choose another file.</source>
+        <translation>%1：符号链接指向不存在的目标；请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a device or a FIFO): choose another file.</source>
+        <translation>%1 不是普通文件（而是文件夹、设备或 FIFO）：请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>%1 may not be written by this user: choose another file, or allow writing it.</source>
+        <translation>当前用户无权写入 %1：请选择其他文件，或允许写入该文件。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: create it, or choose another folder.</source>
+        <translation>文件夹 %1 不存在：请创建它，或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 may not be written by this user: choose another folder.</source>
+        <translation>当前用户无权写入文件夹 %1：请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no file you may read. Choose the .nes image to flash.</source>
+        <translation>无法读取 %1：它不存在，或不是您可读取的文件。请选择要烧录的 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
+        <translation>查找结束后卡带没有回到上电时的状态：请在下一个任务前拔下卡带并重新插入。</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>无法写入清单 %1（%2）：作业的文件已保留；之后可再次以 --manifest 运行该作业来补上这一行。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -481,11 +1120,11 @@
     </message>
     <message>
         <source>%1 was compiled for %2-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是按 %2 位整数编译的；mapper 脚本使用 32 位整数：请用 32 位的 Squirrel 3.1（squirrel3 -c）重新编译，或使用其源代码文本。</translation>
     </message>
     <message>
         <source>%1 was compiled by a Squirrel with %2-byte characters and %3-byte floats, this one has %4 and %5: compile it again with squirrel3 -c, or use its source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是由字符为 %2 字节、浮点数为 %3 字节的 Squirrel 编译的，而本程序的分别为 %4 和 %5：请用 squirrel3 -c 重新编译，或使用其源代码文本。</translation>
     </message>
     <message>
         <source>%1 has no %2 function: this mapper&apos;s script cannot do this job; nothing was transferred.</source>
@@ -494,6 +1133,80 @@
     <message>
         <source>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</source>
         <translation>请检查 mapper（MMC 类型；norvo-cli 使用 --mapper），或在脚本中添加 %1。</translation>
+    </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>已被用户停止。</translation>
+    </message>
+    <message>
+        <source>Start verify PRG...</source>
+        <translation>开始校验 PRG……</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>PRG 校验完成。</translation>
+    </message>
+    <message>
+        <source>Start verify CHR...</source>
+        <translation>开始校验 CHR……</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>CHR 校验完成。</translation>
+    </message>
+    <message>
+        <source>Start second read PRG...</source>
+        <translation>开始第二次读取 PRG……</translation>
+    </message>
+    <message>
+        <source>Second read PRG finish.</source>
+        <translation>PRG 第二次读取完成。</translation>
+    </message>
+    <message>
+        <source>Start second read CHR...</source>
+        <translation>开始第二次读取 CHR……</translation>
+    </message>
+    <message>
+        <source>Second read CHR finish.</source>
+        <translation>CHR 第二次读取完成。</translation>
+    </message>
+    <message>
+        <source>Start backup SRAM...</source>
+        <translation>开始备份 SRAM……</translation>
+    </message>
+    <message>
+        <source>SRAM backup finish.</source>
+        <translation>SRAM 备份完成。</translation>
+    </message>
+    <message>
+        <source>Start verify SRAM...</source>
+        <translation>开始校验 SRAM……</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM 校验完成。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 does not answer like a flash chip (it reads %2 %3): it is not rewritable, or it sits badly in the slot. Nothing was erased.</source>
+        <translation>卡带的 %1 没有像闪存芯片那样应答（读到 %2 %3）：它不可重写，或在卡槽中接触不良。未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
+        <translation>闪存芯片在 120 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
+    </message>
+    <message>
+        <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
+        <translation>脚本错误：mapper 脚本需要超过 64 MiB 的内存；已将其停止。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) of script output were not shown.</source>
+        <translation>
+            <numerusform>另有 %n 行脚本输出未显示。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
+        <translation>脚本输出超过 8 MiB：之后的输出只计数，不再显示。</translation>
     </message>
 </context>
 <context>
@@ -525,6 +1238,30 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>启用旧版 NES 转接器支持</translation>
+    </message>
+    <message>
+        <source>Read twice</source>
+        <translation>读取两次</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>四屏</translation>
     </message>
 </context>
 <context>
@@ -667,14 +1404,11 @@ Close anyway?</source>
     <name>UpdateThread</name>
     <message>
         <source>Update firmware successful.</source>
-        <translation>固件更新成功。</translation>
+        <translation type="vanished">固件更新成功。</translation>
     </message>
-</context>
-<context>
-    <name>Manifest</name>
     <message>
-        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
-        <translation>无法写入清单 %1（%2）：作业的文件已保留；之后可再次以 --manifest 运行该作业来补上这一行。</translation>
+        <source>This version of Norvo Driver does not update the reader&apos;s firmware: nothing was changed on the reader.</source>
+        <translation>此版本的 Norvo Driver 不会更新读卡器的固件：读卡器上没有任何改动。</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,178 @@
         <source>read/write RAM</source>
         <translation>read/write RAM</translation>
     </message>
+    <message>
+        <source>The virtual device did not answer.</source>
+        <translation>The virtual device did not answer.</translation>
+    </message>
+    <message>
+        <source>image PRG $%1</source>
+        <translation>image PRG $%1</translation>
+    </message>
+    <message>
+        <source>image CHR $%1</source>
+        <translation>image CHR $%1</translation>
+    </message>
+    <message>
+        <source>not 8 KiB of the image</source>
+        <translation>not 8 KiB of the image</translation>
+    </message>
+    <message>
+        <source>  expected %1</source>
+        <translation>  expected %1</translation>
+    </message>
+    <message>
+        <source>no board named %1 (zuvuzu-sim --list-boards lists them)</source>
+        <translation>no board named %1 (zuvuzu-sim --list-boards lists them)</translation>
+    </message>
+    <message>
+        <source>board %1 does not take PRG %2 KiB with CHR %3 KiB: give --prg and --chr that it takes</source>
+        <translation>board %1 does not take PRG %2 KiB with CHR %3 KiB: give --prg and --chr that it takes</translation>
+    </message>
+    <message>
+        <source>Dump through the virtual device: board %1, PRG %2 KiB, %3</source>
+        <translation>Dump through the virtual device: board %1, PRG %2 KiB, %3</translation>
+    </message>
+    <message>
+        <source>CHR %1 KiB</source>
+        <translation>CHR %1 KiB</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>the dump failed (see its log above)</source>
+        <translation>the dump failed (see its log above)</translation>
+    </message>
+    <message>
+        <source>Banks read, 8 KiB each, and where they came from:</source>
+        <translation>Banks read, 8 KiB each, and where they came from:</translation>
+    </message>
+    <message>
+        <source>%1 of %2 banks are not where the image has them</source>
+        <translation>%1 of %2 banks are not where the image has them</translation>
+    </message>
+    <message>
+        <source>The dump is the image: all %1 banks in place.</source>
+        <translation>The dump is the image: all %1 banks in place.</translation>
+    </message>
+    <message>
+        <source>%1 line %2, column %3: %4</source>
+        <translation>%1 line %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source> (%1 line %2)</source>
+        <translation> (%1 line %2)</translation>
+    </message>
+    <message>
+        <source>cannot be loaded: %1</source>
+        <translation>cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>the top level failed</source>
+        <translation>the top level failed</translation>
+    </message>
+    <message>
+        <source>compiled for %1-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text</source>
+        <translation>compiled for %1-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text</translation>
+    </message>
+    <message>
+        <source>compiled by a Squirrel with %1-byte characters and %2-byte floats, this one has %3 and %4: compile it again with squirrel3 -c, or use its source text</source>
+        <translation>compiled by a Squirrel with %1-byte characters and %2-byte floats, this one has %3 and %4: compile it again with squirrel3 -c, or use its source text</translation>
+    </message>
+    <message>
+        <source>Entry points for each job kind:</source>
+        <translation>Entry points for each job kind:</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 parameters; the host calls it with %3 (job, size and a number)</source>
+        <translation>%1 takes %2 parameters; the host calls it with %3 (job, size and a number)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source> (missing: %1)</source>
+        <translation> (missing: %1)</translation>
+    </message>
+    <message>
+        <source>%1 defines %2 but not %3: such a job cannot run</source>
+        <translation>%1 defines %2 but not %3: such a job cannot run</translation>
+    </message>
+    <message>
+        <source>%1 has only some of its CHR entry points (missing %2)</source>
+        <translation>%1 has only some of its CHR entry points (missing %2)</translation>
+    </message>
+    <message>
+        <source>power-on view</source>
+        <translation>power-on view</translation>
+    </message>
+    <message>
+        <source>none (after a stopped job the cartridge must be re-plugged)</source>
+        <translation>none (after a stopped job the cartridge must be re-plugged)</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 parameters; the host calls it with %3 (job)</source>
+        <translation>%1 takes %2 parameters; the host calls it with %3 (job)</translation>
+    </message>
+    <message>
+        <source>%1 looks like a misspelt %2: the host only calls %2</source>
+        <translation>%1 looks like a misspelt %2: the host only calls %2</translation>
+    </message>
+    <message>
+        <source>%1 replaces the host&apos;s native of that name</source>
+        <translation>%1 replaces the host&apos;s native of that name</translation>
+    </message>
+    <message>
+        <source>%1 defines no entry point of any job kind</source>
+        <translation>%1 defines no entry point of any job kind</translation>
+    </message>
+    <message>
+        <source>Script %1</source>
+        <translation>Script %1</translation>
+    </message>
+    <message>
+        <source>Problem: %1 is not a file.</source>
+        <translation>Problem: %1 is not a file.</translation>
+    </message>
+    <message>
+        <source>Problem: %1 %2.</source>
+        <translation>Problem: %1 %2.</translation>
+    </message>
+    <message>
+        <source>  compiled form, 32-bit integers</source>
+        <translation>  compiled form, 32-bit integers</translation>
+    </message>
+    <message>
+        <source>  source text</source>
+        <translation>  source text</translation>
+    </message>
+    <message>
+        <source>  prints: %1</source>
+        <translation>  prints: %1</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>Problem: %1</translation>
+    </message>
+    <message>
+        <source>the script&apos;s top level stops: %1</source>
+        <translation>the script&apos;s top level stops: %1</translation>
+    </message>
+    <message>
+        <source>--board needs the virtual device, which this build does not carry</source>
+        <translation>--board needs the virtual device, which this build does not carry</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problem: %1.</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>No problems found.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -78,6 +250,308 @@
         <source>a folder as the dump&apos;s file takes the file name from the catalogue: add --auto, or give a file name</source>
         <translation>a folder as the dump&apos;s file takes the file name from the catalogue: add --auto, or give a file name</translation>
     </message>
+    <message>
+        <source>%1: no such file or folder.</source>
+        <translation>%1: no such file or folder.</translation>
+    </message>
+    <message>
+        <source>%1: key %2 for &quot;%3&quot;.</source>
+        <translation>%1: key %2 for &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;, its key %3 is built in already.</source>
+        <translation>%1: &quot;%2&quot;, its key %3 is built in already.</translation>
+    </message>
+    <message>
+        <source>%1: PRG and CHR are no catalogue row; nothing to learn.</source>
+        <translation>%1: PRG and CHR are no catalogue row; nothing to learn.</translation>
+    </message>
+    <message>
+        <source>%1: not a readable iNES image; skipped.</source>
+        <translation>%1: not a readable iNES image; skipped.</translation>
+    </message>
+    <message>
+        <source>%1 new keys remembered in %2.</source>
+        <translation>%1 new keys remembered in %2.</translation>
+    </message>
+    <message>
+        <source>(no row of this catalogue)</source>
+        <translation>(no row of this catalogue)</translation>
+    </message>
+    <message>
+        <source>%1 keys remembered in %2.</source>
+        <translation>%1 keys remembered in %2.</translation>
+    </message>
+    <message>
+        <source>Key %1 is not remembered; keys list shows the keys.</source>
+        <translation>Key %1 is not remembered; keys list shows the keys.</translation>
+    </message>
+    <message>
+        <source>%1 keys forgotten.</source>
+        <translation>%1 keys forgotten.</translation>
+    </message>
+    <message>
+        <source>0 (none)</source>
+        <translation>0 (none)</translation>
+    </message>
+    <message>
+        <source>%1 %2: not a %3 size; use one of %4 (KiB)</source>
+        <translation>%1 %2: not a %3 size; use one of %4 (KiB)</translation>
+    </message>
+    <message>
+        <source>--mapper %1: not a mapper number; use 0 to %2</source>
+        <translation>--mapper %1: not a mapper number; use 0 to %2</translation>
+    </message>
+    <message>
+        <source>--mirroring %1: not a mirroring; use one of %2</source>
+        <translation>--mirroring %1: not a mirroring; use one of %2</translation>
+    </message>
+    <message>
+        <source>--device needs a folder</source>
+        <translation>--device needs a folder</translation>
+    </message>
+    <message>
+        <source>--device %1: a folder name with &apos;;&apos; cannot be used</source>
+        <translation>--device %1: a folder name with &apos;;&apos; cannot be used</translation>
+    </message>
+    <message>
+        <source>--device %1: a folder name with &apos;:&apos; cannot be used</source>
+        <translation>--device %1: a folder name with &apos;:&apos; cannot be used</translation>
+    </message>
+    <message>
+        <source>keys list takes no arguments</source>
+        <translation>keys list takes no arguments</translation>
+    </message>
+    <message>
+        <source>keys import needs .nes files or folders that hold them</source>
+        <translation>keys import needs .nes files or folders that hold them</translation>
+    </message>
+    <message>
+        <source>keys forget takes one key (hex, as keys list shows it) or --all</source>
+        <translation>keys forget takes one key (hex, as keys list shows it) or --all</translation>
+    </message>
+    <message>
+        <source>keys needs import, list or forget</source>
+        <translation>keys needs import, list or forget</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; the commands are %2</source>
+        <translation>unknown command &apos;%1&apos;; the commands are %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>no command given; the commands are %1</source>
+        <translation>no command given; the commands are %1</translation>
+    </message>
+    <message>
+        <source>--verify goes with dump and read-ram only</source>
+        <translation>--verify goes with dump and read-ram only</translation>
+    </message>
+    <message>
+        <source>--strict goes with dump only</source>
+        <translation>--strict goes with dump only</translation>
+    </message>
+    <message>
+        <source>--board goes with check-script only</source>
+        <translation>--board goes with check-script only</translation>
+    </message>
+    <message>
+        <source>--prg and --chr of check-script size the cartridge of --board; give --board NAME</source>
+        <translation>--prg and --chr of check-script size the cartridge of --board; give --board NAME</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2: %3</source>
+        <translation>%1 does not go with %2: %3</translation>
+    </message>
+    <message>
+        <source>--auto takes the settings from the cartridge; it does not go with %1</source>
+        <translation>--auto takes the settings from the cartridge; it does not go with %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a file</source>
+        <translation>%1 needs a file</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>the file name is empty</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every bank twice, fail where they differ
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every bank twice, fail where they differ
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</translation>
+    </message>
+    <message>
+        <source>(built %1)</source>
+        <translation>(built %1)</translation>
+    </message>
+    <message>
+        <source>erasing the flash chip, %1 (Ctrl-C cancels)</source>
+        <translation>erasing the flash chip, %1 (Ctrl-C cancels)</translation>
+    </message>
+    <message>
+        <source>[%1] %2% %3 / %4  %5  %6 left</source>
+        <translation>[%1] %2% %3 / %4  %5  %6 left</translation>
+    </message>
+    <message>
+        <source>Stopped: no file was written.</source>
+        <translation>Stopped: no file was written.</translation>
+    </message>
+    <message>
+        <source>Stopped: the cartridge was not written completely.</source>
+        <translation>Stopped: the cartridge was not written completely.</translation>
+    </message>
+    <message>
+        <source>The job had finished before the stop took effect.</source>
+        <translation>The job had finished before the stop took effect.</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping the search.</source>
+        <translation>Interrupted: stopping the search.</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping.</source>
+        <translation>Interrupted: stopping.</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping the write.</source>
+        <translation>Interrupted: stopping the write.</translation>
+    </message>
+    <message>
+        <source>Interrupted: cancelling at the next check of the erase.</source>
+        <translation>Interrupted: cancelling at the next check of the erase.</translation>
+    </message>
+    <message>
+        <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
+        <translation>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: leaving at once.</source>
+        <translation>Interrupted again: leaving at once.</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -91,7 +565,7 @@
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM file length error.</translation>
+        <translation type="vanished">ROM file length error.</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -145,6 +619,62 @@
         <source>%1 holds other bytes: written to %2 instead.</source>
         <translation>%1 holds other bytes: written to %2 instead.</translation>
     </message>
+    <message>
+        <source>The mapper script does not state its board&apos;s chip sizes (flash_limits): the image&apos;s size is not checked against the board.</source>
+        <translation>The mapper script does not state its board&apos;s chip sizes (flash_limits): the image&apos;s size is not checked against the board.</translation>
+    </message>
+    <message>
+        <source>The image (%1 KiB PRG, %2 KiB CHR) is larger than the board&apos;s flash chips (%3 KiB PRG, %4 KiB CHR): nothing was erased.</source>
+        <translation>The image (%1 KiB PRG, %2 KiB CHR) is larger than the board&apos;s flash chips (%3 KiB PRG, %4 KiB CHR): nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The board may not show its power-on banks: re-plug the cartridge before the next job.</source>
+        <translation>The board may not show its power-on banks: re-plug the cartridge before the next job.</translation>
+    </message>
+    <message>
+        <source>Device lost.</source>
+        <translation>Device lost.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across what the board reaches of its flash (%3 KiB, %4 KiB), so the board could not show it at every address. Nothing was erased.</source>
+        <translation>The image&apos;s PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across what the board reaches of its flash (%3 KiB, %4 KiB), so the board could not show it at every address. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save RAM was backed up to %1</source>
+        <translation>The cartridge&apos;s save RAM was backed up to %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 does not read back as written. Erase and flash again; if it fails at the same bank, the chip is worn.</source>
+        <translation>Verify failed: %1 does not read back as written. Erase and flash again; if it fails at the same bank, the chip is worn.</translation>
+    </message>
+    <message>
+        <source>Verify failed: the save RAM differs from the file from offset 0x%1 on (wrong mapper, RAM left disabled or a bad contact). The old save is in %2</source>
+        <translation>Verify failed: the save RAM differs from the file from offset 0x%1 on (wrong mapper, RAM left disabled or a bad contact). The old save is in %2</translation>
+    </message>
+    <message>
+        <source>The two reads differ at %1: clean the cartridge&apos;s contacts and read again. No file was written.</source>
+        <translation>The two reads differ at %1: clean the cartridge&apos;s contacts and read again. No file was written.</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the dump is 0x%1: the slot looks empty or the contacts dirty. Re-seat the cartridge and dump again.</source>
+        <translation>Warning: every byte of the dump is 0x%1: the slot looks empty or the contacts dirty. Re-seat the cartridge and dump again.</translation>
+    </message>
+    <message>
+        <source>%1 bank %2 (offset 0x%3)</source>
+        <translation>%1 bank %2 (offset 0x%3)</translation>
+    </message>
+    <message>
+        <source>Warning: this dump does not match &quot;%1&quot;, the cartridge Info identified (PRG CRC 0x%2 expected): clean the contacts, check the settings and dump again.</source>
+        <translation>Warning: this dump does not match &quot;%1&quot;, the cartridge Info identified (PRG CRC 0x%2 expected): clean the contacts, check the settings and dump again.</translation>
+    </message>
+    <message>
+        <source>Cannot make the backup folder %1: free it or make it writable, then write the save again. Nothing was written to the cartridge.</source>
+        <translation>Cannot make the backup folder %1: free it or make it writable, then write the save again. Nothing was written to the cartridge.</translation>
+    </message>
+    <message>
+        <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
+        <translation>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -159,6 +689,29 @@
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>Starting update firmware , pelase wait...</translation>
+    </message>
+</context>
+<context>
+    <name>KeyStore</name>
+    <message>
+        <source>Warning: skipped damaged line %1 of %2; the other keys are used.</source>
+        <translation>Warning: skipped damaged line %1 of %2; the other keys are used.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: check its permissions.</source>
+        <translation>Cannot create the folder %1: check its permissions.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1: try again when it has finished.</source>
+        <translation>Another program holds %1: try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: check its permissions.</source>
+        <translation>Cannot write %1: check its permissions.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: check the free space and its permissions.</source>
+        <translation>Cannot write %1: check the free space and its permissions.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +947,97 @@
         <source>, old adapter</source>
         <translation>, old adapter</translation>
     </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>The reader is busy: another program is using it. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>The reader is busy: %1 is using it. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
+    </message>
+    <message>
+        <source>Searching the catalogue by reading the cartridge...</source>
+        <translation>Searching the catalogue by reading the cartridge...</translation>
+    </message>
+    <message>
+        <source>Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 %2 match the catalogue.</source>
+        <translation>Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 %2 match the catalogue.</translation>
+    </message>
+    <message>
+        <source>Search cancelled: the cartridge is not identified. Run Info again, or set the mapper and sizes by hand.</source>
+        <translation>Search cancelled: the cartridge is not identified. Run Info again, or set the mapper and sizes by hand.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>The file is shorter than an iNES header (16 bytes): choose a .nes image.</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>The image&apos;s header gives no PRG: there is nothing to flash.</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>The file holds %1 bytes, its header announces %2: the image is cut short.</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic links lead nowhere; choose another file.</source>
+        <translation>%1: the symbolic links lead nowhere; choose another file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a device or a FIFO): choose another file.</source>
+        <translation>%1 is not a regular file (a folder, a device or a FIFO): choose another file.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written by this user: choose another file, or allow writing it.</source>
+        <translation>%1 may not be written by this user: choose another file, or allow writing it.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: create it, or choose another folder.</source>
+        <translation>The folder %1 does not exist: create it, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>The folder %1 may not be written by this user: choose another folder.</source>
+        <translation>The folder %1 may not be written by this user: choose another folder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no file you may read. Choose the .nes image to flash.</source>
+        <translation>%1 cannot be read: it does not exist, or is no file you may read. Choose the .nes image to flash.</translation>
+    </message>
+    <message>
+        <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
+        <translation>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -495,6 +1139,81 @@
         <source>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</source>
         <translation>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</translation>
     </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>Stopped by the user.</translation>
+    </message>
+    <message>
+        <source>Start verify PRG...</source>
+        <translation>Start verify PRG...</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>Verify PRG finish.</translation>
+    </message>
+    <message>
+        <source>Start verify CHR...</source>
+        <translation>Start verify CHR...</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>Verify CHR finish.</translation>
+    </message>
+    <message>
+        <source>Start second read PRG...</source>
+        <translation>Start second read PRG...</translation>
+    </message>
+    <message>
+        <source>Second read PRG finish.</source>
+        <translation>Second read PRG finish.</translation>
+    </message>
+    <message>
+        <source>Start second read CHR...</source>
+        <translation>Start second read CHR...</translation>
+    </message>
+    <message>
+        <source>Second read CHR finish.</source>
+        <translation>Second read CHR finish.</translation>
+    </message>
+    <message>
+        <source>Start backup SRAM...</source>
+        <translation>Start backup SRAM...</translation>
+    </message>
+    <message>
+        <source>SRAM backup finish.</source>
+        <translation>SRAM backup finish.</translation>
+    </message>
+    <message>
+        <source>Start verify SRAM...</source>
+        <translation>Start verify SRAM...</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM verify finish.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 does not answer like a flash chip (it reads %2 %3): it is not rewritable, or it sits badly in the slot. Nothing was erased.</source>
+        <translation>The cartridge&apos;s %1 does not answer like a flash chip (it reads %2 %3): it is not rewritable, or it sits badly in the slot. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
+        <translation>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</translation>
+    </message>
+    <message>
+        <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
+        <translation>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) of script output were not shown.</source>
+        <translation>
+            <numerusform>%n more line of script output was not shown.</numerusform>
+            <numerusform>%n more lines of script output were not shown.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
+        <translation>The script printed more than 8 MiB: its further output is counted, not shown.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -525,6 +1244,30 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>Enable old NES adapter support</translation>
+    </message>
+    <message>
+        <source>Read twice</source>
+        <translation>Read twice</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>4-SCREEN</translation>
     </message>
 </context>
 <context>
@@ -665,14 +1408,11 @@ Close anyway?</translation>
     <name>UpdateThread</name>
     <message>
         <source>Update firmware successful.</source>
-        <translation>Update firmware successful.</translation>
+        <translation type="vanished">Update firmware successful.</translation>
     </message>
-</context>
-<context>
-    <name>Manifest</name>
     <message>
-        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
-        <translation>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</translation>
+        <source>This version of Norvo Driver does not update the reader&apos;s firmware: nothing was changed on the reader.</source>
+        <translation>This version of Norvo Driver does not update the reader&apos;s firmware: nothing was changed on the reader.</translation>
     </message>
 </context>
 </TS>

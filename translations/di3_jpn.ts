@@ -5,15 +5,187 @@
     <name>CheckScript</name>
     <message>
         <source>dump</source>
-        <translation type="unfinished"></translation>
+        <translation>ダンプ</translation>
     </message>
     <message>
         <source>flash</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み</translation>
     </message>
     <message>
         <source>read/write RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM 読み書き</translation>
+    </message>
+    <message>
+        <source>The virtual device did not answer.</source>
+        <translation>仮想デバイスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>image PRG $%1</source>
+        <translation>イメージの PRG $%1</translation>
+    </message>
+    <message>
+        <source>image CHR $%1</source>
+        <translation>イメージの CHR $%1</translation>
+    </message>
+    <message>
+        <source>not 8 KiB of the image</source>
+        <translation>イメージのどの 8 KiB でもありません</translation>
+    </message>
+    <message>
+        <source>  expected %1</source>
+        <translation>  期待値 %1</translation>
+    </message>
+    <message>
+        <source>no board named %1 (zuvuzu-sim --list-boards lists them)</source>
+        <translation>%1 という名前の基板はありません (zuvuzu-sim --list-boards で一覧を表示できます)</translation>
+    </message>
+    <message>
+        <source>board %1 does not take PRG %2 KiB with CHR %3 KiB: give --prg and --chr that it takes</source>
+        <translation>基板 %1 は PRG %2 KiB と CHR %3 KiB の組み合わせに対応していません。対応する --prg と --chr を指定してください</translation>
+    </message>
+    <message>
+        <source>Dump through the virtual device: board %1, PRG %2 KiB, %3</source>
+        <translation>仮想デバイスでダンプ: 基板 %1、PRG %2 KiB、%3</translation>
+    </message>
+    <message>
+        <source>CHR %1 KiB</source>
+        <translation>CHR %1 KiB</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>the dump failed (see its log above)</source>
+        <translation>ダンプに失敗しました (上のログを参照)</translation>
+    </message>
+    <message>
+        <source>Banks read, 8 KiB each, and where they came from:</source>
+        <translation>読み出したバンク (各 8 KiB) とその出どころ:</translation>
+    </message>
+    <message>
+        <source>%1 of %2 banks are not where the image has them</source>
+        <translation>%2 バンクのうち %1 バンクがイメージと同じ位置にありません</translation>
+    </message>
+    <message>
+        <source>The dump is the image: all %1 banks in place.</source>
+        <translation>ダンプはイメージと一致します: %1 バンクすべてが正しい位置にあります。</translation>
+    </message>
+    <message>
+        <source>%1 line %2, column %3: %4</source>
+        <translation>%1 %2 行目 %3 列目: %4</translation>
+    </message>
+    <message>
+        <source> (%1 line %2)</source>
+        <translation> (%1 %2 行目)</translation>
+    </message>
+    <message>
+        <source>cannot be loaded: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the top level failed</source>
+        <translation>トップレベルの実行に失敗しました</translation>
+    </message>
+    <message>
+        <source>compiled for %1-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text</source>
+        <translation>は %1 ビット整数向けにコンパイルされています。マッパースクリプトの整数は 32 ビットです。32 ビットの Squirrel 3.1 (squirrel3 -c) でコンパイルし直すか、ソーステキストを使ってください</translation>
+    </message>
+    <message>
+        <source>compiled by a Squirrel with %1-byte characters and %2-byte floats, this one has %3 and %4: compile it again with squirrel3 -c, or use its source text</source>
+        <translation>は文字が %1 バイト、浮動小数点数が %2 バイトの Squirrel でコンパイルされていますが、このプログラムではそれぞれ %3 と %4 です。squirrel3 -c でコンパイルし直すか、ソーステキストを使ってください</translation>
+    </message>
+    <message>
+        <source>Entry points for each job kind:</source>
+        <translation>ジョブの種類ごとのエントリポイント:</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 parameters; the host calls it with %3 (job, size and a number)</source>
+        <translation>%1 の引数は %2 個ですが、ホストは %3 個 (ジョブ、サイズ、数値) で呼び出します</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source> (missing: %1)</source>
+        <translation> (不足: %1)</translation>
+    </message>
+    <message>
+        <source>%1 defines %2 but not %3: such a job cannot run</source>
+        <translation>%1 は %2 を定義していますが %3 がありません。このジョブは実行できません</translation>
+    </message>
+    <message>
+        <source>%1 has only some of its CHR entry points (missing %2)</source>
+        <translation>%1 には CHR のエントリポイントが一部しかありません (不足: %2)</translation>
+    </message>
+    <message>
+        <source>power-on view</source>
+        <translation>電源投入時の状態</translation>
+    </message>
+    <message>
+        <source>none (after a stopped job the cartridge must be re-plugged)</source>
+        <translation>なし (ジョブを停止した後はカートリッジを差し直す必要があります)</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 parameters; the host calls it with %3 (job)</source>
+        <translation>%1 の引数は %2 個ですが、ホストは %3 個 (ジョブ) で呼び出します</translation>
+    </message>
+    <message>
+        <source>%1 looks like a misspelt %2: the host only calls %2</source>
+        <translation>%1 は %2 の綴り間違いのようです。ホストが呼び出すのは %2 だけです</translation>
+    </message>
+    <message>
+        <source>%1 replaces the host&apos;s native of that name</source>
+        <translation>%1 はホストの同名のネイティブ関数を置き換えています</translation>
+    </message>
+    <message>
+        <source>%1 defines no entry point of any job kind</source>
+        <translation>%1 にはどの種類のジョブのエントリポイントも定義されていません</translation>
+    </message>
+    <message>
+        <source>Script %1</source>
+        <translation>スクリプト %1</translation>
+    </message>
+    <message>
+        <source>Problem: %1 is not a file.</source>
+        <translation>問題: %1 はファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Problem: %1 %2.</source>
+        <translation>問題: %1 %2。</translation>
+    </message>
+    <message>
+        <source>  compiled form, 32-bit integers</source>
+        <translation>  コンパイル済み形式、32 ビット整数</translation>
+    </message>
+    <message>
+        <source>  source text</source>
+        <translation>  ソーステキスト</translation>
+    </message>
+    <message>
+        <source>  prints: %1</source>
+        <translation>  出力: %1</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>問題: %1</translation>
+    </message>
+    <message>
+        <source>the script&apos;s top level stops: %1</source>
+        <translation>スクリプトのトップレベルが停止しました: %1</translation>
+    </message>
+    <message>
+        <source>--board needs the virtual device, which this build does not carry</source>
+        <translation>--board には仮想デバイスが必要ですが、このビルドには含まれていません</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>問題: %1。</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>問題は見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -40,7 +212,7 @@
     </message>
     <message>
         <source>check-script takes only --board, --prg and --chr</source>
-        <translation type="unfinished"></translation>
+        <translation>check-script に指定できるのは --board、--prg、--chr だけです</translation>
     </message>
     <message>
         <source>--auto takes the settings from the catalogue, which does not know this cartridge: give them instead with --mapper N --ram KIB.</source>
@@ -78,6 +250,309 @@
         <source>a folder as the dump&apos;s file takes the file name from the catalogue: add --auto, or give a file name</source>
         <translation>ダンプ先にフォルダーを指定すると、ファイル名はカタログから決まります。--auto を付けるか、ファイル名を指定してください</translation>
     </message>
+    <message>
+        <source>%1: no such file or folder.</source>
+        <translation>%1: そのようなファイルやフォルダーはありません。</translation>
+    </message>
+    <message>
+        <source>%1: key %2 for &quot;%3&quot;.</source>
+        <translation>%1: 「%3」のキー %2。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;, its key %3 is built in already.</source>
+        <translation>%1: 「%2」、そのキー %3 はすでに内蔵されています。</translation>
+    </message>
+    <message>
+        <source>%1: PRG and CHR are no catalogue row; nothing to learn.</source>
+        <translation>%1: PRG と CHR に該当するカタログ行がありません。学習するものはありません。</translation>
+    </message>
+    <message>
+        <source>%1: not a readable iNES image; skipped.</source>
+        <translation>%1: 読み込める iNES イメージではありません。スキップしました。</translation>
+    </message>
+    <message>
+        <source>%1 new keys remembered in %2.</source>
+        <translation>%1 個の新しいキーを %2 に記録しました。</translation>
+    </message>
+    <message>
+        <source>(no row of this catalogue)</source>
+        <translation>(このカタログの行ではありません)</translation>
+    </message>
+    <message>
+        <source>%1 keys remembered in %2.</source>
+        <translation>%2 に %1 個のキーが記録されています。</translation>
+    </message>
+    <message>
+        <source>Key %1 is not remembered; keys list shows the keys.</source>
+        <translation>キー %1 は記録されていません。keys list でキーを表示できます。</translation>
+    </message>
+    <message>
+        <source>%1 keys forgotten.</source>
+        <translation>%1 個のキーを削除しました。</translation>
+    </message>
+    <message>
+        <source>0 (none)</source>
+        <translation>0 (なし)</translation>
+    </message>
+    <message>
+        <source>%1 %2: not a %3 size; use one of %4 (KiB)</source>
+        <translation>%1 %2: %3 サイズではありません。%4 のいずれか (KiB) を指定してください</translation>
+    </message>
+    <message>
+        <source>--mapper %1: not a mapper number; use 0 to %2</source>
+        <translation>--mapper %1: マッパー番号ではありません。0 から %2 を指定してください</translation>
+    </message>
+    <message>
+        <source>--mirroring %1: not a mirroring; use one of %2</source>
+        <translation>--mirroring %1: ミラーリングではありません。%2 のいずれかを指定してください</translation>
+    </message>
+    <message>
+        <source>--device needs a folder</source>
+        <translation>--device にはフォルダーが必要です</translation>
+    </message>
+    <message>
+        <source>--device %1: a folder name with &apos;;&apos; cannot be used</source>
+        <translation>--device %1: &apos;;&apos; を含むフォルダー名は使えません</translation>
+    </message>
+    <message>
+        <source>--device %1: a folder name with &apos;:&apos; cannot be used</source>
+        <translation>--device %1: &apos;:&apos; を含むフォルダー名は使えません</translation>
+    </message>
+    <message>
+        <source>keys list takes no arguments</source>
+        <translation>keys list には引数を指定できません</translation>
+    </message>
+    <message>
+        <source>keys import needs .nes files or folders that hold them</source>
+        <translation>keys import には .nes ファイルか、それを含むフォルダーが必要です</translation>
+    </message>
+    <message>
+        <source>keys forget takes one key (hex, as keys list shows it) or --all</source>
+        <translation>keys forget にはキーを 1 つ (keys list の表示と同じ 16 進数) か --all を指定してください</translation>
+    </message>
+    <message>
+        <source>keys needs import, list or forget</source>
+        <translation>keys には import、list、forget のいずれかが必要です</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; the commands are %2</source>
+        <translation>不明なコマンド &apos;%1&apos; です。コマンドは %2 です</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos; です</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 には値を指定できません</translation>
+    </message>
+    <message>
+        <source>no command given; the commands are %1</source>
+        <translation>コマンドが指定されていません。コマンドは %1 です</translation>
+    </message>
+    <message>
+        <source>--verify goes with dump and read-ram only</source>
+        <translation>--verify は dump と read-ram でのみ使えます</translation>
+    </message>
+    <message>
+        <source>--strict goes with dump only</source>
+        <translation>--strict は dump でのみ使えます</translation>
+    </message>
+    <message>
+        <source>--board goes with check-script only</source>
+        <translation>--board は check-script でのみ使えます</translation>
+    </message>
+    <message>
+        <source>--prg and --chr of check-script size the cartridge of --board; give --board NAME</source>
+        <translation>check-script の --prg と --chr は --board のカートリッジのサイズを決めます。--board NAME を指定してください</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2: %3</source>
+        <translation>%1 は %2 と一緒に使えません: %3</translation>
+    </message>
+    <message>
+        <source>--auto takes the settings from the cartridge; it does not go with %1</source>
+        <translation>--auto は設定をカートリッジから取得します。%1 と一緒には使えません</translation>
+    </message>
+    <message>
+        <source>%1 needs a file</source>
+        <translation>%1 にはファイルが必要です</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>ファイル名が空です</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数 &apos;%1&apos; です</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every bank twice, fail where they differ
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
+実行します。
+
+コマンド:
+  info               挿入されたカートリッジを識別する
+  dump FILE.nes      カートリッジを iNES イメージにダンプする
+  dump DIR/ --auto   同じく DIR にダンプし、ファイル名をカタログから決める
+  read-ram FILE.sav  バッテリーバックアップのセーブ RAM をファイルに読み出す
+  write-ram FILE.sav セーブファイルをセーブ RAM に書き込む
+  flash FILE.nes     書き換え可能なカートリッジにイメージを書き込む
+  check-script FILE.nut  マッパースクリプトをコンパイルし、エントリポイントを一覧表示する
+  keys import FILE.nes|DIR...  自分のダンプから最終バンクのキーを学習する
+  keys list          記録された最終バンクのキーを表示する
+  keys forget KEY|--all  記録されたキーを 1 つ、またはすべて削除する
+
+設定 (角かっこ内は既定値):
+  --mapper N         iNES マッパー番号、0 から %1 [0]
+  --prg KIB          PRG サイズ: %2 [16]
+  --chr KIB          CHR サイズ: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          セーブ RAM サイズ: %5 [0]
+  --auto             先にカートリッジを識別し、その設定を使う
+  --verify           dump: すべてのバンクを 2 回読み、異なれば失敗にする
+  --strict           dump: ファイルを書き込んだが検証できなかったとき (カタログに
+                     ない、不一致、全バイトが同じ値) に終了ステータス 3 を返す
+  --header FORMAT    dump: ines または nes2 (NES 2.0) [ines]
+  --manifest FILE    dump、read-ram、flash: CSV のコレクション台帳 FILE に
+                     ジョブの行を追加する
+フォルダーへのダンプでは既存のファイルを置き換えません。同じデータのファイルは
+そのまま残して何も書き込まず、そうでなければ名前に &quot; (2)&quot;、&quot; (3)&quot; などを付けます。
+dump はすべての設定を受け付けます。read-ram と write-ram は --mapper、--ram、
+--auto を、flash は --mirroring と --ram を受け付けます (残りはイメージのヘッダー
+から取得します)。
+check-script は --board NAME を受け付けます: 仮想デバイスの基板 NAME をこの
+プロセス内でスクリプトを通してダンプします (リーダーは不要)。カートリッジの
+サイズは --prg と --chr で決まり、指定がなければ基板が受け付ける最大のサイズです。
+
+カートリッジの最終バンクのキーが内蔵されておらず記録もされていない場合、info と
+--auto はカートリッジを読み出してカタログを検索します。その後 info は --auto が
+使う設定を表示します。
+
+共通オプション:
+  --old-adapter      旧型 NES アダプタに対応する
+  --device DIR       検索せずに DIR をデバイスのルートとして使う
+  --help             このヘルプを表示して終了する
+  --version          バージョンを表示して終了する
+
+ログは標準出力に、進み具合は標準エラーが端末のときに標準エラーに出力します。
+終了ステータス: 0 成功、1 操作の失敗または拒否、2 使い方の誤り、3 (--strict 指定時)
+ダンプを書き込んだが検証できなかった、129、130、143 はジョブが SIGHUP、Ctrl-C
+(SIGINT)、SIGTERM で停止した。Ctrl-C はダンプとセーブ RAM の読み出しを停止し、
+ファイルを書き込みません。write-ram は先にカートリッジのセーブデータをデータ
+フォルダーの backups/ にバックアップします。プログラムがこれを削除することは
+ありません。
+</translation>
+    </message>
+    <message>
+        <source>(built %1)</source>
+        <translation>(ビルド日 %1)</translation>
+    </message>
+    <message>
+        <source>erasing the flash chip, %1 (Ctrl-C cancels)</source>
+        <translation>フラッシュチップを消去中、%1 (Ctrl-C で中止)</translation>
+    </message>
+    <message>
+        <source>[%1] %2% %3 / %4  %5  %6 left</source>
+        <translation>[%1] %2% %3 / %4  %5  残り %6</translation>
+    </message>
+    <message>
+        <source>Stopped: no file was written.</source>
+        <translation>停止しました: ファイルは書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Stopped: the cartridge was not written completely.</source>
+        <translation>停止しました: カートリッジは最後まで書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The job had finished before the stop took effect.</source>
+        <translation>停止が効く前にジョブは完了していました。</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping the search.</source>
+        <translation>中断しました: 検索を停止しています。</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping.</source>
+        <translation>中断しました: 停止しています。</translation>
+    </message>
+    <message>
+        <source>Interrupted: stopping the write.</source>
+        <translation>中断しました: 書き込みを停止しています。</translation>
+    </message>
+    <message>
+        <source>Interrupted: cancelling at the next check of the erase.</source>
+        <translation>中断しました: 次に消去の進み具合を確かめるときに中止します。</translation>
+    </message>
+    <message>
+        <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
+        <translation>いま停止するとカートリッジは途中までしか書き込まれません。それでも停止するには、もう一度 Ctrl-C を押してください。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: leaving at once.</source>
+        <translation>再び中断しました: すぐに終了します。</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -91,7 +566,7 @@
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM ファイルの長さが正しくありません。</translation>
+        <translation type="vanished">ROM ファイルの長さが正しくありません。</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -145,6 +620,62 @@
         <source>%1 holds other bytes: written to %2 instead.</source>
         <translation>%1 は別のデータを保持しています。代わりに %2 に書き込みました。</translation>
     </message>
+    <message>
+        <source>The mapper script does not state its board&apos;s chip sizes (flash_limits): the image&apos;s size is not checked against the board.</source>
+        <translation>マッパースクリプトに基板のチップサイズ (flash_limits) が書かれていません。イメージのサイズは基板に照らして確認されません。</translation>
+    </message>
+    <message>
+        <source>The image (%1 KiB PRG, %2 KiB CHR) is larger than the board&apos;s flash chips (%3 KiB PRG, %4 KiB CHR): nothing was erased.</source>
+        <translation>イメージ (PRG %1 KiB、CHR %2 KiB) が基板のフラッシュチップ (PRG %3 KiB、CHR %4 KiB) より大きいため、何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The board may not show its power-on banks: re-plug the cartridge before the next job.</source>
+        <translation>基板が電源投入時のバンクを示していない可能性があります。次のジョブの前にカートリッジを差し直してください。</translation>
+    </message>
+    <message>
+        <source>Device lost.</source>
+        <translation>デバイスとの接続が失われました。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG (%1 KiB) or CHR (%2 KiB) does not repeat evenly across what the board reaches of its flash (%3 KiB, %4 KiB), so the board could not show it at every address. Nothing was erased.</source>
+        <translation>イメージの PRG (%1 KiB) または CHR (%2 KiB) が、基板から届くフラッシュの範囲 (%3 KiB、%4 KiB) に均等に繰り返して収まらないため、基板がすべてのアドレスでそれを示すことができません。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save RAM was backed up to %1</source>
+        <translation>カートリッジのセーブ RAM を %1 にバックアップしました</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 does not read back as written. Erase and flash again; if it fails at the same bank, the chip is worn.</source>
+        <translation>検証に失敗しました: %1 を読み戻した内容が書き込んだ内容と一致しません。消去してもう一度書き込んでください。同じバンクで再び失敗する場合は、チップが劣化しています。</translation>
+    </message>
+    <message>
+        <source>Verify failed: the save RAM differs from the file from offset 0x%1 on (wrong mapper, RAM left disabled or a bad contact). The old save is in %2</source>
+        <translation>検証に失敗しました: セーブ RAM がオフセット 0x%1 以降でファイルと異なります (マッパーの誤り、RAM が無効のまま、または接触不良)。以前のセーブデータは %2 にあります</translation>
+    </message>
+    <message>
+        <source>The two reads differ at %1: clean the cartridge&apos;s contacts and read again. No file was written.</source>
+        <translation>2 回の読み出しが %1 で異なります。カートリッジの接点を掃除してから、もう一度読み出してください。ファイルは書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the dump is 0x%1: the slot looks empty or the contacts dirty. Re-seat the cartridge and dump again.</source>
+        <translation>警告: ダンプのすべてのバイトが 0x%1 です。スロットが空か、接点が汚れているようです。カートリッジを差し直してから、もう一度ダンプしてください。</translation>
+    </message>
+    <message>
+        <source>%1 bank %2 (offset 0x%3)</source>
+        <translation>%1 バンク %2 (オフセット 0x%3)</translation>
+    </message>
+    <message>
+        <source>Warning: this dump does not match &quot;%1&quot;, the cartridge Info identified (PRG CRC 0x%2 expected): clean the contacts, check the settings and dump again.</source>
+        <translation>警告: このダンプは「情報」で識別したカートリッジ「%1」と一致しません (PRG CRC は 0x%2 のはず)。接点を掃除し、設定を確認してから、もう一度ダンプしてください。</translation>
+    </message>
+    <message>
+        <source>Cannot make the backup folder %1: free it or make it writable, then write the save again. Nothing was written to the cartridge.</source>
+        <translation>バックアップフォルダー %1 を作成できません。その場所を空けるか書き込み可能にしてから、もう一度セーブデータを書き込んでください。カートリッジには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
+        <translation>セーブデータのバックアップ %1 を書き込めません。フォルダーの空き容量を確保してから、もう一度セーブデータを書き込んでください。カートリッジには何も書き込んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -159,6 +690,29 @@
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>ファームウェアの更新を開始します。しばらくお待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>KeyStore</name>
+    <message>
+        <source>Warning: skipped damaged line %1 of %2; the other keys are used.</source>
+        <translation>警告: %2 の壊れた %1 行目をスキップしました。ほかのキーは使われます。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: check its permissions.</source>
+        <translation>フォルダー %1 を作成できません。アクセス権を確認してください。</translation>
+    </message>
+    <message>
+        <source>Another program holds %1: try again when it has finished.</source>
+        <translation>別のプログラムが %1 を使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: check its permissions.</source>
+        <translation>%1 に書き込めません。アクセス権を確認してください。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: check the free space and its permissions.</source>
+        <translation>%1 に書き込めません。空き容量とアクセス権を確認してください。</translation>
     </message>
 </context>
 <context>
@@ -394,6 +948,97 @@
         <source>, old adapter</source>
         <translation>、旧アダプター</translation>
     </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>リーダーは使用中です。別のプログラムが使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>リーダーは使用中です。%1 が使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>このプログラム用にリーダーをロックできません。ユーザーのランタイムフォルダー (XDG_RUNTIME_DIR、なければ /tmp) が書き込み可能である必要があります。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
+    </message>
+    <message>
+        <source>Searching the catalogue by reading the cartridge...</source>
+        <translation>カートリッジを読み出してカタログを検索しています...</translation>
+    </message>
+    <message>
+        <source>Found by reading the cartridge: PRG CRC-32 %1 and CHR CRC-32 %2 match the catalogue.</source>
+        <translation>カートリッジを読み出して見つかりました: PRG CRC-32 %1 と CHR CRC-32 %2 がカタログと一致します。</translation>
+    </message>
+    <message>
+        <source>Search cancelled: the cartridge is not identified. Run Info again, or set the mapper and sizes by hand.</source>
+        <translation>検索を中止しました。カートリッジは識別されていません。もう一度「情報」を実行するか、マッパーとサイズを手動で設定してください。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>ファイルが iNES ヘッダー (16 バイト) より短いです。.nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>このファイルは iNES イメージではありません (&quot;NES&quot; と 1A で始まっていません)。.nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>イメージのヘッダーに PRG がありません。書き込むものがありません。</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>イメージに 512 バイトのトレーナーがありますが、これを収めるカートリッジはありません。トレーナー (ヘッダーの後の 512 バイトと、バイト 6 のビット 2) を取り除いてから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>イメージの PRG または CHR が 255 バンクを超えています (NES 2.0 のバイト 9)。これを収められる基板はありません。</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>イメージはマッパー %1 (NES 2.0) を指定しています。書き込めるのはマッパー 0 から 255 だけです。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>ファイルは %1 バイトですが、ヘッダーには %2 とあります。イメージが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic links lead nowhere; choose another file.</source>
+        <translation>%1: シンボリックリンクの先がありません。別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a device or a FIFO): choose another file.</source>
+        <translation>%1 は通常のファイルではありません (フォルダー、デバイス、または FIFO です)。別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 may not be written by this user: choose another file, or allow writing it.</source>
+        <translation>このユーザーは %1 に書き込めません。別のファイルを選ぶか、書き込みを許可してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: create it, or choose another folder.</source>
+        <translation>フォルダー %1 は存在しません。作成するか、別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 may not be written by this user: choose another folder.</source>
+        <translation>このユーザーはフォルダー %1 に書き込めません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no file you may read. Choose the .nes image to flash.</source>
+        <translation>%1 を読み込めません。存在しないか、読み込みを許可されたファイルではありません。書き込む .nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
+        <translation>検索の後、カートリッジが電源投入時の状態に戻りませんでした。次のジョブの前にカートリッジを抜いて、もう一度差し込んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
+        <translation>マニフェスト %1 に書き込めませんでした (%2)。ジョブのファイルは残っています。後で --manifest を付けてジョブをもう一度実行すると行が追加されます。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -481,11 +1126,11 @@
     </message>
     <message>
         <source>%1 was compiled for %2-bit integers; mapper scripts have 32-bit integers: compile it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 ビット整数向けにコンパイルされています。マッパースクリプトの整数は 32 ビットです。32 ビットの Squirrel 3.1 (squirrel3 -c) でコンパイルし直すか、ソーステキストを使ってください。</translation>
     </message>
     <message>
         <source>%1 was compiled by a Squirrel with %2-byte characters and %3-byte floats, this one has %4 and %5: compile it again with squirrel3 -c, or use its source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は文字が %2 バイト、浮動小数点数が %3 バイトの Squirrel でコンパイルされていますが、このプログラムではそれぞれ %4 と %5 です。squirrel3 -c でコンパイルし直すか、ソーステキストを使ってください。</translation>
     </message>
     <message>
         <source>%1 has no %2 function: this mapper&apos;s script cannot do this job; nothing was transferred.</source>
@@ -494,6 +1139,80 @@
     <message>
         <source>Check the mapper (MMC TYPE; --mapper for norvo-cli), or add %1 to the script.</source>
         <translation>マッパー (MMC タイプ、norvo-cli では --mapper) を確認するか、スクリプトに %1 を追加してください。</translation>
+    </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>ユーザーが停止しました。</translation>
+    </message>
+    <message>
+        <source>Start verify PRG...</source>
+        <translation>PRG の検証を開始します...</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>PRG の検証が完了しました。</translation>
+    </message>
+    <message>
+        <source>Start verify CHR...</source>
+        <translation>CHR の検証を開始します...</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>CHR の検証が完了しました。</translation>
+    </message>
+    <message>
+        <source>Start second read PRG...</source>
+        <translation>PRG の 2 回目の読み出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Second read PRG finish.</source>
+        <translation>PRG の 2 回目の読み出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start second read CHR...</source>
+        <translation>CHR の 2 回目の読み出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Second read CHR finish.</source>
+        <translation>CHR の 2 回目の読み出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start backup SRAM...</source>
+        <translation>SRAM のバックアップを開始します...</translation>
+    </message>
+    <message>
+        <source>SRAM backup finish.</source>
+        <translation>SRAM のバックアップが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start verify SRAM...</source>
+        <translation>SRAM の検証を開始します...</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM の検証が完了しました。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 does not answer like a flash chip (it reads %2 %3): it is not rewritable, or it sits badly in the slot. Nothing was erased.</source>
+        <translation>カートリッジの %1 がフラッシュチップとして応答しません (読み出し値 %2 %3)。書き換えできないか、スロットへの差し込みが不十分です。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
+        <translation>フラッシュチップの消去が 120 秒以内に終わりませんでした。カートリッジを差し直してから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
+        <translation>スクリプトエラー: マッパースクリプトが 64 MiB を超えるメモリを必要としたため、停止しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) of script output were not shown.</source>
+        <translation>
+            <numerusform>スクリプトの出力のうち、さらに %n 行を表示していません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
+        <translation>スクリプトの出力が 8 MiB を超えました。以降の出力は表示せず、行数だけを数えます。</translation>
     </message>
 </context>
 <context>
@@ -525,6 +1244,30 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>旧型 NES アダプタに対応する</translation>
+    </message>
+    <message>
+        <source>Read twice</source>
+        <translation>2 回読み出す</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>4 画面</translation>
     </message>
 </context>
 <context>
@@ -667,14 +1410,11 @@ Close anyway?</source>
     <name>UpdateThread</name>
     <message>
         <source>Update firmware successful.</source>
-        <translation>ファームウェアの更新に成功しました。</translation>
+        <translation type="vanished">ファームウェアの更新に成功しました。</translation>
     </message>
-</context>
-<context>
-    <name>Manifest</name>
     <message>
-        <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
-        <translation>マニフェスト %1 に書き込めませんでした (%2)。ジョブのファイルは残っています。後で --manifest を付けてジョブをもう一度実行すると行が追加されます。</translation>
+        <source>This version of Norvo Driver does not update the reader&apos;s firmware: nothing was changed on the reader.</source>
+        <translation>このバージョンの Norvo Driver はリーダーのファームウェアを更新しません。リーダーには何も変更を加えていません。</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@ DumpResult dumpThrough(zsim::Device& device, const QString& script, int prgBytes
     InstalledSystem installed(system);
     QTemporaryDir scratch;
     if (!findDevice() || openDevice(0) == 0) {
-        result.log << text("The virtual device did not answer.");
+        result.log << text(QT_TRANSLATE_NOOP("CheckScript", "The virtual device did not answer."));
         return result;
     }
     std::vector<uint8_t> lastBank(kBankBytes);
@@ -98,12 +98,13 @@ QString sourceOf(const zsim::CartImage& image, const uint8_t* bank) {
     QString name;
     if (marker < prg && marker + kBankBytes <= prg) {
         from = image.prg.data() + marker;
-        name = text("image PRG $%1").arg(hex(marker, 5));
+        name = text(QT_TRANSLATE_NOOP("CheckScript", "image PRG $%1")).arg(hex(marker, 5));
     } else if (marker >= prg && marker - prg < chr && marker - prg + kBankBytes <= chr) {
         from = image.chr.data() + (marker - prg);
-        name = text("image CHR $%1").arg(hex(marker - prg, 5));
+        name = text(QT_TRANSLATE_NOOP("CheckScript", "image CHR $%1")).arg(hex(marker - prg, 5));
     }
-    if (!from || !std::equal(bank, bank + kBankBytes, from)) return text("not 8 KiB of the image");
+    if (!from || !std::equal(bank, bank + kBankBytes, from))
+        return text(QT_TRANSLATE_NOOP("CheckScript", "not 8 KiB of the image"));
     return name;
 }
 
@@ -120,7 +121,9 @@ int reportBanks(const zsim::CartImage& image, const std::vector<uint8_t>& file) 
             if (!right) ++wrong;
             out(QStringLiteral("  %1  CRC-32 %2  %3%4")
                     .arg(self, hex(crc32(bank, kBankBytes), 8), from,
-                         right ? QString() : text("  expected %1").arg(self)));
+                         right
+                             ? QString()
+                             : text(QT_TRANSLATE_NOOP("CheckScript", "  expected %1")).arg(self)));
         }
     };
     memory("PRG", image.prg, kInesHeaderSize);
@@ -142,14 +145,18 @@ QStringList checkOnBoard(const CliOptions& options) {
     QStringList problems;
     const zsim::BoardInfo* board = zsim::findBoard(options.board.toStdString());
     if (!board) {
-        problems
-            << text("no board named %1 (zuvuzu-sim --list-boards lists them)").arg(options.board);
+        problems << text(QT_TRANSLATE_NOOP(
+                             "CheckScript",
+                             "no board named %1 (zuvuzu-sim --list-boards lists them)"))
+                        .arg(options.board);
     } else {
         const uint32_t prg = options.prgGiven ? uint32_t(options.settings.prgSize) : board->prgMax;
         const uint32_t chr = options.chrGiven ? uint32_t(options.settings.chrSize) : board->chrMax;
         if (!zsim::acceptsSizes(*board, prg, chr) || prg == 0) {
-            problems << text("board %1 does not take PRG %2 KiB with CHR %3 KiB: give "
-                             "--prg and --chr that it takes")
+            problems << text(QT_TRANSLATE_NOOP(
+                                 "CheckScript",
+                                 "board %1 does not take PRG %2 KiB with CHR %3 KiB: give "
+                                 "--prg and --chr that it takes"))
                             .arg(options.board)
                             .arg(prg / 1024)
                             .arg(chr / 1024);
@@ -161,25 +168,35 @@ QStringList checkOnBoard(const CliOptions& options) {
                 problems << QString::fromStdString(made.message);
             } else {
                 zsim::Device device(std::move(made.board));
-                out(text("Dump through the virtual device: board %1, PRG %2 KiB, %3")
+                out(text(QT_TRANSLATE_NOOP(
+                             "CheckScript",
+                             "Dump through the virtual device: board %1, PRG %2 KiB, %3"))
                         .arg(options.board)
                         .arg(prg / 1024)
-                        .arg(chr ? text("CHR %1 KiB").arg(chr / 1024) : text("CHR RAM")));
+                        .arg(chr ? text(QT_TRANSLATE_NOOP("CheckScript", "CHR %1 KiB"))
+                                       .arg(chr / 1024)
+                                 : text(QT_TRANSLATE_NOOP("CheckScript", "CHR RAM"))));
                 const DumpResult dump = dumpThrough(device, path, int(prg), int(chr), mapper);
                 for (const QString& line : dump.log)
                     if (!line.isEmpty()) out(QStringLiteral("  ") + line);
                 if (!dump.ok || dump.file.size() != kInesHeaderSize + prg + chr) {
-                    problems << text("the dump failed (see its log above)");
+                    problems << text(
+                        QT_TRANSLATE_NOOP("CheckScript", "the dump failed (see its log above)"));
                 } else {
-                    out(text("Banks read, 8 KiB each, and where they came from:"));
+                    out(text(QT_TRANSLATE_NOOP(
+                        "CheckScript", "Banks read, 8 KiB each, and where they came from:")));
                     const int wrong = reportBanks(image, dump.file);
                     const int banks = int((prg + chr) / kBankBytes);
                     if (wrong != 0)
-                        problems << text("%1 of %2 banks are not where the image has them")
+                        problems << text(QT_TRANSLATE_NOOP(
+                                             "CheckScript",
+                                             "%1 of %2 banks are not where the image has them"))
                                         .arg(wrong)
                                         .arg(banks);
                     else
-                        out(text("The dump is the image: all %1 banks in place.").arg(banks));
+                        out(text(QT_TRANSLATE_NOOP("CheckScript",
+                                                   "The dump is the image: all %1 banks in place."))
+                                .arg(banks));
                 }
             }
         }

@@ -74,11 +74,12 @@ void collectPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
 
 void compileError(HSQUIRRELVM vm, const SQChar* description, const SQChar* source, SQInteger line,
                   SQInteger column) {
-    inspectionOf(vm)->loadError = text("%1 line %2, column %3: %4")
-                                      .arg(QString::fromUtf8(source))
-                                      .arg(line)
-                                      .arg(column)
-                                      .arg(QString::fromUtf8(description));
+    inspectionOf(vm)->loadError =
+        text(QT_TRANSLATE_NOOP("CheckScript", "%1 line %2, column %3: %4"))
+            .arg(QString::fromUtf8(source))
+            .arg(line)
+            .arg(column)
+            .arg(QString::fromUtf8(description));
 }
 
 SQInteger runtimeError(HSQUIRRELVM vm) {
@@ -87,7 +88,9 @@ SQInteger runtimeError(HSQUIRRELVM vm) {
     SQStackInfos where{};
     QString at;
     if (SQ_SUCCEEDED(sq_stackinfos(vm, 1, &where)) && where.source)
-        at = text(" (%1 line %2)").arg(QString::fromUtf8(where.source)).arg(where.line);
+        at = text(QT_TRANSLATE_NOOP("CheckScript", " (%1 line %2)"))
+                 .arg(QString::fromUtf8(where.source))
+                 .arg(where.line);
     inspectionOf(vm)->topLevelError = QString::fromUtf8(message) + at;
     return 0;
 }
@@ -108,14 +111,15 @@ Inspection inspect(const QString& path) {
             const SQChar* why = "";
             sq_getlasterror(vm);
             if (SQ_FAILED(sq_getstring(vm, -1, &why))) why = "";
-            result.loadError = text("cannot be loaded: %1").arg(QString::fromUtf8(why));
+            result.loadError = text(QT_TRANSLATE_NOOP("CheckScript", "cannot be loaded: %1"))
+                                   .arg(QString::fromUtf8(why));
         }
         sq_close(vm);
         return result;
     }
     sq_pushroottable(vm);
     if (SQ_FAILED(sq_call(vm, 1, SQFalse, SQTrue)) && result.topLevelError.isEmpty())
-        result.topLevelError = text("the top level failed");
+        result.topLevelError = text(QT_TRANSLATE_NOOP("CheckScript", "the top level failed"));
     sq_settop(vm, 1);
     sq_pushnull(vm);
     while (SQ_SUCCEEDED(sq_next(vm, 1))) {
@@ -140,11 +144,18 @@ bool isEntryPoint(const QString& name) {
 
 QString compiledMismatch(const CompiledForm& form) {
     if (form.integerBytes != sizeof(SQInteger))
-        return text("compiled for %1-bit integers; mapper scripts have 32-bit integers: compile "
-                    "it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source text")
+        return text(
+                   QT_TRANSLATE_NOOP(
+                       "CheckScript",
+                       "compiled for %1-bit integers; mapper scripts have 32-bit integers: compile "
+                       "it again with a 32-bit Squirrel 3.1 (squirrel3 -c), or use its source "
+                       "text"))
             .arg(form.integerBytes * 8);
-    return text("compiled by a Squirrel with %1-byte characters and %2-byte floats, this one has "
-                "%3 and %4: compile it again with squirrel3 -c, or use its source text")
+    return text(QT_TRANSLATE_NOOP(
+                    "CheckScript",
+                    "compiled by a Squirrel with %1-byte characters and %2-byte floats, this one "
+                    "has "
+                    "%3 and %4: compile it again with squirrel3 -c, or use its source text"))
         .arg(form.charBytes)
         .arg(form.floatBytes)
         .arg(sizeof(SQChar))
@@ -154,7 +165,7 @@ QString compiledMismatch(const CompiledForm& form) {
 // Prints the entry points per job kind and returns the problems found.
 QStringList reportScript(const QString& path, const Inspection& inspection) {
     QStringList problems;
-    out(text("Entry points for each job kind:"));
+    out(text(QT_TRANSLATE_NOOP("CheckScript", "Entry points for each job kind:")));
     for (const JobKindEntryPoints& kind : jobKindEntryPoints()) {
         QStringList have, missing;
         bool missingPrg = false, missingChr = false, someChr = false;
@@ -169,36 +180,46 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
             have << name;
             someChr = someChr || e.chrStage;
             if (it->second != kEntryArguments)
-                problems << text("%1 takes %2 parameters; the host calls it with %3 (job, size "
-                                 "and a number)")
+                problems << text(QT_TRANSLATE_NOOP(
+                                     "CheckScript",
+                                     "%1 takes %2 parameters; the host calls it with %3 (job, size "
+                                     "and a number)"))
                                 .arg(name)
                                 .arg(it->second)
                                 .arg(kEntryArguments);
         }
         QString line = QStringLiteral("  %1").arg(text(kind.kind), -16);
         if (have.isEmpty()) {
-            out(line + text("none"));
+            out(line + text(QT_TRANSLATE_NOOP("CheckScript", "none")));
             continue;
         }
         line += have.join(QStringLiteral(", "));
         if (!missing.isEmpty())
-            line += text(" (missing: %1)").arg(missing.join(QStringLiteral(", ")));
+            line += text(QT_TRANSLATE_NOOP("CheckScript", " (missing: %1)"))
+                        .arg(missing.join(QStringLiteral(", ")));
         out(line);
         if (missingPrg)
-            problems << text("%1 defines %2 but not %3: such a job cannot run")
+            problems << text(QT_TRANSLATE_NOOP("CheckScript",
+                                               "%1 defines %2 but not %3: such a job cannot run"))
                             .arg(text(kind.kind), have.join(QStringLiteral(", ")),
                                  missing.join(QStringLiteral(", ")));
         else if (missingChr && someChr)
-            problems << text("%1 has only some of its CHR entry points (missing %2)")
+            problems << text(QT_TRANSLATE_NOOP(
+                                 "CheckScript",
+                                 "%1 has only some of its CHR entry points (missing %2)"))
                             .arg(text(kind.kind), missing.join(QStringLiteral(", ")));
     }
     const auto powerOn = inspection.functions.find(QLatin1String(kPowerOn));
     const bool hasPowerOn = powerOn != inspection.functions.end();
-    out(QStringLiteral("  %1").arg(text("power-on view"), -16) +
-        (hasPowerOn ? QLatin1String(kPowerOn)
-                    : text("none (after a stopped job the cartridge must be re-plugged)")));
+    out(QStringLiteral("  %1").arg(text(QT_TRANSLATE_NOOP("CheckScript", "power-on view")), -16) +
+        (hasPowerOn
+             ? QLatin1String(kPowerOn)
+             : text(QT_TRANSLATE_NOOP(
+                   "CheckScript", "none (after a stopped job the cartridge must be re-plugged)"))));
     if (hasPowerOn && powerOn->second != kPowerOnArguments)
-        problems << text("%1 takes %2 parameters; the host calls it with %3 (job)")
+        problems << text(QT_TRANSLATE_NOOP(
+                             "CheckScript",
+                             "%1 takes %2 parameters; the host calls it with %3 (job)"))
                         .arg(QLatin1String(kPowerOn))
                         .arg(powerOn->second)
                         .arg(kPowerOnArguments);
@@ -206,7 +227,9 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
     for (const auto& [name, parameters] : inspection.functions) {
         if (name == QLatin1String(kPowerOn)) continue;
         if (!hasPowerOn && nameDistance(name, QLatin1String(kPowerOn)) <= kMisspeltDistance) {
-            problems << text("%1 looks like a misspelt %2: the host only calls %2")
+            problems << text(QT_TRANSLATE_NOOP(
+                                 "CheckScript",
+                                 "%1 looks like a misspelt %2: the host only calls %2"))
                             .arg(name, QLatin1String(kPowerOn));
             continue;
         }
@@ -216,7 +239,9 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
         }
         for (const char* native : kNativeNames)
             if (name == QLatin1String(native))
-                problems << text("%1 replaces the host's native of that name").arg(name);
+                problems << text(QT_TRANSLATE_NOOP("CheckScript",
+                                                   "%1 replaces the host's native of that name"))
+                                .arg(name);
         for (const JobKindEntryPoints& kind : jobKindEntryPoints()) {
             bool flagged = false;
             for (const EntryPointRow& e : kind.entryPoints) {
@@ -224,7 +249,9 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
                 const int limit = name.size() < kShortName ? 1 : kMisspeltDistance;
                 if (nameDistance(name, entry) <= limit &&
                     inspection.functions.find(entry) == inspection.functions.end()) {
-                    problems << text("%1 looks like a misspelt %2: the host only calls %2")
+                    problems << text(QT_TRANSLATE_NOOP(
+                                         "CheckScript",
+                                         "%1 looks like a misspelt %2: the host only calls %2"))
                                     .arg(name, entry);
                     flagged = true;
                     break;
@@ -233,7 +260,10 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
             if (flagged) break;
         }
     }
-    if (!any) problems << text("%1 defines no entry point of any job kind").arg(path);
+    if (!any)
+        problems << text(QT_TRANSLATE_NOOP("CheckScript",
+                                           "%1 defines no entry point of any job kind"))
+                        .arg(path);
     return problems;
 }
 
@@ -269,40 +299,44 @@ int nameDistance(const QString& a, const QString& b) {
 
 int checkScript(const CliOptions& options) {
     const QString& path = options.file;
-    out(text("Script %1").arg(path));
+    out(text(QT_TRANSLATE_NOOP("CheckScript", "Script %1")).arg(path));
     if (!QFileInfo(path).isFile()) {
-        out(text("Problem: %1 is not a file.").arg(path));
+        out(text(QT_TRANSLATE_NOOP("CheckScript", "Problem: %1 is not a file.")).arg(path));
         return kExitFailure;
     }
     const CompiledForm form = compiledFormOf(path.toStdString());
     if (!form.loadsHere()) {
-        out(text("Problem: %1 %2.").arg(path, compiledMismatch(form)));
+        out(text(QT_TRANSLATE_NOOP("CheckScript", "Problem: %1 %2."))
+                .arg(path, compiledMismatch(form)));
         return kExitFailure;
     }
-    out(form.compiled ? text("  compiled form, 32-bit integers") : text("  source text"));
+    out(form.compiled ? text(QT_TRANSLATE_NOOP("CheckScript", "  compiled form, 32-bit integers"))
+                      : text(QT_TRANSLATE_NOOP("CheckScript", "  source text")));
 
     const Inspection inspection = inspect(path);
     for (const QString& line : inspection.printed)
-        if (!line.isEmpty()) out(text("  prints: %1").arg(line));
+        if (!line.isEmpty()) out(text(QT_TRANSLATE_NOOP("CheckScript", "  prints: %1")).arg(line));
     if (!inspection.loadError.isEmpty()) {
-        out(text("Problem: %1").arg(inspection.loadError));
+        out(text(QT_TRANSLATE_NOOP("CheckScript", "Problem: %1")).arg(inspection.loadError));
         return kExitFailure;
     }
     QStringList problems;
     if (!inspection.topLevelError.isEmpty())
-        problems << text("the script's top level stops: %1").arg(inspection.topLevelError);
+        problems << text(QT_TRANSLATE_NOOP("CheckScript", "the script's top level stops: %1"))
+                        .arg(inspection.topLevelError);
     problems << reportScript(path, inspection);
 
     if (!options.board.isEmpty()) {
 #ifdef NORVO_VIRTUAL_DEVICE
         problems << checkOnBoard(options);
 #else
-        problems << text("--board needs the virtual device, which this build does not carry");
+        problems << text(QT_TRANSLATE_NOOP(
+            "CheckScript", "--board needs the virtual device, which this build does not carry"));
 #endif
     }
 
     for (const QString& problem : problems)
-        out(text("Problem: %1.").arg(problem));
-    if (problems.isEmpty()) out(text("No problems found."));
+        out(text(QT_TRANSLATE_NOOP("CheckScript", "Problem: %1.")).arg(problem));
+    if (problems.isEmpty()) out(text(QT_TRANSLATE_NOOP("CheckScript", "No problems found.")));
     return problems.isEmpty() ? kExitSuccess : kExitFailure;
 }

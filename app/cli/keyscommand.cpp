@@ -34,8 +34,8 @@ int importKeys(const CliOptions& options, CliOutput& output, KeyStore& store) {
     bool unreadable = false;
     for (const QString& argument : options.keysArgs) {
         if (!QFileInfo::exists(argument)) {
-            output.line(
-                text("%1: no such file or folder.").arg(QDir::toNativeSeparators(argument)));
+            output.line(text(QT_TRANSLATE_NOOP("CommandLine", "%1: no such file or folder."))
+                            .arg(QDir::toNativeSeparators(argument)));
             unreadable = true;
             continue;
         }
@@ -46,19 +46,24 @@ int importKeys(const CliOptions& options, CliOutput& output, KeyStore& store) {
             case ImageKey::Learnt:
                 learnt.push_back(
                     {image.key, image.prgCrc, image.prgSize, image.chrCrc, image.chrSize});
-                output.line(
-                    text("%1: key %2 for \"%3\".").arg(shown, keyText(image.key), image.name));
+                output.line(text(QT_TRANSLATE_NOOP("CommandLine", "%1: key %2 for \"%3\"."))
+                                .arg(shown, keyText(image.key), image.name));
                 break;
             case ImageKey::BuiltIn:
-                output.line(text("%1: \"%2\", its key %3 is built in already.")
+                output.line(text(QT_TRANSLATE_NOOP("CommandLine",
+                                                   "%1: \"%2\", its key %3 is built in already."))
                                 .arg(shown, image.name, keyText(image.key)));
                 break;
             case ImageKey::NotCatalogued:
-                output.line(
-                    text("%1: PRG and CHR are no catalogue row; nothing to learn.").arg(shown));
+                output.line(text(QT_TRANSLATE_NOOP(
+                                     "CommandLine",
+                                     "%1: PRG and CHR are no catalogue row; nothing to learn."))
+                                .arg(shown));
                 break;
             case ImageKey::Unreadable:
-                output.line(text("%1: not a readable iNES image; skipped.").arg(shown));
+                output.line(text(QT_TRANSLATE_NOOP("CommandLine",
+                                                   "%1: not a readable iNES image; skipped."))
+                                .arg(shown));
                 unreadable = true;
                 break;
             }
@@ -70,7 +75,7 @@ int importKeys(const CliOptions& options, CliOutput& output, KeyStore& store) {
         output.line(error);
         return kExitFailure;
     }
-    output.line(text("%1 new keys remembered in %2.")
+    output.line(text(QT_TRANSLATE_NOOP("CommandLine", "%1 new keys remembered in %2."))
                     .arg(changed)
                     .arg(QDir::toNativeSeparators(store.path())));
     return unreadable ? kExitFailure : kExitSuccess;
@@ -83,7 +88,8 @@ int listKeys(CliOutput& output, const KeyStore& store) {
         output.line(warning);
     for (const RememberedKey& key : keys) {
         QString name = rememberedName(key.prgCrc, key.prgSize, key.chrCrc, key.chrSize);
-        if (name.isEmpty()) name = text("(no row of this catalogue)");
+        if (name.isEmpty())
+            name = text(QT_TRANSLATE_NOOP("CommandLine", "(no row of this catalogue)"));
         output.line(QStringLiteral("%1  PRG %2 %3 KiB  CHR %4 %5 KiB  %6")
                         .arg(keyText(key.key), keyText(key.prgCrc))
                         .arg(key.prgSize / 1024)
@@ -91,7 +97,7 @@ int listKeys(CliOutput& output, const KeyStore& store) {
                         .arg(key.chrSize / 1024)
                         .arg(name));
     }
-    output.line(text("%1 keys remembered in %2.")
+    output.line(text(QT_TRANSLATE_NOOP("CommandLine", "%1 keys remembered in %2."))
                     .arg(keys.size())
                     .arg(QDir::toNativeSeparators(store.path())));
     return kExitSuccess;
@@ -107,10 +113,12 @@ int forgetKeys(const CliOptions& options, CliOutput& output, KeyStore& store) {
         return kExitFailure;
     }
     if (!all && dropped == 0) {
-        output.line(text("Key %1 is not remembered; keys list shows the keys.").arg(keyText(key)));
+        output.line(text(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Key %1 is not remembered; keys list shows the keys."))
+                        .arg(keyText(key)));
         return kExitFailure;
     }
-    output.line(text("%1 keys forgotten.").arg(dropped));
+    output.line(text(QT_TRANSLATE_NOOP("CommandLine", "%1 keys forgotten.")).arg(dropped));
     return kExitSuccess;
 }
 

@@ -131,7 +131,8 @@ QString sizeChoices(const ValueList& list) {
     QStringList choices;
     for (size_t i = 0; i < list.count; ++i) {
         const int kib = list.rows[i].value / kKiB;
-        choices << (kib == 0 ? text("0 (none)") : QString::number(kib));
+        choices << (kib == 0 ? text(QT_TRANSLATE_NOOP("CommandLine", "0 (none)"))
+                             : QString::number(kib));
     }
     return choices.join(QStringLiteral(", "));
 }
@@ -162,7 +163,7 @@ bool parseSize(const QString& option, const QString& value, const ValueList& lis
             return true;
         }
     }
-    *error = text("%1 %2: not a %3 size; use one of %4 (KiB)")
+    *error = text(QT_TRANSLATE_NOOP("CommandLine", "%1 %2: not a %3 size; use one of %4 (KiB)"))
                  .arg(option, value, QLatin1String(what), sizeChoices(list));
     return false;
 }
@@ -172,7 +173,9 @@ bool parseMapper(const QString& value, int32_t* mapper, QString* error) {
         *mapper = value.toInt();
         return true;
     }
-    *error = text("--mapper %1: not a mapper number; use 0 to %2").arg(value).arg(kMaxMapper);
+    *error = text(QT_TRANSLATE_NOOP("CommandLine", "--mapper %1: not a mapper number; use 0 to %2"))
+                 .arg(value)
+                 .arg(kMaxMapper);
     return false;
 }
 
@@ -183,20 +186,26 @@ bool parseMirroring(const QString& value, int32_t* code, QString* error) {
             return true;
         }
     }
-    *error = text("--mirroring %1: not a mirroring; use one of %2").arg(value, mirroringChoices());
+    *error =
+        text(QT_TRANSLATE_NOOP("CommandLine", "--mirroring %1: not a mirroring; use one of %2"))
+            .arg(value, mirroringChoices());
     return false;
 }
 
 bool parseDevice(const QString& value, QString* dir, QString* error) {
     if (value.isEmpty()) {
-        *error = text("--device needs a folder");
+        *error = text(QT_TRANSLATE_NOOP("CommandLine", "--device needs a folder"));
         return false;
     }
     if (value.contains(kRootsSeparator)) {
 #ifdef _WIN32
-        *error = text("--device %1: a folder name with ';' cannot be used").arg(value);
+        *error = text(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--device %1: a folder name with ';' cannot be used"))
+                     .arg(value);
 #else
-        *error = text("--device %1: a folder name with ':' cannot be used").arg(value);
+        *error = text(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--device %1: a folder name with ':' cannot be used"))
+                     .arg(value);
 #endif
         return false;
     }
@@ -220,11 +229,14 @@ ParseResult parseKeys(const QStringList& args) {
     const QStringList rest = args.mid(2);
     if (action == QLatin1String("list")) {
         options.keysAction = KeysAction::List;
-        if (!rest.isEmpty()) return usageError(text("keys list takes no arguments"));
+        if (!rest.isEmpty())
+            return usageError(
+                text(QT_TRANSLATE_NOOP("CommandLine", "keys list takes no arguments")));
     } else if (action == QLatin1String("import")) {
         options.keysAction = KeysAction::Import;
         if (rest.isEmpty())
-            return usageError(text("keys import needs .nes files or folders that hold them"));
+            return usageError(text(QT_TRANSLATE_NOOP(
+                "CommandLine", "keys import needs .nes files or folders that hold them")));
         for (const QString& path : rest)
             options.keysArgs << QDir::cleanPath(QDir::current().absoluteFilePath(path));
     } else if (action == QLatin1String("forget")) {
@@ -232,11 +244,13 @@ ParseResult parseKeys(const QStringList& args) {
         static const QRegularExpression key(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
         if (rest.size() != 1 ||
             (rest.first() != QLatin1String("--all") && !key.match(rest.first()).hasMatch()))
-            return usageError(text("keys forget takes one key (hex, as keys list shows it) or "
-                                   "--all"));
+            return usageError(text(QT_TRANSLATE_NOOP(
+                "CommandLine", "keys forget takes one key (hex, as keys list shows it) or "
+                               "--all")));
         options.keysArgs = rest;
     } else {
-        return usageError(text("keys needs import, list or forget"));
+        return usageError(
+            text(QT_TRANSLATE_NOOP("CommandLine", "keys needs import, list or forget")));
     }
     return result;
 }
@@ -291,7 +305,9 @@ ParseResult parseCommandLine(const QStringList& args) {
                 command = findCommand(arg);
                 if (!command)
                     return usageError(
-                        text("unknown command '%1'; the commands are %2").arg(arg, commandNames()));
+                        text(QT_TRANSLATE_NOOP("CommandLine",
+                                               "unknown command '%1'; the commands are %2"))
+                            .arg(arg, commandNames()));
             } else {
                 positional << arg;
             }
@@ -311,12 +327,17 @@ ParseResult parseCommandLine(const QStringList& args) {
             inlineValue = true;
         }
         const OptionRow* option = findOption(name);
-        if (!option) return usageError(text("unknown option '%1'").arg(name));
+        if (!option)
+            return usageError(
+                text(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'")).arg(name));
         if (option->takesValue && !inlineValue) {
-            if (i + 1 >= args.size()) return usageError(text("%1 needs a value").arg(name));
+            if (i + 1 >= args.size())
+                return usageError(
+                    text(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value")).arg(name));
             value = args.at(++i);
         } else if (!option->takesValue && inlineValue) {
-            return usageError(text("%1 takes no value").arg(name));
+            return usageError(
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value")).arg(name));
         }
 
         QString error;
@@ -364,15 +385,18 @@ ParseResult parseCommandLine(const QStringList& args) {
     }
 
     if (!command)
-        return usageError(text("no command given; the commands are %1").arg(commandNames()));
+        return usageError(
+            text(QT_TRANSLATE_NOOP("CommandLine", "no command given; the commands are %1"))
+                .arg(commandNames()));
     options.command = command->command;
 
     // A save-RAM read is always read twice; only a dump has more to check.
     if (options.settings.readTwice && command->command != Command::Dump &&
         command->command != Command::ReadRam)
-        return usageError(text("--verify goes with dump and read-ram only"));
+        return usageError(
+            text(QT_TRANSLATE_NOOP("CommandLine", "--verify goes with dump and read-ram only")));
     if (options.strict && command->command != Command::Dump)
-        return usageError(text("--strict goes with dump only"));
+        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--strict goes with dump only")));
     if (headerGiven && command->command != Command::Dump)
         return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--header goes with dump only")));
     if (!options.manifest.isEmpty() && command->command != Command::Dump &&
@@ -380,29 +404,36 @@ ParseResult parseCommandLine(const QStringList& args) {
         return usageError(text(QT_TRANSLATE_NOOP(
             "CommandLine", "--manifest goes with dump, read-ram and flash only")));
     if ((given & kBoard) && command->command != Command::CheckScript)
-        return usageError(text("--board goes with check-script only"));
+        return usageError(
+            text(QT_TRANSLATE_NOOP("CommandLine", "--board goes with check-script only")));
     if (command->command == Command::CheckScript) {
         if ((given & (kPrg | kChr)) && !(given & kBoard))
-            return usageError(text("--prg and --chr of check-script size the cartridge of "
-                                   "--board; give --board NAME"));
+            return usageError(text(QT_TRANSLATE_NOOP(
+                "CommandLine", "--prg and --chr of check-script size the cartridge of "
+                               "--board; give --board NAME")));
         options.prgGiven = given & kPrg;
         options.chrGiven = given & kChr;
     }
     for (const OptionRow& row : kOptions) {
         if (row.setting == kCommon || !(given & row.setting)) continue;
         if (!(command->settings & row.setting))
-            return usageError(text("%1 does not go with %2: %3")
+            return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "%1 does not go with %2: %3"))
                                   .arg(QLatin1String(row.name), QLatin1String(command->name),
                                        text(command->why)));
         if (row.setting != kAuto && (given & kAuto))
-            return usageError(text("--auto takes the settings from the cartridge; it does not go "
-                                   "with %1")
-                                  .arg(QLatin1String(row.name)));
+            return usageError(
+                text(QT_TRANSLATE_NOOP(
+                         "CommandLine",
+                         "--auto takes the settings from the cartridge; it does not go "
+                         "with %1"))
+                    .arg(QLatin1String(row.name)));
     }
     if (command->needsFile) {
         if (positional.isEmpty())
-            return usageError(text("%1 needs a file").arg(QLatin1String(command->name)));
-        if (positional.first().isEmpty()) return usageError(text("the file name is empty"));
+            return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a file"))
+                                  .arg(QLatin1String(command->name)));
+        if (positional.first().isEmpty())
+            return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "the file name is empty")));
         const QString typed = positional.takeFirst();
         options.file = QDir::cleanPath(QDir::current().absoluteFilePath(typed));
         if (command->command == Command::Dump && namesFolder(typed, options.file)) {
@@ -414,72 +445,77 @@ ParseResult parseCommandLine(const QStringList& args) {
         }
     }
     if (!positional.isEmpty())
-        return usageError(text("unexpected argument '%1'").arg(positional.first()));
+        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
+                              .arg(positional.first()));
     return result;
 }
 
 QString helpText() {
-    return text("Usage: norvo-cli COMMAND [FILE] [OPTIONS]\n"
-                "\n"
-                "Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge\n"
-                "reader/writer.\n"
-                "\n"
-                "Commands:\n"
-                "  info               identify the inserted cartridge\n"
-                "  dump FILE.nes      dump the cartridge into an iNES image\n"
-                "  dump DIR/ --auto   the same into DIR, the file named after the catalogue\n"
-                "  read-ram FILE.sav  read the battery save RAM into a file\n"
-                "  write-ram FILE.sav write a save file into the save RAM\n"
-                "  flash FILE.nes     write an image onto a rewritable cartridge\n"
-                "  check-script FILE.nut  compile a mapper script, list its entry points\n"
-                "  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps\n"
-                "  keys list          show the remembered last-bank keys\n"
-                "  keys forget KEY|--all  drop one remembered key, or all of them\n"
-                "\n"
-                "Settings (defaults in brackets):\n"
-                "  --mapper N         iNES mapper number, 0 to %1 [0]\n"
-                "  --prg KIB          PRG size: %2 [16]\n"
-                "  --chr KIB          CHR size: %3 [0]\n"
-                "  --mirroring MODE   %4 [auto]\n"
-                "  --ram KIB          save RAM size: %5 [0]\n"
-                "  --auto             identify the cartridge first and use its settings\n"
-                "  --verify           dump: read every bank twice, fail where they differ\n"
-                "  --strict           dump: exit status 3 when the file is written but not\n"
-                "                     verified (not in the catalogue, a mismatch, all bytes\n"
-                "                     equal)\n"
-                "  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]\n"
-                "  --manifest FILE    dump, read-ram, flash: append a row for the job to the\n"
-                "                     CSV collection manifest FILE\n"
-                "A dump into a folder never replaces a file: one that holds the same bytes is\n"
-                "kept and nothing is written, else the name gets \" (2)\", \" (3)\" and so on.\n"
-                "dump takes every setting; read-ram and write-ram take --mapper, --ram and\n"
-                "--auto; flash takes --mirroring and --ram (the image header gives the rest).\n"
-                "check-script takes --board NAME: dump the virtual device's board NAME through\n"
-                "the script in this process (no reader needed), its cartridge sized by --prg\n"
-                "and --chr or else the largest the board takes.\n"
-                "\n"
-                "info and --auto search the catalogue by reading the cartridge when its\n"
-                "last-bank key is neither built in nor remembered; info then prints the\n"
-                "settings --auto would use.\n"
-                "\n"
-                "Common options:\n"
-                "  --old-adapter      enable old NES adapter support\n"
-                "  --device DIR       use DIR as the device's root instead of searching\n"
-                "  --help             show this help and exit\n"
-                "  --version          show the version and exit\n"
-                "\n"
-                "The log goes to standard output, progress to standard error when it is a\n"
-                "terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage\n"
-                "error, 3 (with --strict) a dump written but not verified, 129, 130 and 143\n"
-                "a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump\n"
-                "or save-RAM read and writes no file. write-ram first backs the cartridge's\n"
-                "save up into the data folder's backups/, never deleted by the program.\n")
+    return text(
+               QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "Usage: norvo-cli COMMAND [FILE] [OPTIONS]\n"
+                   "\n"
+                   "Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge\n"
+                   "reader/writer.\n"
+                   "\n"
+                   "Commands:\n"
+                   "  info               identify the inserted cartridge\n"
+                   "  dump FILE.nes      dump the cartridge into an iNES image\n"
+                   "  dump DIR/ --auto   the same into DIR, the file named after the catalogue\n"
+                   "  read-ram FILE.sav  read the battery save RAM into a file\n"
+                   "  write-ram FILE.sav write a save file into the save RAM\n"
+                   "  flash FILE.nes     write an image onto a rewritable cartridge\n"
+                   "  check-script FILE.nut  compile a mapper script, list its entry points\n"
+                   "  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps\n"
+                   "  keys list          show the remembered last-bank keys\n"
+                   "  keys forget KEY|--all  drop one remembered key, or all of them\n"
+                   "\n"
+                   "Settings (defaults in brackets):\n"
+                   "  --mapper N         iNES mapper number, 0 to %1 [0]\n"
+                   "  --prg KIB          PRG size: %2 [16]\n"
+                   "  --chr KIB          CHR size: %3 [0]\n"
+                   "  --mirroring MODE   %4 [auto]\n"
+                   "  --ram KIB          save RAM size: %5 [0]\n"
+                   "  --auto             identify the cartridge first and use its settings\n"
+                   "  --verify           dump: read every bank twice, fail where they differ\n"
+                   "  --strict           dump: exit status 3 when the file is written but not\n"
+                   "                     verified (not in the catalogue, a mismatch, all bytes\n"
+                   "                     equal)\n"
+                   "  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]\n"
+                   "  --manifest FILE    dump, read-ram, flash: append a row for the job to the\n"
+                   "                     CSV collection manifest FILE\n"
+                   "A dump into a folder never replaces a file: one that holds the same bytes is\n"
+                   "kept and nothing is written, else the name gets \" (2)\", \" (3)\" and so on.\n"
+                   "dump takes every setting; read-ram and write-ram take --mapper, --ram and\n"
+                   "--auto; flash takes --mirroring and --ram (the image header gives the rest).\n"
+                   "check-script takes --board NAME: dump the virtual device's board NAME through\n"
+                   "the script in this process (no reader needed), its cartridge sized by --prg\n"
+                   "and --chr or else the largest the board takes.\n"
+                   "\n"
+                   "info and --auto search the catalogue by reading the cartridge when its\n"
+                   "last-bank key is neither built in nor remembered; info then prints the\n"
+                   "settings --auto would use.\n"
+                   "\n"
+                   "Common options:\n"
+                   "  --old-adapter      enable old NES adapter support\n"
+                   "  --device DIR       use DIR as the device's root instead of searching\n"
+                   "  --help             show this help and exit\n"
+                   "  --version          show the version and exit\n"
+                   "\n"
+                   "The log goes to standard output, progress to standard error when it is a\n"
+                   "terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage\n"
+                   "error, 3 (with --strict) a dump written but not verified, 129, 130 and 143\n"
+                   "a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump\n"
+                   "or save-RAM read and writes no file. write-ram first backs the cartridge's\n"
+                   "save up into the data folder's backups/, never deleted by the program.\n"))
         .arg(kMaxMapper)
         .arg(sizeChoices(kPrgSizeList), sizeChoices(kChrSizeList), mirroringChoices(),
              sizeChoices(kRamSizeList));
 }
 
 QString versionText() {
-    return QStringLiteral("norvo-cli 3.0 ") + text("(built %1)").arg(QStringLiteral(__DATE__)) +
+    return QStringLiteral("norvo-cli 3.0 ") +
+           text(QT_TRANSLATE_NOOP("CommandLine", "(built %1)")).arg(QStringLiteral(__DATE__)) +
            QLatin1Char('\n');
 }

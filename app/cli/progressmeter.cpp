@@ -63,8 +63,8 @@ double ProgressMeter::rate() const {
 QString ProgressMeter::render(int width, int64_t eraseMs) const {
     QString line;
     if (eraseMs >= 0) {
-        line =
-            text("erasing the flash chip, %1 (Ctrl-C cancels)").arg(formatDuration(eraseMs / 1000));
+        line = text(QT_TRANSLATE_NOOP("CommandLine", "erasing the flash chip, %1 (Ctrl-C cancels)"))
+                   .arg(formatDuration(eraseMs / 1000));
     } else {
         const int64_t total = std::max<int64_t>(total_, 1);
         const int64_t done = std::clamp<int64_t>(done_, 0, total);
@@ -80,7 +80,7 @@ QString ProgressMeter::render(int width, int64_t eraseMs) const {
         } else if (speed == 0) {
             rateText = formatBytes(0) + QStringLiteral("/s");
         }
-        line = text("[%1] %2% %3 / %4  %5  %6 left")
+        line = text(QT_TRANSLATE_NOOP("CommandLine", "[%1] %2% %3 / %4  %5  %6 left"))
                    .arg(bar)
                    .arg(done * kPercent / total, 3)
                    .arg(formatBytes(done), formatBytes(total), rateText, leftText);

@@ -210,12 +210,15 @@ void CliSession::print_error(int err) {
     output.separator();
     exitStatus = err == 1 ? kExitSuccess : kExitFailure;
     if (job.stoppedByUser) {
-        output.note(job.operate == kJobDump || job.operate == kJobReadRam
-                        ? text("Stopped: no file was written.")
-                        : text("Stopped: the cartridge was not written completely."));
+        output.note(
+            job.operate == kJobDump || job.operate == kJobReadRam
+                ? text(QT_TRANSLATE_NOOP("CommandLine", "Stopped: no file was written."))
+                : text(QT_TRANSLATE_NOOP("CommandLine",
+                                         "Stopped: the cartridge was not written completely.")));
         exitStatus = kExitSignalBase + (stopSignal != 0 ? stopSignal : SIGINT);
     } else if (stopSignal != 0 && err == 1) {
-        output.note(text("The job had finished before the stop took effect."));
+        output.note(text(
+            QT_TRANSLATE_NOOP("CommandLine", "The job had finished before the stop took effect.")));
     } else if (err == 1 && options.strict && job.unverified) {
         exitStatus = kExitUnverified;
     }
@@ -251,7 +254,7 @@ void CliSession::onInterrupt(int signalNumber) {
         // A trial writes nothing that matters: the search stops at its next read.
         interrupts.aborting = true;
         job.canceled();
-        output.note(text("Interrupted: stopping the search."));
+        output.note(text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping the search.")));
         return;
     }
     switch (decideInterrupt(job.operate, job.erasing, interrupts)) {
@@ -260,21 +263,24 @@ void CliSession::onInterrupt(int signalNumber) {
         job.abortRequested = true;
         // Whether the stop takes effect is told with the outcome: the job
         // may be past its last device transaction already.
-        output.note(job.operate == kJobDump || job.operate == kJobReadRam
-                        ? text("Interrupted: stopping.")
-                        : text("Interrupted: stopping the write."));
+        output.note(
+            job.operate == kJobDump || job.operate == kJobReadRam
+                ? text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping."))
+                : text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping the write.")));
         break;
     case InterruptAction::CancelErase:
         stopSignal = signalNumber;
         job.canceled();
-        output.note(text("Interrupted: cancelling at the next check of the erase."));
+        output.note(text(QT_TRANSLATE_NOOP(
+            "CommandLine", "Interrupted: cancelling at the next check of the erase.")));
         break;
     case InterruptAction::Warn:
-        output.note(text("Stopping now leaves the cartridge half written. Press Ctrl-C again "
-                         "to stop anyway."));
+        output.note(text(QT_TRANSLATE_NOOP(
+            "CommandLine", "Stopping now leaves the cartridge half written. Press Ctrl-C again "
+                           "to stop anyway.")));
         break;
     case InterruptAction::ForceExit:
-        output.note(text("Interrupted again: leaving at once."));
+        output.note(text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted again: leaving at once.")));
         std::fflush(stdout);
         std::_Exit(kExitSignalBase + signalNumber);
     }

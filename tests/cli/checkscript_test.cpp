@@ -33,12 +33,6 @@ QString writeScript(const std::string& name, const std::string& text) {
     return QString::fromStdString(writeTextFile(SimMount::scratchDir(), name, text));
 }
 
-QString details(const CliResult& r) {
-    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
-        .arg(r.exitCode)
-        .arg(r.out, r.err);
-}
-
 } // namespace
 
 class CheckScriptTest : public QObject {

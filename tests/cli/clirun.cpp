@@ -21,6 +21,12 @@ QStringList CliResult::lines() const {
     return all;
 }
 
+QString details(const CliResult& r) {
+    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
+        .arg(r.exitCode)
+        .arg(r.out, r.err);
+}
+
 QProcessEnvironment cliEnvironment(const QString& deviceRoots) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));

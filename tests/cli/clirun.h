@@ -19,6 +19,13 @@ struct CliResult {
     QStringList lines() const;
 };
 
+// The exit status and both outputs, for a failed check's message.
+QString details(const CliResult& r);
+
+inline QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
 // English texts, and no real drive searched unless the test names one.
 QProcessEnvironment cliEnvironment(const QString& deviceRoots = QString());
 

@@ -24,16 +24,6 @@ constexpr int kHeaderSize = 16;
 constexpr size_t kBoxSize = 5;
 const QString kRule = QString(40, QLatin1Char('-'));
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QString details(const CliResult& r) {
-    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
-        .arg(r.exitCode)
-        .arg(r.out, r.err);
-}
-
 QString hex8(uint32_t value) {
     return QString("%1").arg(value, 8, 16, QLatin1Char('0')).toUpper();
 }

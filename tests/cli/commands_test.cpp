@@ -23,10 +23,6 @@ namespace {
 constexpr int KiB = 1024;
 const QString kRule = QString(40, QLatin1Char('-'));
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 std::string writeImage(const std::string& dir, const std::string& name,
                        const std::vector<uint8_t>& bytes) {
     const std::string path = dir + "/" + name;
@@ -36,12 +32,6 @@ std::string writeImage(const std::string& dir, const std::string& name,
 
 QString hex(uint32_t value) {
     return QString::number(value, 16);
-}
-
-QString details(const CliResult& r) {
-    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
-        .arg(r.exitCode)
-        .arg(r.out, r.err);
 }
 
 // The tool's lines for a named folder that holds no device.

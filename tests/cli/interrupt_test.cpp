@@ -21,16 +21,6 @@ const QString kRule = QString(40, QLatin1Char('-'));
 // tries again rather than passing or failing by chance.
 constexpr int kAttempts = 5;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QString details(const CliResult& r) {
-    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
-        .arg(r.exitCode)
-        .arg(r.out, r.err);
-}
-
 QStringList tail(const QStringList& lines, int n) {
     return lines.mid(lines.size() - n);
 }

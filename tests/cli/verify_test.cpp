@@ -17,16 +17,6 @@ namespace {
 
 constexpr int KiB = 1024;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QString details(const CliResult& r) {
-    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
-        .arg(r.exitCode)
-        .arg(r.out, r.err);
-}
-
 enum Cart { Random, AllFF, Catalogued };
 
 std::vector<uint8_t> cartBytes(Cart cart) {

@@ -25,10 +25,6 @@ const QString kDashes = QString(40, QLatin1Char('-'));
 // The start-up line and its rule come before every operation's entries.
 constexpr int kStartEntries = 2;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // The lines as the user reads them: blank lines and line-end blanks (the
 // window keeps a carriage return that the tool ends its line with) left out.
 // A save backup's name holds the time and the data folder of the program,
@@ -190,9 +186,10 @@ class WindowTest : public QObject {
         // Info's settings line, in the tool's options, is the tool's own: the
         // window fills its panel. A job's "Settings: mapper ..." line is both's.
         QStringList toolLines = tool.lines();
-        toolLines.erase(std::remove_if(toolLines.begin(), toolLines.end(),
-                                       [](const QString& l) { return l.startsWith("Settings: --"); }),
-                        toolLines.end());
+        toolLines.erase(
+            std::remove_if(toolLines.begin(), toolLines.end(),
+                           [](const QString& l) { return l.startsWith("Settings: --"); }),
+            toolLines.end());
         QCOMPARE(readable(toolLines, kDashes), window);
     }
 };

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QString>
 
 #include <algorithm>
 #include <chrono>
@@ -179,21 +180,7 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
 }
 
 std::string name(const RomRow& row) {
-    std::string out;
-    for (const char16_t* c = row.name; *c; ++c) {
-        const char16_t ch = *c;
-        if (ch < 0x80) {
-            out += static_cast<char>(ch);
-        } else if (ch < 0x800) {
-            out += static_cast<char>(0xC0 | (ch >> 6));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (ch >> 12));
-            out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        }
-    }
-    return out;
+    return QString::fromUtf16(row.name).toStdString();
 }
 
 double median(std::vector<double> values) {

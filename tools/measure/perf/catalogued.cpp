@@ -9,6 +9,8 @@
 #include "sim/cartimage.h"
 #include "sim/registry.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace measure {
@@ -59,21 +61,7 @@ const RomRow* firstModelledRow(uint32_t mapper, uint32_t prgBytes, uint32_t chrB
 }
 
 std::string rowName(const RomRow& row) {
-    std::string out;
-    for (const char16_t* c = row.name; *c; ++c) {
-        const char16_t ch = *c;
-        if (ch < 0x80) {
-            out += static_cast<char>(ch);
-        } else if (ch < 0x800) {
-            out += static_cast<char>(0xC0 | (ch >> 6));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (ch >> 12));
-            out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        }
-    }
-    return out;
+    return QString::fromUtf16(row.name).toStdString();
 }
 
 bool writeForgedRow(const std::string& path, const RomRow& row, uint32_t seed) {

@@ -26,7 +26,6 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
-#include <dirent.h>
 #include <set>
 
 namespace measure {
@@ -47,20 +46,6 @@ constexpr int kFixedMapper = 4;
 constexpr int kFixedPrg = 512 * KiB;
 constexpr int kFixedChr = 256 * KiB;
 constexpr int kInesHeader = 16;
-
-std::set<int> scriptMappers(const std::string& binDir) {
-    std::set<int> mappers;
-    DIR* d = ::opendir((binDir + "/mapper").c_str());
-    if (!d) return mappers;
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".nut") == 0 &&
-            name.find_first_not_of("0123456789") == name.size() - 4)
-            mappers.insert(std::stoi(name));
-    }
-    ::closedir(d);
-    return mappers;
-}
 
 struct Case {
     int mapper;

@@ -3,6 +3,7 @@
 // virtual device and prints its section of the performance document.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ int measureSearchCost(const PerfArgs& args);
 // The command-line tool's arguments for a dump into `out` from `device`.
 std::vector<std::string> cliDump(const PerfArgs& args, const std::string& out,
                                  const std::string& device, int mapper, int prgBytes, int chrBytes);
+
+// The mappers that have a script in `binDir`/mapper.
+std::set<int> scriptMappers(const std::string& binDir);
 
 // Whether the output of the tool ends in its success line.
 bool endsInSuccess(const std::vector<std::string>& lines);

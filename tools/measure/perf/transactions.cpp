@@ -29,20 +29,6 @@ constexpr uint32_t kSettingsPrgMax = 2048 * KiB;
 constexpr uint32_t kSettingsChrMax = 1024 * KiB;
 constexpr double kTarget = 1.05;
 
-std::set<int> scriptMappers(const std::string& binDir) {
-    std::set<int> mappers;
-    DIR* d = ::opendir((binDir + "/mapper").c_str());
-    if (!d) return mappers;
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".nut") == 0 &&
-            name.find_first_not_of("0123456789") == name.size() - 4)
-            mappers.insert(std::stoi(name));
-    }
-    ::closedir(d);
-    return mappers;
-}
-
 std::vector<uint32_t> powersBetween(uint32_t low, uint32_t high) {
     std::vector<uint32_t> out;
     for (uint32_t s = low; s && s <= high; s *= 2)
@@ -134,6 +120,20 @@ std::string sizeText(uint32_t prg, uint32_t chr) {
 }
 
 } // namespace
+
+std::set<int> scriptMappers(const std::string& binDir) {
+    std::set<int> mappers;
+    DIR* d = ::opendir((binDir + "/mapper").c_str());
+    if (!d) return mappers;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".nut") == 0 &&
+            name.find_first_not_of("0123456789") == name.size() - 4)
+            mappers.insert(std::stoi(name));
+    }
+    ::closedir(d);
+    return mappers;
+}
 
 int measureTransactions(const PerfArgs& args) {
     ScratchDir dir;

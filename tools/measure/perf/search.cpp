@@ -149,8 +149,7 @@ int measureSearchCost(const PerfArgs& args) {
         "median (fastest - slowest). Its requests and bytes come from the device log; the "
         "modelled dump is `norvo-cli dump` of the same cartridge with its settings, counted "
         "on the same model. Info on a cartridge known by its key is in the table above. The "
-        "whole catalogue's figures are in docs/identification.md (its model counts reads and "
-        "writes only, not opens and fsyncs).\n\n",
+        "whole catalogue's figures are in docs/identification.md.\n\n",
         p.latencyUs, p.kbps, p.name, runs, runs == 1 ? "" : "s");
     std::printf("%s\n", t.markdown().c_str());
     const double worst = ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());

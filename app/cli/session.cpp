@@ -10,6 +10,7 @@
 #include "jobs/naming.h"
 #include "jobs/operations.h"
 #include "jobs/recordselector.h"
+#include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -202,6 +203,11 @@ void CliSession::print_error(int err) {
         RecordSelector select(options.settings);
         searchFound = finishSearch(job, output, select);
         exitStatus = searchFound ? kExitSuccess : kExitFailure;
+        // A stop that ended the wait for the key file ends the run there.
+        if (platform::waitsStopped() && SignalWatch::lastSignal() != 0) {
+            searchFound = false;
+            exitStatus = kExitSignalBase + SignalWatch::lastSignal();
+        }
         QCoreApplication::exit(exitStatus);
         return;
     }
@@ -229,7 +235,9 @@ void CliSession::print_error(int err) {
                         QLatin1String(manifestJobName(options.command)), job.facts));
         if (!unwritten.isEmpty()) {
             output.note(unwritten);
-            exitStatus = kExitFailure;
+            exitStatus = platform::waitsStopped() && SignalWatch::lastSignal() != 0
+                             ? kExitSignalBase + SignalWatch::lastSignal()
+                             : kExitFailure;
         }
     }
     QCoreApplication::exit(exitStatus);
@@ -275,6 +283,8 @@ void CliSession::onInterrupt(int signalNumber) {
             "CommandLine", "Interrupted: cancelling at the next check of the erase.")));
         break;
     case InterruptAction::Warn:
+        // The write goes on, and so does any wait after it.
+        platform::resumeWaits();
         output.note(text(QT_TRANSLATE_NOOP(
             "CommandLine", "Stopping now leaves the cartridge half written. Press Ctrl-C again "
                            "to stop anyway.")));

@@ -180,7 +180,24 @@ QString lockFailure(platform::LockResult result, int error, const QString& lockP
 
 // The lock file beside the key file, locked; it stays, as a file removed
 // while a second program waits on it would let a third lock a new one.
-platform::FileHandle lockKeyFile(const QString& file, QString* error) {
+struct Waiting {
+    const std::function<void(const QString&)>* log;
+    QString path;
+
+    static void tell(void* context) {
+        const auto* self = static_cast<const Waiting*>(context);
+        if (*self->log)
+            (*self->log)(text(QT_TRANSLATE_NOOP("KeyStore", "Waiting for %1: another program "
+                                                            "holds it (at most %2 seconds while "
+                                                            "the key file does not change)."))
+                             .arg(nativePath(self->path))
+                             .arg(platform::kLockStallSeconds));
+    }
+};
+
+platform::FileHandle lockKeyFile(const QString& file,
+                                 const std::function<void(const QString&)>& waiting,
+                                 QString* error) {
     const QString lockPath = file + QStringLiteral(".lock");
     platform::FileHandle lock = platform::kNoFile;
     bool created = false;
@@ -203,9 +220,10 @@ platform::FileHandle lockKeyFile(const QString& file, QString* error) {
         return platform::kNoFile;
     }
     int failure = 0;
-    const platform::LockResult result = platform::lockExclusively(
-        lock, QFile::encodeName(file).toStdString(), platform::kLockStallSeconds, nullptr, nullptr,
-        failure);
+    Waiting notice{&waiting, lockPath};
+    const platform::LockResult result =
+        platform::lockExclusively(lock, QFile::encodeName(file).toStdString(),
+                                  platform::kLockStallSeconds, {&Waiting::tell, &notice}, failure);
     if (result == platform::LockResult::Locked) return lock;
     platform::closeFile(lock);
     *error = lockFailure(result, failure, lockPath);
@@ -239,7 +257,7 @@ template <typename Change> int KeyStore::rewrite(Change change, QString* error) 
                      .arg(QDir::toNativeSeparators(folder));
         return -1;
     }
-    const platform::FileHandle lock = lockKeyFile(file, error);
+    const platform::FileHandle lock = lockKeyFile(file, waiting, error);
     if (lock == platform::kNoFile) return -1;
     const int changed = rewriteLocked(change, error);
     platform::unlockFile(lock);

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 // The last-bank keys the program has learnt: each ties the CRC-32 of the
 // 8 KiB at $E000 to a catalogue row, named by its PRG and CHR checksums and
@@ -44,7 +45,11 @@ class KeyStore {
     // Drops one key, or all with `all`; the number dropped, -1 on error.
     int forget(uint32_t key, bool all, QString* error);
 
+    // Gets the line to log when another program holds the key file's lock.
+    void setWaitNotice(std::function<void(const QString&)> notice) { waiting = std::move(notice); }
+
   private:
+    std::function<void(const QString&)> waiting;
     template <typename Change> int rewrite(Change change, QString* error);
     template <typename Change> int rewriteLocked(Change change, QString* error);
     QString file;

@@ -75,6 +75,23 @@ QString appendLocked(platform::FileHandle file, const QByteArray& row) {
     return QString();
 }
 
+struct Waiting {
+    const std::function<void(const QString&)>* log;
+    QString path;
+
+    static void tell(void* context) {
+        const auto* self = static_cast<const Waiting*>(context);
+        if (*self->log)
+            (*self->log)(text(QT_TRANSLATE_NOOP("Manifest", "Waiting for the manifest %1: "
+                                                            "another program holds its lock "
+                                                            "(at most %2 seconds while it does not "
+                                                            "change it)."))
+                             .arg(QDir::toNativeSeparators(self->path))
+                             .arg(platform::kLockStallSeconds));
+    }
+    platform::LockWatch watch() { return {&Waiting::tell, this}; }
+};
+
 QString unwrittenLine(const QString& path, const QString& why) {
     return text(QT_TRANSLATE_NOOP(
                     "Manifest",
@@ -114,7 +131,8 @@ QByteArray manifestRow(const QDateTime& when, const QString& job, const JobFacts
     return line + '\n';
 }
 
-QString appendManifestRow(const QString& path, const QByteArray& row) {
+QString appendManifestRow(const QString& path, const QByteArray& row,
+                          const std::function<void(const QString&)>& waiting) {
     const std::string name = QFile::encodeName(path).toStdString();
     platform::FileHandle file = platform::kNoFile;
     bool created = false;
@@ -122,7 +140,8 @@ QString appendManifestRow(const QString& path, const QByteArray& row) {
     if (opened != platform::OpenResult::Opened) return unwrittenLine(path, openFailure(opened));
     int error = 0;
     QString failure;
-    switch (platform::lockExclusively(file, name, platform::kLockStallSeconds, nullptr, nullptr,
+    Waiting notice{&waiting, path};
+    switch (platform::lockExclusively(file, name, platform::kLockStallSeconds, notice.watch(),
                                       error)) {
     case platform::LockResult::Locked:
         failure = appendLocked(file, row);

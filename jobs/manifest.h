@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // The collection manifest: a CSV file that gets one row per finished job.
 
@@ -46,4 +47,6 @@ QByteArray manifestRow(const QDateTime& when, const QString& job, const JobFacts
 // again, so a row is whole or absent. The lock wait ends on a stop of waits
 // (platform/files.h) or when its holder stalls. Only a regular file is
 // written. An empty text on success, else the line to log.
-QString appendManifestRow(const QString& path, const QByteArray& row);
+// `waiting` gets the line to log when another program holds the lock.
+QString appendManifestRow(const QString& path, const QByteArray& row,
+                          const std::function<void(const QString&)>& waiting = {});

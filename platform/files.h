@@ -56,13 +56,19 @@ constexpr int kLockStallSeconds = 60;
 
 enum class LockResult { Locked, Stopped, Stalled, Failed };
 
+struct LockWatch {
+    // Called once when the lock is found held, before the wait.
+    void (*waiting)(void*) = nullptr;
+    void* context = nullptr;
+};
+
 // Takes an exclusive lock on the open file: flock(2) or LockFileEx, which the
 // system drops when the holder's process ends, so a lock is never stale. It
-// is tried again every few milliseconds until it is free, the wait flag or
-// `stopped` is set (Stopped), or `watched` (a path, empty for none) has not
-// changed for `stallSeconds` (Stalled). `error` is set on Failed.
+// is tried again every few milliseconds until it is free, the wait flag is
+// set (Stopped), or `watched` (a path, empty for none) has not changed for
+// `stallSeconds` (Stalled). `error` is set on Failed.
 LockResult lockExclusively(FileHandle file, const std::string& watched, int stallSeconds,
-                           bool (*stopped)(void*), void* context, int& error);
+                           const LockWatch& watch, int& error);
 void unlockFile(FileHandle file);
 
 } // namespace platform

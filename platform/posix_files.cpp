@@ -168,7 +168,7 @@ bool waitsStopped() {
 }
 
 LockResult lockExclusively(FileHandle file, const std::string& watched, int stallSeconds,
-                           bool (*stopped)(void*), void* context, int& error) {
+                           const LockWatch& watch, int& error) {
     using Clock = std::chrono::steady_clock;
     error = 0;
     Fingerprint last = fingerprintOf(watched);
@@ -180,7 +180,8 @@ LockResult lockExclusively(FileHandle file, const std::string& watched, int stal
             error = errno;
             return LockResult::Failed;
         }
-        if (waitsStopped() || (stopped && stopped(context))) return LockResult::Stopped;
+        if (pause == kFirstRetry && watch.waiting) watch.waiting(watch.context);
+        if (waitsStopped()) return LockResult::Stopped;
         const Fingerprint now = fingerprintOf(watched);
         if (!(now == last)) {
             last = now;

@@ -232,7 +232,8 @@ void CliSession::print_error(int err) {
         const QString unwritten = appendManifestRow(
             options.manifest,
             manifestRow(QDateTime::currentDateTimeUtc(),
-                        QLatin1String(manifestJobName(options.command)), job.facts));
+                        QLatin1String(manifestJobName(options.command)), job.facts),
+            [this](const QString& line) { output.note(line); });
         if (!unwritten.isEmpty()) {
             output.note(unwritten);
             exitStatus = platform::waitsStopped() && SignalWatch::lastSignal() != 0

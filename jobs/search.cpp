@@ -6,6 +6,7 @@
 #include "jobs/deviceaccess.h"
 #include "records/crc32.h"
 #include "script/driver.h"
+#include "script/compiledform.h"
 #include "script/scripthost.h"
 
 #include <QCoreApplication>
@@ -110,7 +111,7 @@ bool runTrial(JobRecord& job, const std::string& script, Stage stage, uint32_t s
     job.trialReadDone = done;
     HSQUIRRELVM vm = createScriptVm(&job);
     registerJobNatives(vm, kJobDump);
-    bool ok = SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQFalse));
+    bool ok = isScriptFile(script) && SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQFalse));
     if (ok) {
         const SQChar* entry = stage == Stage::Prg ? "cpu_dump" : "ppu_dump";
         ok = SQ_SUCCEEDED(callEntryPoint(

@@ -252,6 +252,11 @@ QString outputFileFailure(const QString& path) {
 
 QString outputFolderFailure(const QString& folderPath) {
     const PathState folder = folderState(folderPath);
+    if (folder.exists && !folder.kind)
+        return text(QT_TRANSLATE_NOOP("MainTab", "%1 is a file, not a folder: choose a folder, or "
+                                                 "give the file's name without the final "
+                                                 "separator."))
+            .arg(QDir::toNativeSeparators(folderPath));
     if (!folder.kind)
         return text(QT_TRANSLATE_NOOP("MainTab", "The folder %1 does not exist: create it, or "
                                                  "choose another folder."))

@@ -10,6 +10,7 @@
 #include "jobs/naming.h"
 #include "jobs/operations.h"
 #include "jobs/recordselector.h"
+#include "jobs/search.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,7 @@ bool CliSession::identify() {
     prepareSearch(job, options.settings, appDir);
     output.startProgress([] { return false; });
     runWorker();
+    catalogueUnknown = !searchFound && job.searchRow == kSearchNotFound;
     return searchFound;
 }
 
@@ -97,6 +99,14 @@ int CliSession::run() {
         break;
     }
     const JobOperation& operation = jobOperation(kind);
+    // Before the device is touched: a folder to dump into that is none.
+    if (options.folderTarget) {
+        const QString notFolder = outputFolderFailure(options.file);
+        if (!notFolder.isEmpty()) {
+            output.line(notFolder);
+            return kExitFailure;
+        }
+    }
     // Before the device is touched: a manifest that cannot take the row
     // would leave the collection's list behind its files.
     if (!options.manifest.isEmpty()) {
@@ -108,9 +118,10 @@ int CliSession::run() {
     }
     // An image names its own mapper: the catalogue is not asked.
     if (options.autoSettings && !operation.checksImage && !identify()) {
-        // Info reached the catalogue (it closed with the rule) and found no
-        // entry: the settings can still be given by hand.
-        if (output.endsWithRule())
+        // The search read the cartridge and the catalogue has no entry for
+        // it: the settings can still be given by hand. An empty slot or a
+        // device error has said so already.
+        if (catalogueUnknown)
             output.note(options.folderTarget
                             ? text(QT_TRANSLATE_NOOP(
                                   "CommandLine",

@@ -81,6 +81,10 @@ uint32_t readRegularFile(const QString& path, uint8_t* buffer, uint32_t count, u
     return uint32_t(got);
 }
 
+bool isReadableRegularFile(const QString& path) {
+    return OpenFile(path).opened;
+}
+
 bool regularFileHolds(const QString& path, const uint8_t* buffer, uint32_t count) {
     OpenFile file(path);
     if (!file.opened || file.size != int64_t(count)) return false;

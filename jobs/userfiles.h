@@ -23,5 +23,8 @@ QByteArray readInesImage(const QString& path);
 // any failure (also when `path` is no regular file).
 uint32_t readRegularFile(const QString& path, uint8_t* buffer, uint32_t count, uint32_t offset);
 
+// Whether `path` is a regular file this process may open for reading.
+bool isReadableRegularFile(const QString& path);
+
 // Whether the regular file at `path` holds exactly these bytes.
 bool regularFileHolds(const QString& path, const uint8_t* buffer, uint32_t count);

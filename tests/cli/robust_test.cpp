@@ -5,6 +5,7 @@
 #include "catalogued.h"
 #include "clirun.h"
 #include "jobrunner.h"
+#include "jobs/naming.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +137,99 @@ class RobustTest : public QObject {
             QVERIFY2(r.err.contains("stopped while another program held") ||
                          r.out.contains("Stopped while another program held"),
                      qPrintable(details(r)));
+    }
+
+    // A FIFO, a device or a link to one at each path the tool opens by a name
+    // it did not make: refused (or passed by) at once, with a line saying
+    // what to do, before the device is touched. The hang guard is the only
+    // clock.
+    void everyPathAtAFifoADeviceOrALink_data() {
+        QTest::addColumn<QString>("board"); // the virtual device's cartridge; empty: none
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("line");
+        const QString unreadableImage = "cannot be read: it does not exist, or is no file you may "
+                                        "read. Choose the .nes image to flash.";
+        const QString unreadableSave = "cannot be read: it does not exist, or is no regular file "
+                                       "you may read. Choose the .sav file to write.";
+        const QString flash = "flash-nrom";
+        QTest::newRow("flash, FIFO") << flash << QStringList{"flash", "@fifo"} << 1 << unreadableImage;
+        QTest::newRow("flash, /dev/zero") << flash << QStringList{"flash", "/dev/zero"} << 1
+                                          << unreadableImage;
+        QTest::newRow("flash, link to a FIFO") << flash << QStringList{"flash", "@links/fifo.nes"}
+                                               << 1 << unreadableImage;
+        QTest::newRow("write-ram, FIFO")
+            << flash << QStringList{"write-ram", "@fifo", "--mapper", "0", "--ram", "8"} << 1
+            << unreadableSave;
+        QTest::newRow("write-ram, link to /dev/zero")
+            << flash << QStringList{"write-ram", "@links/zero.nes", "--mapper", "0", "--ram", "8"}
+            << 1 << unreadableSave;
+        QTest::newRow("manifest, FIFO")
+            << flash
+            << QStringList{"dump", "@out", "--mapper", "0", "--prg", "32", "--chr", "8",
+                           "--manifest", "@fifo"}
+            << 1 << "is not a regular file (a folder, a device or a FIFO): choose another file.";
+        const QString skipped = ": not a readable iNES image; skipped.";
+        QTest::newRow("keys import, FIFO") << "" << QStringList{"keys", "import", "@fifo"} << 1
+                                           << skipped;
+        QTest::newRow("keys import, /dev/zero") << "" << QStringList{"keys", "import", "/dev/zero"}
+                                                << 1 << skipped;
+        QTest::newRow("keys import, links in a folder")
+            << "" << QStringList{"keys", "import", "@links"} << 1 << "zero.nes" + skipped;
+        QTest::newRow("key file, FIFO") << "" << QStringList{"keys", "forget", "--all"} << 1
+                                        << "is not a regular file: move it away, then run the job "
+                                           "again.";
+        QTest::newRow("check-script, FIFO") << "" << QStringList{"check-script", "@fifo"} << 1
+                                            << "is not a file.";
+        // The check for identical bytes passes the FIFO by: the dump takes the next name.
+        QTest::newRow("dump into a folder, FIFO under the catalogue name")
+            << "@catalogued" << QStringList{"dump", "@box/", "--auto"} << 0 << " (2).nes";
+    }
+    void everyPathAtAFifoADeviceOrALink() {
+        QFETCH(QString, board);
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, line);
+        const QTemporaryDir scratch;
+        const QString dir = scratch.path();
+        const QString fifo = dir + "/a.fifo";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir().mkpath(dir + "/links"));
+        QVERIFY(QFile::link(fifo, dir + "/links/fifo.nes"));
+        QVERIFY(QFile::link("/dev/zero", dir + "/links/zero.nes"));
+        QProcessEnvironment environment = cliEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir + "/data");
+        QVERIFY(QDir().mkpath(dir + "/data/norvo"));
+        if (QTest::currentDataTag() == QLatin1String("key file, FIFO"))
+            QCOMPARE(::mkfifo(QFile::encodeName(dir + "/data/norvo/lastbank-keys.txt").constData(),
+                              0600),
+                     0);
+
+        std::unique_ptr<SimMount> sim;
+        if (board == "@catalogued") {
+            const CataloguedCart cart = makeCataloguedNrom();
+            QVERIFY(cart.found);
+            QVERIFY(writeBinaryFile((dir + "/cart.nes").toStdString(), cart.image));
+            QVERIFY(QDir().mkpath(dir + "/box"));
+            const QString taken = dir + "/box/" + safeFileName(cart.title(), "nes");
+            QCOMPARE(::mkfifo(QFile::encodeName(taken).constData(), 0600), 0);
+            sim = std::make_unique<SimMount>(
+                std::vector<std::string>{"--cart", (dir + "/cart.nes").toStdString()});
+        } else if (!board.isEmpty()) {
+            sim = std::make_unique<SimMount>(
+                std::vector<std::string>{"--board", board.toStdString()});
+        }
+        if (sim) {
+            REQUIRE_SIM(*sim);
+            args << "--device" << q(sim->root());
+        }
+        for (QString& arg : args)
+            arg.replace("@fifo", fifo).replace("@links", dir + "/links").replace("@out", dir + "/out.nes").replace("@box", dir + "/box");
+        const CliResult r = runCli(args, environment);
+        QVERIFY2(r.exitCode == exitCode, qPrintable(details(r)));
+        QVERIFY2(r.out.contains(line) || r.err.contains(line), qPrintable(details(r)));
+        // A refusal before the job: nothing was sent that started one.
+        if (exitCode != 0) QVERIFY2(!r.out.contains(">Operation failure."), qPrintable(details(r)));
     }
 };
 

@@ -1074,6 +1074,18 @@ backups/ 中，程序永远不会删除这些备份。
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>查找结束后卡带没有回到上电时的状态：请在下一个任务前拔下卡带并重新插入。</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</source>
+        <translation>%1 是文件而不是文件夹：请选择一个文件夹，或去掉末尾的分隔符以指定该文件名。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</source>
+        <translation>无法读取 %1：它不存在，或不是您可读取的普通文件。请选择要写入的 .sav 文件。</translation>
+    </message>
+    <message>
+        <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
+        <translation>查找过程中与读卡器的连接中断：未能识别卡带。请重新插入读卡器，然后运行“信息”。</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

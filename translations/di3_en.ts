@@ -1079,6 +1079,18 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</source>
+        <translation>%1 is a file, not a folder: choose a folder, or give the file's name without the final separator.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</source>
+        <translation>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</translation>
+    </message>
+    <message>
+        <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
+        <translation>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

@@ -1080,6 +1080,18 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>検索の後、カートリッジが電源投入時の状態に戻りませんでした。次のジョブの前にカートリッジを抜いて、もう一度差し込んでください。</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</source>
+        <translation>%1 はフォルダーではなくファイルです：フォルダーを選ぶか、末尾の区切り文字を付けずにファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</source>
+        <translation>%1 を読み込めません：存在しないか、読み込める通常のファイルではありません。書き込む .sav ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
+        <translation>検索中にリーダーとの接続が失われました：カートリッジは識別されていません。リーダーを接続し直してから、「情報」を実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

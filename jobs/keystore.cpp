@@ -58,7 +58,6 @@ bool sameChips(const RememberedKey& a, const RememberedKey& b) {
            a.chrSize == b.chrSize;
 }
 
-
 // A line of the key file as read: a key, or a comment or a line that cannot
 // be read, which a rewrite keeps as it is.
 struct FileLine {
@@ -89,11 +88,11 @@ KeyFileText readKeyFile(const QString& path, QStringList* warnings) {
                                                           "away, then run the job again."))
                            .arg(nativePath(path));
     else if (opened != platform::OpenResult::Opened)
-        read.failure = text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check its "
-                                                          "permissions."))
-                           .arg(nativePath(path),
-                                QString::fromLocal8Bit(
-                                    platform::errorText(platform::lastError()).c_str()));
+        read.failure =
+            text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check its "
+                                               "permissions."))
+                .arg(nativePath(path),
+                     QString::fromLocal8Bit(platform::errorText(platform::lastError()).c_str()));
     else if (size > kKeyFileLimit)
         read.failure = text(QT_TRANSLATE_NOOP("KeyStore", "%1 is larger than %2 MiB, too large "
                                                           "for a key file: move it away."))
@@ -104,10 +103,10 @@ KeyFileText readKeyFile(const QString& path, QStringList* warnings) {
     if (opened == platform::OpenResult::Opened &&
         !platform::readFileAt(handle, 0, bytes.data(), size_t(bytes.size()), got) &&
         read.failure.isEmpty())
-        read.failure = text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check the disk."))
-                           .arg(nativePath(path),
-                                QString::fromLocal8Bit(
-                                    platform::errorText(platform::lastError()).c_str()));
+        read.failure =
+            text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check the disk."))
+                .arg(nativePath(path),
+                     QString::fromLocal8Bit(platform::errorText(platform::lastError()).c_str()));
     platform::closeFile(handle);
     bytes.truncate(int(got));
     if (!read.failure.isEmpty() && warnings) *warnings << read.failure;

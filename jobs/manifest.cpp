@@ -141,8 +141,8 @@ QString appendManifestRow(const QString& path, const QByteArray& row,
     int error = 0;
     QString failure;
     Waiting notice{&waiting, path};
-    switch (platform::lockExclusively(file, name, platform::kLockStallSeconds, notice.watch(),
-                                      error)) {
+    switch (
+        platform::lockExclusively(file, name, platform::kLockStallSeconds, notice.watch(), error)) {
     case platform::LockResult::Locked:
         failure = appendLocked(file, row);
         platform::unlockFile(file);

@@ -7,8 +7,8 @@
 #include "jobs/deviceaccess.h"
 #include "platform/platform.h"
 #include "records/crc32.h"
-#include "script/driver.h"
 #include "script/compiledform.h"
+#include "script/driver.h"
 #include "script/scripthost.h"
 
 #include <QCoreApplication>
@@ -113,7 +113,8 @@ bool runTrial(JobRecord& job, const std::string& script, Stage stage, uint32_t s
     job.trialReadDone = done;
     HSQUIRRELVM vm = createScriptVm(&job);
     registerJobNatives(vm, kJobDump);
-    bool ok = isScriptFile(script) && SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQFalse));
+    bool ok =
+        isScriptFile(script) && SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQFalse));
     if (ok) {
         const SQChar* entry = stage == Stage::Prg ? "cpu_dump" : "ppu_dump";
         ok = SQ_SUCCEEDED(callEntryPoint(

@@ -62,8 +62,8 @@ QByteArray readInesImage(const QString& path) {
     if (!file.opened) return QByteArray();
     uint8_t header[kHeaderBytes] = {};
     size_t got = 0;
-    if (!platform::readFileAt(file.handle, 0, header, sizeof header, got) ||
-        got != sizeof header || std::memcmp(header, kSignature, sizeof kSignature) != 0)
+    if (!platform::readFileAt(file.handle, 0, header, sizeof header, got) || got != sizeof header ||
+        std::memcmp(header, kSignature, sizeof kSignature) != 0)
         return QByteArray();
     const int64_t length = std::min(namedLength(header), file.size);
     QByteArray bytes(int(std::max<int64_t>(length, kHeaderBytes)), '\0');

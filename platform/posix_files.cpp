@@ -121,8 +121,10 @@ bool appendWhole(FileHandle file, int64_t length, const void* data, size_t count
     while (done < count && error == 0) {
         const ssize_t put = ::write(fdOf(file), bytes + done, count - done);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) error = put < 0 ? errno : ENOSPC;
-        else done += size_t(put);
+        if (put <= 0)
+            error = put < 0 ? errno : ENOSPC;
+        else
+            done += size_t(put);
     }
     if (error == 0 && ::fsync(fdOf(file)) != 0) error = errno;
     if (error == 0) return true;

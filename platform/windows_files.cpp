@@ -41,8 +41,7 @@ OpenResult resultOf(DWORD error) {
 
 // A named pipe, a console or a device answers GetFileType with something
 // other than a disk file; a folder opens only with backup semantics.
-OpenResult openChecked(const std::string& path, DWORD access, DWORD disposition,
-                       FileHandle& file) {
+OpenResult openChecked(const std::string& path, DWORD access, DWORD disposition, FileHandle& file) {
     file = kNoFile;
     const HANDLE handle =
         CreateFileW(widened(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -72,8 +71,7 @@ struct Fingerprint {
 Fingerprint fingerprintOf(const std::string& path) {
     Fingerprint print;
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (path.empty() ||
-        !GetFileAttributesExW(widened(path).c_str(), GetFileExInfoStandard, &data))
+    if (path.empty() || !GetFileAttributesExW(widened(path).c_str(), GetFileExInfoStandard, &data))
         return print;
     print.exists = true;
     print.written = data.ftLastWriteTime;

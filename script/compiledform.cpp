@@ -39,8 +39,7 @@ CompiledForm compiledFormOf(const std::string& path) {
     unsigned char header[kHeaderBytes] = {};
     platform::FileHandle file = platform::kNoFile;
     int64_t size = 0;
-    if (platform::openRegularForRead(path, file, size) != platform::OpenResult::Opened)
-        return form;
+    if (platform::openRegularForRead(path, file, size) != platform::OpenResult::Opened) return form;
     size_t got = 0;
     const bool read = platform::readFileAt(file, 0, header, sizeof header, got);
     platform::closeFile(file);

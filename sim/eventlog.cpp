@@ -30,10 +30,11 @@ void appendString(std::string& out, const char* s) {
 
 std::unique_ptr<EventLog> EventLog::open(const std::string& path, std::string& error) {
     // O_NONBLOCK: a FIFO with no reader is refused rather than waited on.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
     const int flags = fd < 0 ? -1 : ::fcntl(fd, F_GETFL);
-    FILE* f = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr
-                                                                          : ::fdopen(fd, "w");
+    FILE* f =
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "w");
     if (!f) {
         error = path + ": " + std::strerror(errno);
         if (fd >= 0) ::close(fd);

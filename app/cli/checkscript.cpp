@@ -146,8 +146,8 @@ Inspection inspect(const QString& path) {
                 .arg(kScriptMemoryLimit >> 20);
     }
     if (scriptPrintsDropped(vm) != 0)
-        result.printed << text(QT_TRANSLATE_NOOP(
-                              "CheckScript", "(%1 more lines past the 8 MiB a job shows)"))
+        result.printed << text(QT_TRANSLATE_NOOP("CheckScript",
+                                                 "(%1 more lines past the 8 MiB a job shows)"))
                               .arg(scriptPrintsDropped(vm));
     closeScriptVm(vm);
     return result;

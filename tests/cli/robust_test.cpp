@@ -113,13 +113,17 @@ class RobustTest : public QObject {
             sim = std::make_unique<SimMount>(std::vector<std::string>{"--cart", image});
             REQUIRE_SIM(*sim);
             QFile::remove(q(scratch) + "/locked-dump.nes");
-            args = QStringList{"dump", q(scratch) + "/locked-dump.nes", "--auto", "--manifest",
-                               manifestPath, "--device", q(sim->root())};
+            args = QStringList{"dump",        q(scratch) + "/locked-dump.nes",
+                               "--auto",      "--manifest",
+                               manifestPath,  "--device",
+                               q(sim->root())};
         }
         CliChild child(args, environment);
         QVERIFY(child.waitForError("Waiting for "));
-        if (signalNumber != 0) child.signal(signalNumber);
-        else holder.release();
+        if (signalNumber != 0)
+            child.signal(signalNumber);
+        else
+            holder.release();
         const CliResult r = child.finish();
         QVERIFY2(r.exitCode == exitCode, qPrintable(details(r)));
         if (manifest) {
@@ -153,11 +157,12 @@ class RobustTest : public QObject {
         const QString unreadableSave = "cannot be read: it does not exist, or is no regular file "
                                        "you may read. Choose the .sav file to write.";
         const QString flash = "flash-nrom";
-        QTest::newRow("flash, FIFO") << flash << QStringList{"flash", "@fifo"} << 1 << unreadableImage;
-        QTest::newRow("flash, /dev/zero") << flash << QStringList{"flash", "/dev/zero"} << 1
-                                          << unreadableImage;
-        QTest::newRow("flash, link to a FIFO") << flash << QStringList{"flash", "@links/fifo.nes"}
-                                               << 1 << unreadableImage;
+        QTest::newRow("flash, FIFO")
+            << flash << QStringList{"flash", "@fifo"} << 1 << unreadableImage;
+        QTest::newRow("flash, /dev/zero")
+            << flash << QStringList{"flash", "/dev/zero"} << 1 << unreadableImage;
+        QTest::newRow("flash, link to a FIFO")
+            << flash << QStringList{"flash", "@links/fifo.nes"} << 1 << unreadableImage;
         QTest::newRow("write-ram, FIFO")
             << flash << QStringList{"write-ram", "@fifo", "--mapper", "0", "--ram", "8"} << 1
             << unreadableSave;
@@ -165,22 +170,21 @@ class RobustTest : public QObject {
             << flash << QStringList{"write-ram", "@links/zero.nes", "--mapper", "0", "--ram", "8"}
             << 1 << unreadableSave;
         QTest::newRow("manifest, FIFO")
-            << flash
-            << QStringList{"dump", "@out", "--mapper", "0", "--prg", "32", "--chr", "8",
-                           "--manifest", "@fifo"}
+            << flash << QStringList{"dump", "@out",  "--mapper", "0",          "--prg",
+                                    "32",   "--chr", "8",        "--manifest", "@fifo"}
             << 1 << "is not a regular file (a folder, a device or a FIFO): choose another file.";
         const QString skipped = ": not a readable iNES image; skipped.";
-        QTest::newRow("keys import, FIFO") << "" << QStringList{"keys", "import", "@fifo"} << 1
-                                           << skipped;
-        QTest::newRow("keys import, /dev/zero") << "" << QStringList{"keys", "import", "/dev/zero"}
-                                                << 1 << skipped;
+        QTest::newRow("keys import, FIFO")
+            << "" << QStringList{"keys", "import", "@fifo"} << 1 << skipped;
+        QTest::newRow("keys import, /dev/zero")
+            << "" << QStringList{"keys", "import", "/dev/zero"} << 1 << skipped;
         QTest::newRow("keys import, links in a folder")
             << "" << QStringList{"keys", "import", "@links"} << 1 << "zero.nes" + skipped;
         QTest::newRow("key file, FIFO") << "" << QStringList{"keys", "forget", "--all"} << 1
                                         << "is not a regular file: move it away, then run the job "
                                            "again.";
-        QTest::newRow("check-script, FIFO") << "" << QStringList{"check-script", "@fifo"} << 1
-                                            << "is not a file.";
+        QTest::newRow("check-script, FIFO")
+            << "" << QStringList{"check-script", "@fifo"} << 1 << "is not a file.";
         // The check for identical bytes passes the FIFO by: the dump takes the next name.
         QTest::newRow("dump into a folder, FIFO under the catalogue name")
             << "@catalogued" << QStringList{"dump", "@box/", "--auto"} << 0 << " (2).nes";
@@ -224,7 +228,10 @@ class RobustTest : public QObject {
             args << "--device" << q(sim->root());
         }
         for (QString& arg : args)
-            arg.replace("@fifo", fifo).replace("@links", dir + "/links").replace("@out", dir + "/out.nes").replace("@box", dir + "/box");
+            arg.replace("@fifo", fifo)
+                .replace("@links", dir + "/links")
+                .replace("@out", dir + "/out.nes")
+                .replace("@box", dir + "/box");
         const CliResult r = runCli(args, environment);
         QVERIFY2(r.exitCode == exitCode, qPrintable(details(r)));
         QVERIFY2(r.out.contains(line) || r.err.contains(line), qPrintable(details(r)));

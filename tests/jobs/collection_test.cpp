@@ -399,8 +399,10 @@ class CollectionTest : public QObject {
         QTest::newRow("crlf") << QByteArray("a\r\n") << -1 << true << QByteArray("a\r\n");
 #ifndef _WIN32
         QTest::newRow("full at once") << QByteArray("a\n") << 0 << false << QByteArray("a\n");
-        QTest::newRow("full after 24 bytes") << QByteArray("a\n") << 24 << false << QByteArray("a\n");
-        QTest::newRow("full after the line break") << QByteArray("a") << 1 << false << QByteArray("a");
+        QTest::newRow("full after 24 bytes")
+            << QByteArray("a\n") << 24 << false << QByteArray("a\n");
+        QTest::newRow("full after the line break")
+            << QByteArray("a") << 1 << false << QByteArray("a");
         QTest::newRow("new, full in the header") << QByteArray() << 10 << false << QByteArray();
 #endif
     }
@@ -416,7 +418,8 @@ class CollectionTest : public QObject {
 #ifndef _WIN32
         if (room >= 0) {
             // Past the limit a write fails with EFBIG instead of ending the process.
-            struct sigaction ignore {}, previous {};
+            struct sigaction ignore {};
+            struct sigaction previous {};
             ignore.sa_handler = SIG_IGN;
             ::sigaction(SIGXFSZ, &ignore, &previous);
             struct rlimit old {};

@@ -404,9 +404,8 @@ TEST(Session, TheFileOptionsTakeOnlyWhatTheyCanUse) {
          {std::tuple<const char*, const char*, const char*>{"--sav", "link.sav", "real.sav"},
           {"--save-flash", "link.nes", "real.nes"}}) {
         const bool flash = std::string(option) == "--save-flash";
-        const ServerOptions o =
-            flash ? options({"--board", "flash-nrom", option, dir.file(link)})
-                  : options({"--cart", cart, option, dir.file(link)});
+        const ServerOptions o = flash ? options({"--board", "flash-nrom", option, dir.file(link)})
+                                      : options({"--cart", cart, option, dir.file(link)});
         SessionResult s = startSession(o);
         ASSERT_TRUE(s.session) << s.error;
         if (!flash) s.session->device->board()->saveRam().assign(8 * KiB, 0x22);
@@ -416,8 +415,10 @@ TEST(Session, TheFileOptionsTakeOnlyWhatTheyCanUse) {
         EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
         std::vector<uint8_t> written;
         ASSERT_TRUE(readWholeFile(dir.file(target), written, e)) << e;
-        if (flash) EXPECT_TRUE(loadNes(dir.file(target)).ok) << target;
-        else EXPECT_EQ(written, std::vector<uint8_t>(8 * KiB, 0x22));
+        if (flash)
+            EXPECT_TRUE(loadNes(dir.file(target)).ok) << target;
+        else
+            EXPECT_EQ(written, std::vector<uint8_t>(8 * KiB, 0x22));
     }
 
     // /dev/full takes the open and refuses every line.

@@ -5,10 +5,12 @@
 #include "catalogued.h"
 #include "clirun.h"
 #include "jobrunner.h"
+#include "jobs/keystore.h"
 #include "jobs/naming.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -237,6 +239,29 @@ class RobustTest : public QObject {
         QVERIFY2(r.out.contains(line) || r.err.contains(line), qPrintable(details(r)));
         // A refusal before the job: nothing was sent that started one.
         if (exitCode != 0) QVERIFY2(!r.out.contains(">Operation failure."), qPrintable(details(r)));
+    }
+
+    // A folder the key file cannot be written in is named as a permission
+    // problem, not as a lock another program holds. Root passes the
+    // permission bits; /sys refuses new files to root as well.
+    void aKeyFileThatMayNotBeWrittenIsNamedSo() {
+        const QTemporaryDir scratch;
+        QString folder = scratch.path() + "/locked";
+        if (::geteuid() == 0) {
+            folder = "/sys/kernel";
+            if (!QFileInfo(folder).isDir()) QSKIP("no /sys/kernel to refuse root");
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        KeyStore store(folder + "/lastbank-keys.txt");
+        QString error;
+        QCOMPARE(store.remember({{0x11111111, 1, 32768, 2, 8192}}, &error), -1);
+        QVERIFY2(error.startsWith("Permission denied: " + folder +
+                                  "/lastbank-keys.txt.lock may "
+                                  "not be written by this user"),
+                 qPrintable(error));
+        QVERIFY(!error.contains("Another program"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "jobrunner.h"
 #include "jobs/keystore.h"
 #include "jobs/naming.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,6 +240,36 @@ class RobustTest : public QObject {
         QVERIFY2(r.out.contains(line) || r.err.contains(line), qPrintable(details(r)));
         // A refusal before the job: nothing was sent that started one.
         if (exitCode != 0) QVERIFY2(!r.out.contains(">Operation failure."), qPrintable(details(r)));
+    }
+
+    // A holder that never lets go and never changes the file ends the wait
+    // with Stalled (the bound is a second here, a minute in the programs);
+    // the stop flag ends it at the next try, whatever holds the lock.
+    void aStalledHolderOrAStopEndsTheWait() {
+        const QTemporaryDir scratch;
+        const QString path = scratch.path() + "/held";
+        LockHolder holder(path);
+        QVERIFY(holder.locked);
+        const std::string name = QFile::encodeName(path).toStdString();
+        platform::FileHandle file = platform::kNoFile;
+        bool created = false;
+        QCOMPARE(int(platform::openRegularForAppend(name, file, created)),
+                 int(platform::OpenResult::Opened));
+        int told = 0;
+        const platform::LockWatch watch{[](void* count) { ++*static_cast<int*>(count); }, &told};
+        int error = 0;
+        QCOMPARE(int(platform::lockExclusively(file, name, 1, watch, error)),
+                 int(platform::LockResult::Stalled));
+        QCOMPARE(told, 1);
+        platform::stopWaits();
+        const platform::LockResult stopped =
+            platform::lockExclusively(file, name, platform::kLockStallSeconds, watch, error);
+        platform::resumeWaits();
+        QCOMPARE(int(stopped), int(platform::LockResult::Stopped));
+        holder.release();
+        QCOMPARE(int(platform::lockExclusively(file, name, 1, watch, error)),
+                 int(platform::LockResult::Locked));
+        platform::closeFile(file);
     }
 
     // A folder the key file cannot be written in is named as a permission

@@ -75,51 +75,61 @@ QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The whole file, read only where it is a regular file of a key file's size.
-KeyFileText readKeyFile(const QString& path, QStringList* warnings) {
-    KeyFileText read;
+QString systemError() {
+    return QString::fromLocal8Bit(platform::errorText(platform::lastError()).c_str());
+}
+
+// The bytes of the file, read only where it is a regular file of a key
+// file's size; `failure` says why it may not be rewritten.
+QByteArray readKeyBytes(const QString& path, QString* failure) {
     platform::FileHandle handle = platform::kNoFile;
     int64_t size = 0;
     const platform::OpenResult opened =
         platform::openRegularForRead(QFile::encodeName(path).toStdString(), handle, size);
-    if (opened == platform::OpenResult::Missing) return read;
-    if (opened == platform::OpenResult::NotRegular)
-        read.failure = text(QT_TRANSLATE_NOOP("KeyStore", "%1 is not a regular file: move it "
-                                                          "away, then run the job again."))
-                           .arg(nativePath(path));
-    else if (opened != platform::OpenResult::Opened)
-        read.failure =
-            text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check its "
-                                               "permissions."))
-                .arg(nativePath(path),
-                     QString::fromLocal8Bit(platform::errorText(platform::lastError()).c_str()));
-    else if (size > kKeyFileLimit)
-        read.failure = text(QT_TRANSLATE_NOOP("KeyStore", "%1 is larger than %2 MiB, too large "
-                                                          "for a key file: move it away."))
-                           .arg(nativePath(path))
-                           .arg(kKeyFileLimit >> 20);
+    if (opened == platform::OpenResult::Missing) return QByteArray();
+    if (opened == platform::OpenResult::NotRegular) {
+        *failure = text(QT_TRANSLATE_NOOP("KeyStore", "%1 is not a regular file: move it away, "
+                                                      "then run the job again."))
+                       .arg(nativePath(path));
+        return QByteArray();
+    }
+    if (opened != platform::OpenResult::Opened) {
+        *failure = text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check its "
+                                                      "permissions."))
+                       .arg(nativePath(path), systemError());
+        return QByteArray();
+    }
+    if (size > kKeyFileLimit)
+        *failure = text(QT_TRANSLATE_NOOP("KeyStore", "%1 is larger than %2 MiB, too large for a "
+                                                      "key file: move it away."))
+                       .arg(nativePath(path))
+                       .arg(kKeyFileLimit >> 20);
     QByteArray bytes(int(std::min(size, kKeyFileLimit)), '\0');
     size_t got = 0;
-    if (opened == platform::OpenResult::Opened &&
-        !platform::readFileAt(handle, 0, bytes.data(), size_t(bytes.size()), got) &&
-        read.failure.isEmpty())
-        read.failure =
-            text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check the disk."))
-                .arg(nativePath(path),
-                     QString::fromLocal8Bit(platform::errorText(platform::lastError()).c_str()));
+    if (!platform::readFileAt(handle, 0, bytes.data(), size_t(bytes.size()), got) &&
+        failure->isEmpty())
+        *failure = text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check the disk."))
+                       .arg(nativePath(path), systemError());
     platform::closeFile(handle);
     bytes.truncate(int(got));
+    return bytes;
+}
+
+// Every line of the file in order, each damaged one named in `warnings`.
+KeyFileText readKeyFile(const QString& path, QStringList* warnings) {
+    KeyFileText read;
+    const QByteArray bytes = readKeyBytes(path, &read.failure);
     if (!read.failure.isEmpty() && warnings) *warnings << read.failure;
-    int number = 0;
-    for (const QByteArray& raw : bytes.split('\n')) {
-        ++number;
+    const QList<QByteArray> pieces = bytes.split('\n');
+    for (int i = 0; i < pieces.size(); ++i) {
+        const int number = i + 1;
         FileLine line;
-        line.text = raw.endsWith('\r') ? raw.left(raw.size() - 1) : raw;
+        line.text = pieces[i].endsWith('\r') ? pieces[i].left(pieces[i].size() - 1) : pieces[i];
         const QString trimmed = QString::fromUtf8(line.text).trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) {
             // The header is written anew; an empty last piece is the file's end.
             if ((number == 1 && trimmed.startsWith(kHeaderMark)) ||
-                (trimmed.isEmpty() && number == bytes.count('\n') + 1))
+                (trimmed.isEmpty() && number == pieces.size()))
                 continue;
         } else if (parseLine(trimmed, &line.key)) {
             line.isKey = true;

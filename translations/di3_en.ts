@@ -1081,7 +1081,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</source>
-        <translation>%1 is a file, not a folder: choose a folder, or give the file's name without the final separator.</translation>
+        <translation>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</translation>
     </message>
     <message>
         <source>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</source>

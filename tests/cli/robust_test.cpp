@@ -272,6 +272,29 @@ class RobustTest : public QObject {
         platform::closeFile(file);
     }
 
+    // A key file past any real size is read no further and never rewritten:
+    // its keys before the limit are used, and nothing of it is lost.
+    void aKeyFileTooLargeIsReadNoFurtherAndKept() {
+        const QTemporaryDir scratch;
+        const QString path = scratch.path() + "/lastbank-keys.txt";
+        QByteArray text = "12345678 1 32768 2 8192\n";
+        text += QByteArray(9 << 20, '#');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(text), qint64(text.size()));
+        }
+        KeyStore store(path);
+        QStringList warnings;
+        QCOMPARE(store.load(&warnings).size(), 1);
+        QVERIFY2(!warnings.filter("too large for a key file").isEmpty(),
+                 qPrintable(warnings.join('\n')));
+        QString error;
+        QCOMPARE(store.remember({{0x11111111, 1, 32768, 2, 8192}}, &error), -1);
+        QVERIFY2(error.contains("too large for a key file"), qPrintable(error));
+        QCOMPARE(contentOf(path), text);
+    }
+
     // A folder the key file cannot be written in is named as a permission
     // problem, not as a lock another program holds. Root passes the
     // permission bits; /sys refuses new files to root as well.

@@ -9,6 +9,7 @@
 #include "jobs/naming.h"
 #include "jobs/search.h"
 #include "jobs/verification.h"
+#include "platform/files.h"
 #include "records/crc32.h"
 #include "script/driver.h"
 #include "script/scripthost.h"
@@ -95,6 +96,7 @@ FamicomThread::~FamicomThread() {
 
 void FamicomThread::canceled() {
     cancel = 1;
+    platform::stopWaits();
 }
 
 void FamicomThread::logLine(const std::string& utf8) {
@@ -168,6 +170,7 @@ static void repeatAcross(uint8_t* data, int size, int window) {
 
 void FamicomThread::run() {
     cancel = 0;
+    platform::resumeWaits();
     progressShown = -1;
     cpuPos = 0;
     ppuPos = 0;

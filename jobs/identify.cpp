@@ -7,6 +7,7 @@
 #include "jobs/deviceaccess.h"
 #include "jobs/keystore.h"
 #include "jobs/search.h"
+#include "jobs/userfiles.h"
 #include "records/crc32.h"
 
 #include <QCoreApplication>
@@ -248,9 +249,7 @@ void prepareSearch(JobRecord& job, const SettingsRecord& settings, const QString
 
 ImageKey keyFromImage(const QString& path) {
     ImageKey found{ImageKey::Unreadable, QString()};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return found;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readInesImage(path);
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     const size_t length = static_cast<size_t>(bytes.size());
     if (length < kInesHeaderBytes || std::memcmp(data, kInesMagic, sizeof kInesMagic) != 0)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/images.h"
 
+#include "jobs/userfiles.h"
+
 #include "records/jobrecord.h"
 #include "records/mirroring.h"
 
@@ -250,6 +252,11 @@ QString outputFileFailure(const QString& path) {
 
 QString outputFolderFailure(const QString& folderPath) {
     const PathState folder = folderState(folderPath);
+    if (folder.exists && !folder.kind)
+        return text(QT_TRANSLATE_NOOP("MainTab", "%1 is a file, not a folder: choose a folder, or "
+                                                 "give the file's name without the final "
+                                                 "separator."))
+            .arg(QDir::toNativeSeparators(folderPath));
     if (!folder.kind)
         return text(QT_TRANSLATE_NOOP("MainTab", "The folder %1 does not exist: create it, or "
                                                  "choose another folder."))
@@ -266,12 +273,7 @@ int64_t inesImageLength(const uint8_t* header) {
 }
 
 uint32_t readLocalFile(const QString& path, uint8_t* buffer, uint32_t count, uint32_t offset) {
-    if (!buffer) return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    if (!file.seek(offset)) return 0;
-    const qint64 got = file.read(reinterpret_cast<char*>(buffer), count);
-    return got > 0 ? static_cast<uint32_t>(got) : 0;
+    return readRegularFile(path, buffer, count, offset);
 }
 
 // The Windows writers are in images_windows.cpp.

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/keystore.h"
 
+#include "platform/files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextStream>
+
+#include <vector>
 
 namespace {
 
@@ -16,7 +18,10 @@ const QString kFileName = QStringLiteral("lastbank-keys.txt");
 const QString kHeader =
     QStringLiteral("# Norvo Driver: remembered last-bank keys. key prg-crc prg-bytes chr-crc "
                    "chr-bytes (hex, decimal sizes)");
-constexpr int kLockWaitMs = 10000;
+// Far more than a key file of every cartridge ever made needs (a line is
+// about 45 bytes); a larger file is read no further and not rewritten.
+constexpr int64_t kKeyFileLimit = 8 << 20;
+const QLatin1String kHeaderMark("# Norvo Driver:");
 constexpr int kFields = 5;
 constexpr int kHex = 16;
 constexpr int kHexDigits = 8;
@@ -27,7 +32,8 @@ QString text(const char* source) {
 
 bool parseLine(const QString& line, RememberedKey* key) {
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (fields.size() != kFields) return false;
+    // Fields after these are for other versions of the program.
+    if (fields.size() < kFields) return false;
     bool ok[kFields] = {};
     key->key = fields[0].toUInt(&ok[0], kHex);
     key->prgCrc = fields[1].toUInt(&ok[1], kHex);
@@ -52,6 +58,187 @@ bool sameChips(const RememberedKey& a, const RememberedKey& b) {
            a.chrSize == b.chrSize;
 }
 
+// A line of the key file as read: a key, or a comment or a line that cannot
+// be read, which a rewrite keeps as it is.
+struct FileLine {
+    QByteArray text;
+    bool isKey = false;
+    RememberedKey key{};
+};
+
+struct KeyFileText {
+    std::vector<FileLine> lines;
+    QString failure; // why the file cannot be rewritten; empty when it can
+};
+
+QString nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString systemError() {
+    return QString::fromLocal8Bit(platform::errorText(platform::lastError()).c_str());
+}
+
+// The bytes of the file, read only where it is a regular file of a key
+// file's size; `failure` says why it may not be rewritten.
+QByteArray readKeyBytes(const QString& path, QString* failure) {
+    platform::FileHandle handle = platform::kNoFile;
+    int64_t size = 0;
+    const platform::OpenResult opened =
+        platform::openRegularForRead(QFile::encodeName(path).toStdString(), handle, size);
+    if (opened == platform::OpenResult::Missing) return QByteArray();
+    if (opened == platform::OpenResult::NotRegular) {
+        *failure = text(QT_TRANSLATE_NOOP("KeyStore", "%1 is not a regular file: move it away, "
+                                                      "then run the job again."))
+                       .arg(nativePath(path));
+        return QByteArray();
+    }
+    if (opened != platform::OpenResult::Opened) {
+        *failure = text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check its "
+                                                      "permissions."))
+                       .arg(nativePath(path), systemError());
+        return QByteArray();
+    }
+    if (size > kKeyFileLimit)
+        *failure = text(QT_TRANSLATE_NOOP("KeyStore", "%1 is larger than %2 MiB, too large for a "
+                                                      "key file: move it away."))
+                       .arg(nativePath(path))
+                       .arg(kKeyFileLimit >> 20);
+    QByteArray bytes(int(std::min(size, kKeyFileLimit)), '\0');
+    size_t got = 0;
+    if (!platform::readFileAt(handle, 0, bytes.data(), size_t(bytes.size()), got) &&
+        failure->isEmpty())
+        *failure = text(QT_TRANSLATE_NOOP("KeyStore", "Cannot read %1 (%2): check the disk."))
+                       .arg(nativePath(path), systemError());
+    platform::closeFile(handle);
+    bytes.truncate(int(got));
+    return bytes;
+}
+
+// Every line of the file in order, each damaged one named in `warnings`.
+KeyFileText readKeyFile(const QString& path, QStringList* warnings) {
+    KeyFileText read;
+    const QByteArray bytes = readKeyBytes(path, &read.failure);
+    if (!read.failure.isEmpty() && warnings) *warnings << read.failure;
+    const QList<QByteArray> pieces = bytes.split('\n');
+    for (int i = 0; i < pieces.size(); ++i) {
+        const int number = i + 1;
+        FileLine line;
+        line.text = pieces[i].endsWith('\r') ? pieces[i].left(pieces[i].size() - 1) : pieces[i];
+        const QString trimmed = QString::fromUtf8(line.text).trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) {
+            // The header is written anew; an empty last piece is the file's end.
+            if ((number == 1 && trimmed.startsWith(kHeaderMark)) ||
+                (trimmed.isEmpty() && number == pieces.size()))
+                continue;
+        } else if (parseLine(trimmed, &line.key)) {
+            line.isKey = true;
+        } else if (warnings) {
+            *warnings << text(QT_TRANSLATE_NOOP("KeyStore",
+                                                "Warning: skipped damaged line %1 of %2; the other "
+                                                "keys are used."))
+                             .arg(number)
+                             .arg(nativePath(path));
+        }
+        read.lines.push_back(line);
+    }
+    return read;
+}
+
+// The new text: every line read kept where it was, a key line as it was while
+// its key is unchanged, the new keys at the end.
+QByteArray keyFileBytes(const std::vector<FileLine>& lines, const QVector<RememberedKey>& keys) {
+    QByteArray out = kHeader.toUtf8() + '\n';
+    std::vector<bool> written(size_t(keys.size()), false);
+    for (const FileLine& line : lines) {
+        if (!line.isKey) {
+            out += line.text + '\n';
+            continue;
+        }
+        for (int i = 0; i < keys.size(); ++i) {
+            if (written[size_t(i)] || keys[i].key != line.key.key) continue;
+            written[size_t(i)] = true;
+            out += (sameChips(keys[i], line.key) ? line.text : lineOf(keys[i]).toUtf8()) + '\n';
+            break;
+        }
+    }
+    for (int i = 0; i < keys.size(); ++i)
+        if (!written[size_t(i)]) out += lineOf(keys[i]).toUtf8() + '\n';
+    return out;
+}
+
+QString lockFailure(platform::LockResult result, int error, const QString& lockPath) {
+    switch (result) {
+    case platform::LockResult::Stopped:
+        return text(QT_TRANSLATE_NOOP("KeyStore", "Stopped while another program held %1: the "
+                                                  "key file was not changed."))
+            .arg(nativePath(lockPath));
+    case platform::LockResult::Stalled:
+        return text(QT_TRANSLATE_NOOP("KeyStore",
+                                      "Another program has held %1 for %2 seconds without "
+                                      "changing the key file, which was not changed: close that "
+                                      "program and try again."))
+            .arg(nativePath(lockPath))
+            .arg(platform::kLockStallSeconds);
+    default:
+        return text(QT_TRANSLATE_NOOP("KeyStore", "Cannot lock %1 (%2): the key file was not "
+                                                  "changed."))
+            .arg(nativePath(lockPath), QString::fromLocal8Bit(platform::errorText(error).c_str()));
+    }
+}
+
+// The lock file beside the key file, locked; it stays, as a file removed
+// while a second program waits on it would let a third lock a new one.
+struct Waiting {
+    const std::function<void(const QString&)>* log;
+    QString path;
+
+    static void tell(void* context) {
+        const auto* self = static_cast<const Waiting*>(context);
+        if (*self->log)
+            (*self->log)(text(QT_TRANSLATE_NOOP("KeyStore", "Waiting for %1: another program "
+                                                            "holds it (at most %2 seconds while "
+                                                            "the key file does not change)."))
+                             .arg(nativePath(self->path))
+                             .arg(platform::kLockStallSeconds));
+    }
+};
+
+platform::FileHandle lockKeyFile(const QString& file,
+                                 const std::function<void(const QString&)>& waiting,
+                                 QString* error) {
+    const QString lockPath = file + QStringLiteral(".lock");
+    platform::FileHandle lock = platform::kNoFile;
+    bool created = false;
+    const platform::OpenResult opened =
+        platform::openRegularForAppend(QFile::encodeName(lockPath).toStdString(), lock, created);
+    if (opened == platform::OpenResult::Denied) {
+        *error = text(QT_TRANSLATE_NOOP("KeyStore", "Permission denied: %1 may not be written "
+                                                    "by this user, so the key file was not "
+                                                    "changed. Check the permissions of its "
+                                                    "folder."))
+                     .arg(nativePath(lockPath));
+        return platform::kNoFile;
+    }
+    if (opened != platform::OpenResult::Opened) {
+        *error = lockFailure(platform::LockResult::Failed, platform::lastError(), lockPath);
+        if (opened == platform::OpenResult::NotRegular)
+            *error = text(QT_TRANSLATE_NOOP("KeyStore", "%1 is not a regular file: move it "
+                                                        "away, then run the job again."))
+                         .arg(nativePath(lockPath));
+        return platform::kNoFile;
+    }
+    int failure = 0;
+    Waiting notice{&waiting, lockPath};
+    const platform::LockResult result =
+        platform::lockExclusively(lock, QFile::encodeName(file).toStdString(),
+                                  platform::kLockStallSeconds, {&Waiting::tell, &notice}, failure);
+    if (result == platform::LockResult::Locked) return lock;
+    platform::closeFile(lock);
+    *error = lockFailure(result, failure, lockPath);
+    return platform::kNoFile;
+}
+
 } // namespace
 
 QString keyText(uint32_t key) {
@@ -66,25 +253,8 @@ KeyStore::KeyStore(const QString& path) : file(path) {}
 
 QVector<RememberedKey> KeyStore::load(QStringList* warnings) const {
     QVector<RememberedKey> keys;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
-    int number = 0;
-    while (!in.atEnd()) {
-        const QString line = QString::fromUtf8(in.readLine()).trimmed();
-        ++number;
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-        RememberedKey key{};
-        if (parseLine(line, &key)) {
-            keys << key;
-        } else if (warnings) {
-            *warnings
-                << text(QT_TRANSLATE_NOOP(
-                            "KeyStore",
-                            "Warning: skipped damaged line %1 of %2; the other keys are used."))
-                       .arg(number)
-                       .arg(QDir::toNativeSeparators(file));
-        }
-    }
+    for (const FileLine& line : readKeyFile(file, warnings).lines)
+        if (line.isKey) keys << line.key;
     return keys;
 }
 
@@ -96,28 +266,32 @@ template <typename Change> int KeyStore::rewrite(Change change, QString* error) 
                      .arg(QDir::toNativeSeparators(folder));
         return -1;
     }
-    QLockFile lock(file + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kLockWaitMs * 3);
-    if (!lock.tryLock(kLockWaitMs)) {
-        *error = text(QT_TRANSLATE_NOOP(
-                          "KeyStore", "Another program holds %1: try again when it has finished."))
-                     .arg(QDir::toNativeSeparators(file + QStringLiteral(".lock")));
+    const platform::FileHandle lock = lockKeyFile(file, waiting, error);
+    if (lock == platform::kNoFile) return -1;
+    const int changed = rewriteLocked(change, error);
+    platform::unlockFile(lock);
+    platform::closeFile(lock);
+    return changed;
+}
+
+template <typename Change> int KeyStore::rewriteLocked(Change change, QString* error) {
+    const KeyFileText read = readKeyFile(file, nullptr);
+    if (!read.failure.isEmpty()) {
+        *error = read.failure;
         return -1;
     }
-    QVector<RememberedKey> keys = load();
+    QVector<RememberedKey> keys;
+    for (const FileLine& line : read.lines)
+        if (line.isKey) keys << line.key;
     const int changed = change(keys);
     if (changed == 0) return 0;
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!out.open(QIODevice::WriteOnly)) {
         *error = text(QT_TRANSLATE_NOOP("KeyStore", "Cannot write %1: check its permissions."))
                      .arg(QDir::toNativeSeparators(file));
         return -1;
     }
-    QTextStream stream(&out);
-    stream << kHeader << '\n';
-    for (const RememberedKey& key : keys)
-        stream << lineOf(key) << '\n';
-    stream.flush();
+    out.write(keyFileBytes(read.lines, keys));
     if (!out.commit()) {
         *error = text(QT_TRANSLATE_NOOP(
                           "KeyStore", "Cannot write %1: check the free space and its permissions."))

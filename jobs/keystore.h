@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 // The last-bank keys the program has learnt: each ties the CRC-32 of the
 // 8 KiB at $E000 to a catalogue row, named by its PRG and CHR checksums and
@@ -28,20 +29,29 @@ class KeyStore {
     const QString& path() const { return file; }
 
     // Every readable key, in file order; a damaged line is skipped and named
-    // in `warnings`. A missing file holds no keys.
+    // in `warnings`, and kept as it is (as are comments) when the file is
+    // rewritten. A missing file holds no keys; only a regular file of a key
+    // file's size is read.
     QVector<RememberedKey> load(QStringList* warnings = nullptr) const;
 
     // Adds the keys not yet in the file (a key already there with other chips
     // is replaced). Under the lock the file is read again and merged, then
     // replaced as a whole, so two programs writing at once lose nothing. The
-    // number of keys added or changed, -1 after setting `error`.
+    // lock (platform/files.h) dies with its holder; its wait ends on a stop of
+    // waits or when the holder stalls. The number of keys added or changed,
+    // -1 after setting `error`.
     int remember(const QVector<RememberedKey>& keys, QString* error);
 
     // Drops one key, or all with `all`; the number dropped, -1 on error.
     int forget(uint32_t key, bool all, QString* error);
 
+    // Gets the line to log when another program holds the key file's lock.
+    void setWaitNotice(std::function<void(const QString&)> notice) { waiting = std::move(notice); }
+
   private:
+    std::function<void(const QString&)> waiting;
     template <typename Change> int rewrite(Change change, QString* error);
+    template <typename Change> int rewriteLocked(Change change, QString* error);
     QString file;
 };
 

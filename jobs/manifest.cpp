@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/manifest.h"
 
+#include "platform/files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-
-#include <cerrno>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 const char* const kStatusVerified = "verified";
 const char* const kStatusMismatch = "mismatch";
@@ -25,9 +17,6 @@ const char* const kStatusNotVerified = "not verified";
 namespace {
 
 constexpr int kCrcDigits = 8;
-#ifndef _WIN32
-constexpr mode_t kNewFileMode = 0666;
-#endif
 
 const char* const kColumns[] = {
     "date",     "job",       "file",      "name",      "mapper",   "prg_size",
@@ -49,38 +38,67 @@ QString hex8(uint32_t value) {
     return QStringLiteral("%1").arg(value, kCrcDigits, 16, QLatin1Char('0')).toUpper();
 }
 
-// Writes all of `bytes` at the end of the locked file; a short write is
-// continued, never repeated from the start.
-#ifdef _WIN32
-QString appendLocked(HANDLE file, const QByteArray& row) {
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file, &size)) return qt_error_string(int(GetLastError()));
-    const QByteArray bytes = size.QuadPart == 0 ? manifestHeader() + row : row;
-    DWORD done = 0;
-    while (done < DWORD(bytes.size())) {
-        DWORD put = 0;
-        if (!WriteFile(file, bytes.constData() + done, DWORD(bytes.size()) - done, &put, nullptr) ||
-            put == 0)
-            return qt_error_string(int(GetLastError()));
-        done += put;
+// The bytes that go out for a row: the header first in an empty file, and a
+// line break first where the last line lacks one (a manifest edited by hand,
+// or written by another program), or the row would be glued onto it.
+bool rowBytes(platform::FileHandle file, int64_t length, const QByteArray& row, QByteArray* bytes) {
+    if (length == 0) {
+        *bytes = manifestHeader() + row;
+        return true;
     }
-    return FlushFileBuffers(file) ? QString() : qt_error_string(int(GetLastError()));
+    char last = 0;
+    size_t got = 0;
+    if (!platform::readFileAt(file, length - 1, &last, 1, got) || got != 1) return false;
+    *bytes = last == '\n' ? row : '\n' + row;
+    return true;
 }
-#else
-QString appendLocked(int fd, const QByteArray& row) {
-    struct stat info;
-    if (::fstat(fd, &info) != 0) return qt_error_string(errno);
-    const QByteArray bytes = info.st_size == 0 ? manifestHeader() + row : row;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return qt_error_string(put < 0 ? errno : ENOSPC);
-        done += put;
+
+QString systemText(int error) {
+    return QString::fromLocal8Bit(platform::errorText(error).c_str());
+}
+
+QString openFailure(platform::OpenResult result) {
+    if (result == platform::OpenResult::NotRegular)
+        return text(QT_TRANSLATE_NOOP("Manifest", "it is not a regular file"));
+    return systemText(platform::lastError());
+}
+
+// Under the lock: the length is the one every writer agrees on.
+QString appendLocked(platform::FileHandle file, const QByteArray& row) {
+    const int64_t length = platform::fileLength(file);
+    QByteArray bytes;
+    if (length < 0 || !rowBytes(file, length, row, &bytes))
+        return systemText(platform::lastError());
+    int error = 0;
+    if (!platform::appendWhole(file, length, bytes.constData(), size_t(bytes.size()), error))
+        return systemText(error);
+    return QString();
+}
+
+struct Waiting {
+    const std::function<void(const QString&)>* log;
+    QString path;
+
+    static void tell(void* context) {
+        const auto* self = static_cast<const Waiting*>(context);
+        if (*self->log)
+            (*self->log)(text(QT_TRANSLATE_NOOP("Manifest", "Waiting for the manifest %1: "
+                                                            "another program holds its lock "
+                                                            "(at most %2 seconds while it does not "
+                                                            "change it)."))
+                             .arg(QDir::toNativeSeparators(self->path))
+                             .arg(platform::kLockStallSeconds));
     }
-    return ::fsync(fd) == 0 ? QString() : qt_error_string(errno);
+    platform::LockWatch watch() { return {&Waiting::tell, this}; }
+};
+
+QString unwrittenLine(const QString& path, const QString& why) {
+    return text(QT_TRANSLATE_NOOP(
+                    "Manifest",
+                    "The manifest %1 could not be written (%2): the job's file is kept; add its "
+                    "row later by running the job again with --manifest."))
+        .arg(QDir::toNativeSeparators(path), why);
 }
-#endif
 
 } // namespace
 
@@ -113,45 +131,35 @@ QByteArray manifestRow(const QDateTime& when, const QString& job, const JobFacts
     return line + '\n';
 }
 
-QString appendManifestRow(const QString& path, const QByteArray& row) {
+QString appendManifestRow(const QString& path, const QByteArray& row,
+                          const std::function<void(const QString&)>& waiting) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    platform::FileHandle file = platform::kNoFile;
+    bool created = false;
+    const platform::OpenResult opened = platform::openRegularForAppend(name, file, created);
+    if (opened != platform::OpenResult::Opened) return unwrittenLine(path, openFailure(opened));
+    int error = 0;
     QString failure;
-#ifdef _WIN32
-    // FILE_APPEND_DATA without FILE_WRITE_DATA: every write goes to the end.
-    const HANDLE file = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(),
-                                    GENERIC_READ | FILE_APPEND_DATA | SYNCHRONIZE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        failure = qt_error_string(int(GetLastError()));
-    } else {
-        OVERLAPPED whole{};
-        if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
-            failure = qt_error_string(int(GetLastError()));
-        } else {
-            failure = appendLocked(file, row);
-            UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
-        }
-        CloseHandle(file);
+    Waiting notice{&waiting, path};
+    switch (
+        platform::lockExclusively(file, name, platform::kLockStallSeconds, notice.watch(), error)) {
+    case platform::LockResult::Locked:
+        failure = appendLocked(file, row);
+        platform::unlockFile(file);
+        break;
+    case platform::LockResult::Stopped:
+        failure = text(QT_TRANSLATE_NOOP(
+            "Manifest", "stopped while another program held its lock; the row was not added"));
+        break;
+    case platform::LockResult::Stalled:
+        failure = text(QT_TRANSLATE_NOOP("Manifest", "another program has held its lock for %1 "
+                                                     "seconds without writing to it"))
+                      .arg(platform::kLockStallSeconds);
+        break;
+    case platform::LockResult::Failed:
+        failure = systemText(error);
+        break;
     }
-#else
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kNewFileMode);
-    if (fd < 0) {
-        failure = qt_error_string(errno);
-    } else {
-        int locked;
-        do
-            locked = ::flock(fd, LOCK_EX);
-        while (locked != 0 && errno == EINTR);
-        failure = locked == 0 ? appendLocked(fd, row) : qt_error_string(errno);
-        ::close(fd);
-    }
-#endif
-    if (failure.isEmpty()) return QString();
-    return text(
-               QT_TRANSLATE_NOOP(
-                   "Manifest",
-                   "The manifest %1 could not be written (%2): the job's file is kept; add its row "
-                   "later by running the job again with --manifest."))
-        .arg(QDir::toNativeSeparators(path), failure);
+    platform::closeFile(file);
+    return failure.isEmpty() ? QString() : unwrittenLine(path, failure);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // The collection manifest: a CSV file that gets one row per finished job.
 
@@ -40,8 +41,12 @@ QByteArray manifestHeader();
 // quote or a line break.
 QByteArray manifestRow(const QDateTime& when, const QString& job, const JobFacts& facts);
 
-// Appends the row, with the header first when the file is new or empty. The
-// file is never truncated, and each writer holds an exclusive lock for the
-// header check and its row, which goes out in one write. An empty text on
-// success, else the line to log.
-QString appendManifestRow(const QString& path, const QByteArray& row);
+// Appends the row, with the header first when the file is new or empty and a
+// line break first when its last line has none. Each writer holds an
+// exclusive lock for the check and its row; a write that fails is cut off
+// again, so a row is whole or absent. The lock wait ends on a stop of waits
+// (platform/files.h) or when its holder stalls. Only a regular file is
+// written. An empty text on success, else the line to log.
+// `waiting` gets the line to log when another program holds the lock.
+QString appendManifestRow(const QString& path, const QByteArray& row,
+                          const std::function<void(const QString&)>& waiting = {});

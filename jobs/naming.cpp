@@ -3,6 +3,7 @@
 
 #include "cartdb/lookup.h"
 #include "jobs/images.h"
+#include "jobs/userfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +30,6 @@ constexpr int kMaxNumber = 9999;
 // A name that appears and vanishes again between the checks is tried again
 // this often before the next number is taken.
 constexpr int kRetriesPerName = 3;
-constexpr qint64 kCompareChunk = 1 << 16;
 
 bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -93,17 +93,9 @@ std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
+// A FIFO or a device under the name is never opened to wait on.
 bool holdsExactly(const QString& path, const uint8_t* buffer, uint32_t count) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != qint64(count)) return false;
-    std::unique_ptr<char[]> chunk(new char[kCompareChunk]);
-    qint64 at = 0;
-    while (at < qint64(count)) {
-        const qint64 got = file.read(chunk.get(), std::min(kCompareChunk, qint64(count) - at));
-        if (got <= 0 || std::memcmp(chunk.get(), buffer + at, size_t(got)) != 0) return false;
-        at += got;
-    }
-    return true;
+    return regularFileHolds(path, buffer, count);
 }
 
 } // namespace

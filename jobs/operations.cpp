@@ -5,8 +5,10 @@
 #include "jobs/images.h"
 #include "jobs/prepare.h"
 #include "jobs/settingslists.h"
+#include "jobs/userfiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -96,6 +98,16 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
         int mapper = 0;
         if (!checkImageHeader(path, &mapper, log)) return false;
         select.selectMmcType(mapper);
+    }
+    // Before the device is touched: a save to write is read from a file, not
+    // a FIFO or a device that would hold the job.
+    if (operation.fileMode == JobOperation::Open && !operation.checksImage && !path.isEmpty() &&
+        !isReadableRegularFile(path)) {
+        log.line(text(QT_TRANSLATE_NOOP("MainTab", "%1 cannot be read: it does not exist, or is "
+                                                   "no regular file you may read. Choose the "
+                                                   ".sav file to write."))
+                     .arg(QDir::toNativeSeparators(path)));
+        return false;
     }
     // Before the device is touched: a dump must not run to find that its
     // file cannot be written.

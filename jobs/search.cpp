@@ -3,8 +3,11 @@
 
 #include "cartdb/searchindex.h"
 #include "device/device.h"
+#include "device/protocol.h"
 #include "jobs/deviceaccess.h"
+#include "platform/platform.h"
 #include "records/crc32.h"
+#include "script/compiledform.h"
 #include "script/driver.h"
 #include "script/scripthost.h"
 
@@ -110,7 +113,8 @@ bool runTrial(JobRecord& job, const std::string& script, Stage stage, uint32_t s
     job.trialReadDone = done;
     HSQUIRRELVM vm = createScriptVm(&job);
     registerJobNatives(vm, kJobDump);
-    bool ok = SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQFalse));
+    bool ok =
+        isScriptFile(script) && SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQFalse));
     if (ok) {
         const SQChar* entry = stage == Stage::Prg ? "cpu_dump" : "ppu_dump";
         ok = SQ_SUCCEEDED(callEntryPoint(
@@ -365,6 +369,19 @@ const std::vector<uint32_t>& mappersLeftOutOfSearch() {
     return mappers;
 }
 
+namespace {
+
+// The reader's files are there as long as the reader is: a root without them,
+// or another volume now, is a reader unplugged in the middle of the search.
+bool readerGone() {
+    if (deviceLost() || !deviceStillThere()) return true;
+    platform::System& system = platform::current();
+    return system.entryKind(system.filePath(deviceLetter(), protocol::kIdentityFile)) !=
+           platform::EntryKind::OtherFile;
+}
+
+} // namespace
+
 bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::string& scriptDir,
                      std::vector<SearchStep>* steps) {
     Search search(catalogue, job, scriptDir, steps);
@@ -372,6 +389,15 @@ bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::
     job.searchRow = found;
     job.trial = false;
     const bool restored = found == kSearchFailed || search.restorePowerOnView();
+    // Reads that fail because the reader went away say nothing of the board.
+    if ((found == kSearchFailed || !restored) && readerGone()) {
+        job.searchRow = kSearchFailed;
+        job.reportLine(QCoreApplication::translate(
+                           "MainTab", "The reader was lost during the search: the cartridge is "
+                                      "not identified. Plug the reader in again, then run Info.")
+                           .toStdString());
+        return false;
+    }
     if (found == kSearchFailed) {
         job.reportLine(
             QCoreApplication::translate("MainTab", "Read cartridge error.").toStdString());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/compiledform.h"
 
-#include <squirrel.h>
+#include "platform/files.h"
 
-#include <cstdio>
+#include <squirrel.h>
 
 namespace {
 
@@ -25,14 +25,25 @@ bool CompiledForm::loadsHere() const {
                          floatBytes == sizeof(SQFloat));
 }
 
+bool isScriptFile(const std::string& path) {
+    platform::FileHandle file = platform::kNoFile;
+    int64_t size = 0;
+    const bool regular =
+        platform::openRegularForRead(path, file, size) == platform::OpenResult::Opened;
+    platform::closeFile(file);
+    return regular;
+}
+
 CompiledForm compiledFormOf(const std::string& path) {
     CompiledForm form;
     unsigned char header[kHeaderBytes] = {};
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return form;
-    const size_t got = std::fread(header, 1, sizeof header, file);
-    std::fclose(file);
-    if (got < sizeof header) return form;
+    platform::FileHandle file = platform::kNoFile;
+    int64_t size = 0;
+    if (platform::openRegularForRead(path, file, size) != platform::OpenResult::Opened) return form;
+    size_t got = 0;
+    const bool read = platform::readFileAt(file, 0, header, sizeof header, got);
+    platform::closeFile(file);
+    if (!read || got < sizeof header) return form;
     const uint16_t mark = static_cast<uint16_t>(header[0] | header[1] << 8);
     if (mark != kBytecodeMark || little32(header + 2) != kStreamHead) return form;
     form.compiled = true;

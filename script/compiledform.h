@@ -16,6 +16,10 @@ struct CompiledForm {
     bool loadsHere() const;
 };
 
+// Whether `path` is a regular file that can be opened for reading: a script
+// is loaded only then, never from a FIFO or a device it would wait on.
+bool isScriptFile(const std::string& path);
+
 // Reads the start of the file; a file that cannot be read counts as source
 // and fails later where the script is loaded.
 CompiledForm compiledFormOf(const std::string& path);

@@ -306,7 +306,8 @@ bool loadScript(HSQUIRRELVM vm, JobRecord* job) {
                             .toStdString());
         return false;
     }
-    if (SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
+    if (!isScriptFile(path.toStdString()) ||
+        SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
         report(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         return false;
     }
@@ -491,9 +492,9 @@ bool restorePowerOnView(JobRecord* job) {
     bool ok = false;
     const SQInteger top = sq_gettop(vm);
     sq_setprintfunc(vm, scriptPrint, nullptr);
-    if (SQ_SUCCEEDED(sqstd_dofile(
-            vm, QString::fromStdString(job->scriptFile.utf8()).toLocal8Bit().constData(), SQFalse,
-            SQFalse)) &&
+    const QByteArray script = QString::fromStdString(job->scriptFile.utf8()).toLocal8Bit();
+    if (isScriptFile(script.toStdString()) &&
+        SQ_SUCCEEDED(sqstd_dofile(vm, script.constData(), SQFalse, SQFalse)) &&
         hasFunction(vm, "power_on"))
         ok = SQ_SUCCEEDED(callEntryPoint(vm, "power_on", job, {}));
     sq_settop(vm, top);

@@ -2,6 +2,7 @@
 #include "script/scripthost.h"
 
 #include "records/jobrecord.h"
+#include "script/compiledform.h"
 #include "script/vmmemory.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ struct VmState {
     bool quiet = false; // a look at the script, not its run: no output
     size_t errorLines = 0;
     size_t droppedLines = 0;
+    bool forJob = true; // the foreign pointer is the job's record
 };
 
 VmState* stateOf(HSQUIRRELVM vm) {
@@ -51,12 +53,25 @@ SQBool stopRequested(HSQUIRRELVM vm) {
 
 } // namespace
 
-HSQUIRRELVM createScriptVm(JobRecord* job) {
+namespace {
+
+// The one place of a VM's limits: its memory budget, and the print budget
+// its state counts. The call stack grows through the same allocator, so the
+// budget bounds the depth of calls too.
+HSQUIRRELVM createLimitedVm(void* context, bool forJob) {
     // The state outlives the VM: closeScriptVm closes the VM, then ends it.
     auto* state = new VmState;
+    state->forJob = forJob;
     HSQUIRRELVM vm = sq_open(kInitialStackSize);
     sq_setsharedforeignptr(vm, state);
-    sq_setforeignptr(vm, job);
+    sq_setforeignptr(vm, context);
+    return vm;
+}
+
+} // namespace
+
+HSQUIRRELVM createScriptVm(JobRecord* job) {
+    HSQUIRRELVM vm = createLimitedVm(job, true);
     sq_setstophook(vm, stopRequested);
     sq_setprintfunc(vm, scriptPrint, scriptErrorPrint);
     sq_pushroottable(vm);
@@ -65,9 +80,29 @@ HSQUIRRELVM createScriptVm(JobRecord* job) {
     return vm;
 }
 
+HSQUIRRELVM createCheckVm(void* context, SQPRINTFUNCTION print) {
+    HSQUIRRELVM vm = createLimitedVm(context, false);
+    sq_setprintfunc(vm, print, print);
+    return vm;
+}
+
+bool scriptPrintAllowed(HSQUIRRELVM vm, size_t bytes) {
+    VmState* state = stateOf(vm);
+    if (state->printed >= kPrintBudgetBytes) {
+        ++state->droppedLines;
+        return false;
+    }
+    state->printed += bytes;
+    return true;
+}
+
+size_t scriptPrintsDropped(HSQUIRRELVM vm) {
+    return stateOf(vm)->droppedLines;
+}
+
 void closeScriptVm(HSQUIRRELVM vm) {
     VmState* state = stateOf(vm);
-    auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+    auto* job = state->forJob ? static_cast<JobRecord*>(sq_getforeignptr(vm)) : nullptr;
     // A VM left in the middle of an allocation is never touched again; the
     // budget frees its memory wholesale.
     if (!state->memory.exhausted()) {
@@ -174,7 +209,8 @@ FlashLimits flashLimitsOf(const std::string& scriptPath, JobRecord* job) {
     try {
         // The script's top level only defines its functions and constants;
         // the entry points are not called.
-        if (SQ_SUCCEEDED(sqstd_dofile(vm, scriptPath.c_str(), SQFalse, SQFalse))) {
+        if (isScriptFile(scriptPath) &&
+            SQ_SUCCEEDED(sqstd_dofile(vm, scriptPath.c_str(), SQFalse, SQFalse))) {
             const SQInteger top = sq_gettop(vm);
             sq_pushroottable(vm);
             sq_pushstring(vm, "flash_limits", -1);

@@ -18,6 +18,16 @@ struct JobRecord;
 HSQUIRRELVM createScriptVm(JobRecord* job);
 void closeScriptVm(HSQUIRRELVM vm);
 
+// A VM under the same memory and print limits for a look at a script outside
+// any job (check-script): `context` is its foreign pointer, prints and errors
+// go to `print`, which asks scriptPrintAllowed before it keeps a line. No root
+// table is pushed. Closed with closeScriptVm, also after VmMemoryExhausted.
+HSQUIRRELVM createCheckVm(void* context, SQPRINTFUNCTION print);
+// Counts `bytes` against the VM's print budget; false (and the line counted as
+// dropped) once the budget is spent.
+bool scriptPrintAllowed(HSQUIRRELVM vm, size_t bytes);
+size_t scriptPrintsDropped(HSQUIRRELVM vm);
+
 // What a flash script states about its board's chips: flash_limits() returns
 // [PRG bytes, CHR bytes]. Asked without the device: only the script's top
 // level runs, with no output. `stated` is false when the script has no such

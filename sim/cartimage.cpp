@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/cartimage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,31 @@ constexpr uint8_t kFlag6Trainer = 0x04;
 constexpr uint8_t kFlag6FourScreen = 0x08;
 constexpr uint8_t kFlag7FormatMask = 0x0C;
 constexpr uint8_t kFlag7Nes20 = 0x08;
+
+constexpr int kLinkLimit = 40;
+
+size_t namedLength(const uint8_t* h) {
+    return kInesHeaderBytes + ((h[6] & kFlag6Trainer) ? kInesTrainerBytes : 0) +
+           size_t{h[4]} * kPrgUnitBytes + size_t{h[5]} * kChrUnitBytes;
+}
+
+// The file a write to `path` lands on: symbolic links followed, also one to a
+// file not made yet, so that the link stays and its target gets the data.
+std::string followLinks(std::string path) {
+    for (int i = 0; i < kLinkLimit; ++i) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) return path;
+        target.resize(static_cast<size_t>(n));
+        const size_t slash = path.rfind('/');
+        path = target.front() == '/' || slash == std::string::npos
+                   ? target
+                   : path.substr(0, slash + 1) + target;
+    }
+    return path;
+}
 
 ImageResult failure(std::string message) {
     ImageResult r;
@@ -57,7 +83,11 @@ ImageResult parseNes(const std::vector<uint8_t>& file) {
 ImageResult loadNes(const std::string& path) {
     std::vector<uint8_t> data;
     std::string error;
-    if (!readWholeFile(path, data, error)) return failure(error);
+    // The header first, then only as much as it names.
+    if (!readWholeFile(path, data, error, kInesHeaderBytes)) return failure(error);
+    if (data.size() == kInesHeaderBytes && std::memcmp(data.data(), kSignature, 4) == 0 &&
+        !readWholeFile(path, data, error, namedLength(data.data())))
+        return failure(error);
     ImageResult r = parseNes(data);
     if (!r.ok) r.message = path + ": " + r.message;
     return r;
@@ -78,25 +108,42 @@ std::vector<uint8_t> encodeNes(const CartImage& image) {
     return out;
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& data, std::string& error,
+                   size_t limit) {
+    // O_NONBLOCK: a FIFO or a device is refused, never waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        error = path + ": not a regular file";
         return false;
     }
     data.clear();
     uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    bool failed = false;
+    while (data.size() < limit) {
+        const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - data.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
         data.insert(data.end(), chunk, chunk + n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    }
+    ::close(fd);
     if (failed) error = path + ": read error";
     return !failed;
 }
 
-bool writeFileAtomic(const std::string& path, const std::vector<uint8_t>& data,
+bool writeFileAtomic(const std::string& chosen, const std::vector<uint8_t>& data,
                      std::string& error) {
+    const std::string path = followLinks(chosen);
     std::string tmp = path + ".XXXXXX";
     int fd = mkstemp(tmp.data());
     if (fd < 0) {

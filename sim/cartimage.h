@@ -3,6 +3,7 @@
 // writes the contents of rewritable boards back out.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,9 +35,13 @@ ImageResult parseNes(const std::vector<uint8_t>& file);
 ImageResult loadNes(const std::string& path);
 std::vector<uint8_t> encodeNes(const CartImage& image);
 
-// Whole-file reads and writes. writeFileAtomic goes through a temporary file
-// in the same folder and a rename, so a crash never leaves half a file.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& data, std::string& error);
+// Whole-file reads and writes. readWholeFile reads a regular file only (a
+// FIFO or device is refused without waiting) and at most `limit` bytes.
+// writeFileAtomic goes through a temporary file in the same folder and a
+// rename, so a crash never leaves half a file; a symbolic link is followed,
+// its target replaced and the link kept.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& data, std::string& error,
+                   size_t limit = SIZE_MAX);
 bool writeFileAtomic(const std::string& path, const std::vector<uint8_t>& data, std::string& error);
 
 } // namespace zsim

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zsim {
 
@@ -27,9 +29,15 @@ void appendString(std::string& out, const char* s) {
 } // namespace
 
 std::unique_ptr<EventLog> EventLog::open(const std::string& path, std::string& error) {
-    FILE* f = std::fopen(path.c_str(), "w");
+    // O_NONBLOCK: a FIFO with no reader is refused rather than waited on.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int flags = fd < 0 ? -1 : ::fcntl(fd, F_GETFL);
+    FILE* f =
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "w");
     if (!f) {
         error = path + ": " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
         return nullptr;
     }
     return std::make_unique<EventLog>(f, true);
@@ -83,8 +91,10 @@ EventLog::Line& EventLog::Line::nums(const char* key, const std::vector<int64_t>
 
 void EventLog::Line::write() {
     text_ += "}\n";
-    std::fputs(text_.c_str(), log_.out_);
-    std::fflush(log_.out_);
+    errno = 0;
+    const bool written = std::fputs(text_.c_str(), log_.out_) >= 0;
+    if ((std::fflush(log_.out_) != 0 || !written) && log_.error_ == 0)
+        log_.error_ = errno != 0 ? errno : EIO;
 }
 
 } // namespace zsim

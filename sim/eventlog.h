@@ -38,9 +38,14 @@ class EventLog {
 
     Line line(const char* type) { return Line(*this, type); }
 
+    // Whether a line could not be written, and the first error.
+    bool failed() const { return error_ != 0; }
+    int error() const { return error_; }
+
   private:
     FILE* out_;
     bool owned_;
+    int error_ = 0;
 };
 
 } // namespace zsim

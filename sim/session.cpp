@@ -34,7 +34,9 @@ bool loadSaveRam(Board& board, const std::string& path, std::string& error) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return true; // created at exit
     std::vector<uint8_t> data;
-    if (!readWholeFile(path, data, error)) return false;
+    // Far above any board's save RAM: a larger file is refused as too large.
+    constexpr size_t kSaveFileLimit = size_t{1} << 20;
+    if (!readWholeFile(path, data, error, kSaveFileLimit + 1)) return false;
     if (!board.takesSaveRamSize(data.size())) {
         // Refusing keeps the file: the exit would otherwise overwrite it.
         error = path + ": " + std::to_string(data.size()) + " bytes, the board's save RAM has " +
@@ -141,13 +143,20 @@ SessionResult startSession(const ServerOptions& o) {
 }
 
 bool finishSession(Session& s, const ServerOptions& o, std::string& error) {
-    Board* board = s.device ? s.device->board() : nullptr;
-    if (!board) return true;
+    // Tests read the log to prove what was or was not written: a log with
+    // lines missing must not end as a success.
     bool ok = true;
+    if (s.log && s.log->failed()) {
+        ok = false;
+        error = "the log " + o.log + " could not be written (" + std::strerror(s.log->error()) +
+                "): its lines are incomplete";
+    }
+    Board* board = s.device ? s.device->board() : nullptr;
+    if (!board) return ok;
     std::string e;
     if (!o.sav.empty() && !storeSaveRam(*board, o.sav, e)) {
         ok = false;
-        error += e;
+        error += (error.empty() ? "" : "; ") + e;
     }
     if (!o.saveFlash.empty() && !saveFlashImage(*board, o.saveFlash, e)) {
         ok = false;

@@ -187,6 +187,14 @@
         <source>No problems found.</source>
         <translation>没有发现问题。</translation>
     </message>
+    <message>
+        <source>it needs more than %1 MiB of memory, where a job stops it</source>
+        <translation>它需要超过 %1 MiB 的内存，任务在此时会将其停止</translation>
+    </message>
+    <message>
+        <source>(%1 more lines past the 8 MiB a job shows)</source>
+        <translation>（另有 %1 行超出任务显示的 8 MiB，未显示）</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -547,6 +555,10 @@ backups/ 中，程序永远不会删除这些备份。
         <source>Interrupted again: leaving at once.</source>
         <translation>再次中断：立即退出。</translation>
     </message>
+    <message>
+        <source>Stopped: the key file was not changed.</source>
+        <translation>已停止：键值文件未被更改。</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -698,7 +710,7 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>Another program holds %1: try again when it has finished.</source>
-        <translation>另一个程序正在使用 %1：请在其完成后重试。</translation>
+        <translation type="vanished">另一个程序正在使用 %1：请在其完成后重试。</translation>
     </message>
     <message>
         <source>Cannot write %1: check its permissions.</source>
@@ -707,6 +719,42 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Cannot write %1: check the free space and its permissions.</source>
         <translation>无法写入 %1：请检查可用空间和其权限。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: move it away, then run the job again.</source>
+        <translation>%1 不是普通文件：请将其移走，然后重新运行任务。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): check its permissions.</source>
+        <translation>无法读取 %1（%2）：请检查其权限。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, too large for a key file: move it away.</source>
+        <translation>%1 大于 %2 MiB，对键值文件来说太大：请将其移走。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): check the disk.</source>
+        <translation>无法读取 %1（%2）：请检查磁盘。</translation>
+    </message>
+    <message>
+        <source>Stopped while another program held %1: the key file was not changed.</source>
+        <translation>在另一个程序占用 %1 时已停止：键值文件未被更改。</translation>
+    </message>
+    <message>
+        <source>Another program has held %1 for %2 seconds without changing the key file, which was not changed: close that program and try again.</source>
+        <translation>另一个程序已占用 %1 达 %2 秒而未更改键值文件，键值文件未被更改：请关闭该程序后重试。</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1 (%2): the key file was not changed.</source>
+        <translation>无法锁定 %1（%2）：键值文件未被更改。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: another program holds it (at most %2 seconds while the key file does not change).</source>
+        <translation>正在等待 %1：另一个程序正在占用它（键值文件没有变化时最多等待 %2 秒）。</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1 may not be written by this user, so the key file was not changed. Check the permissions of its folder.</source>
+        <translation>权限不足：当前用户无权写入 %1，因此键值文件未被更改。请检查其所在文件夹的权限。</translation>
     </message>
 </context>
 <context>
@@ -1026,12 +1074,40 @@ backups/ 中，程序永远不会删除这些备份。
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>查找结束后卡带没有回到上电时的状态：请在下一个任务前拔下卡带并重新插入。</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</source>
+        <translation>%1 是文件而不是文件夹：请选择一个文件夹，或去掉末尾的分隔符以指定该文件名。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</source>
+        <translation>无法读取 %1：它不存在，或不是您可读取的普通文件。请选择要写入的 .sav 文件。</translation>
+    </message>
+    <message>
+        <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
+        <translation>查找过程中与读卡器的连接中断：未能识别卡带。请重新插入读卡器，然后运行“信息”。</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
     <message>
         <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
         <translation>无法写入清单 %1（%2）：作业的文件已保留；之后可再次以 --manifest 运行该作业来补上这一行。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>Waiting for the manifest %1: another program holds its lock (at most %2 seconds while it does not change it).</source>
+        <translation>正在等待清单 %1：另一个程序持有它的锁（该程序不修改清单时最多等待 %2 秒）。</translation>
+    </message>
+    <message>
+        <source>stopped while another program held its lock; the row was not added</source>
+        <translation>在另一个程序持有其锁时已停止；未添加这一行</translation>
+    </message>
+    <message>
+        <source>another program has held its lock for %1 seconds without writing to it</source>
+        <translation>另一个程序持有其锁已达 %1 秒而未写入</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,14 @@
         <source>No problems found.</source>
         <translation>No problems found.</translation>
     </message>
+    <message>
+        <source>it needs more than %1 MiB of memory, where a job stops it</source>
+        <translation>it needs more than %1 MiB of memory, where a job stops it</translation>
+    </message>
+    <message>
+        <source>(%1 more lines past the 8 MiB a job shows)</source>
+        <translation>(%1 more lines past the 8 MiB a job shows)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -552,6 +560,10 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>Interrupted again: leaving at once.</source>
         <translation>Interrupted again: leaving at once.</translation>
     </message>
+    <message>
+        <source>Stopped: the key file was not changed.</source>
+        <translation>Stopped: the key file was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -703,7 +715,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Another program holds %1: try again when it has finished.</source>
-        <translation>Another program holds %1: try again when it has finished.</translation>
+        <translation type="vanished">Another program holds %1: try again when it has finished.</translation>
     </message>
     <message>
         <source>Cannot write %1: check its permissions.</source>
@@ -712,6 +724,42 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Cannot write %1: check the free space and its permissions.</source>
         <translation>Cannot write %1: check the free space and its permissions.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: move it away, then run the job again.</source>
+        <translation>%1 is not a regular file: move it away, then run the job again.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): check its permissions.</source>
+        <translation>Cannot read %1 (%2): check its permissions.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, too large for a key file: move it away.</source>
+        <translation>%1 is larger than %2 MiB, too large for a key file: move it away.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): check the disk.</source>
+        <translation>Cannot read %1 (%2): check the disk.</translation>
+    </message>
+    <message>
+        <source>Stopped while another program held %1: the key file was not changed.</source>
+        <translation>Stopped while another program held %1: the key file was not changed.</translation>
+    </message>
+    <message>
+        <source>Another program has held %1 for %2 seconds without changing the key file, which was not changed: close that program and try again.</source>
+        <translation>Another program has held %1 for %2 seconds without changing the key file, which was not changed: close that program and try again.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1 (%2): the key file was not changed.</source>
+        <translation>Cannot lock %1 (%2): the key file was not changed.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: another program holds it (at most %2 seconds while the key file does not change).</source>
+        <translation>Waiting for %1: another program holds it (at most %2 seconds while the key file does not change).</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1 may not be written by this user, so the key file was not changed. Check the permissions of its folder.</source>
+        <translation>Permission denied: %1 may not be written by this user, so the key file was not changed. Check the permissions of its folder.</translation>
     </message>
 </context>
 <context>
@@ -1031,12 +1079,40 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</source>
+        <translation>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</source>
+        <translation>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</translation>
+    </message>
+    <message>
+        <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
+        <translation>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
     <message>
         <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
         <translation>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Waiting for the manifest %1: another program holds its lock (at most %2 seconds while it does not change it).</source>
+        <translation>Waiting for the manifest %1: another program holds its lock (at most %2 seconds while it does not change it).</translation>
+    </message>
+    <message>
+        <source>stopped while another program held its lock; the row was not added</source>
+        <translation>stopped while another program held its lock; the row was not added</translation>
+    </message>
+    <message>
+        <source>another program has held its lock for %1 seconds without writing to it</source>
+        <translation>another program has held its lock for %1 seconds without writing to it</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,14 @@
         <source>No problems found.</source>
         <translation>問題は見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>it needs more than %1 MiB of memory, where a job stops it</source>
+        <translation>%1 MiB を超えるメモリを必要とします（ジョブではここで停止されます）</translation>
+    </message>
+    <message>
+        <source>(%1 more lines past the 8 MiB a job shows)</source>
+        <translation>（ジョブが表示する 8 MiB を超えた %1 行は表示しません）</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -553,6 +561,10 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>Interrupted again: leaving at once.</source>
         <translation>再び中断しました: すぐに終了します。</translation>
     </message>
+    <message>
+        <source>Stopped: the key file was not changed.</source>
+        <translation>停止しました：キーファイルは変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -704,7 +716,7 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>Another program holds %1: try again when it has finished.</source>
-        <translation>別のプログラムが %1 を使っています。終わってから、もう一度お試しください。</translation>
+        <translation type="vanished">別のプログラムが %1 を使っています。終わってから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Cannot write %1: check its permissions.</source>
@@ -713,6 +725,42 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Cannot write %1: check the free space and its permissions.</source>
         <translation>%1 に書き込めません。空き容量とアクセス権を確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: move it away, then run the job again.</source>
+        <translation>%1 は通常のファイルではありません：移動してから、ジョブをもう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): check its permissions.</source>
+        <translation>%1 を読み込めません（%2）：アクセス権を確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, too large for a key file: move it away.</source>
+        <translation>%1 は %2 MiB より大きく、キーファイルとしては大きすぎます：移動してください。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 (%2): check the disk.</source>
+        <translation>%1 を読み込めません（%2）：ディスクを確認してください。</translation>
+    </message>
+    <message>
+        <source>Stopped while another program held %1: the key file was not changed.</source>
+        <translation>別のプログラムが %1 を使用している間に停止しました：キーファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Another program has held %1 for %2 seconds without changing the key file, which was not changed: close that program and try again.</source>
+        <translation>別のプログラムが %1 を %2 秒間使用したままキーファイルを変更していないため、キーファイルは変更されていません：そのプログラムを終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1 (%2): the key file was not changed.</source>
+        <translation>%1 をロックできません（%2）：キーファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: another program holds it (at most %2 seconds while the key file does not change).</source>
+        <translation>%1 を待っています：別のプログラムが使用中です（キーファイルが変化しない間は最大 %2 秒）。</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1 may not be written by this user, so the key file was not changed. Check the permissions of its folder.</source>
+        <translation>アクセスが拒否されました：このユーザーは %1 に書き込めないため、キーファイルは変更されていません。フォルダーのアクセス権を確認してください。</translation>
     </message>
 </context>
 <context>
@@ -1032,12 +1080,40 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>検索の後、カートリッジが電源投入時の状態に戻りませんでした。次のジョブの前にカートリッジを抜いて、もう一度差し込んでください。</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder: choose a folder, or give the file&apos;s name without the final separator.</source>
+        <translation>%1 はフォルダーではなくファイルです：フォルダーを選ぶか、末尾の区切り文字を付けずにファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it does not exist, or is no regular file you may read. Choose the .sav file to write.</source>
+        <translation>%1 を読み込めません：存在しないか、読み込める通常のファイルではありません。書き込む .sav ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
+        <translation>検索中にリーダーとの接続が失われました：カートリッジは識別されていません。リーダーを接続し直してから、「情報」を実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
     <message>
         <source>The manifest %1 could not be written (%2): the job&apos;s file is kept; add its row later by running the job again with --manifest.</source>
         <translation>マニフェスト %1 に書き込めませんでした (%2)。ジョブのファイルは残っています。後で --manifest を付けてジョブをもう一度実行すると行が追加されます。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Waiting for the manifest %1: another program holds its lock (at most %2 seconds while it does not change it).</source>
+        <translation>マニフェスト %1 を待っています：別のプログラムがロックしています（そのプログラムがマニフェストを変更しない間は最大 %2 秒）。</translation>
+    </message>
+    <message>
+        <source>stopped while another program held its lock; the row was not added</source>
+        <translation>別のプログラムがロックしている間に停止しました。行は追加されていません</translation>
+    </message>
+    <message>
+        <source>another program has held its lock for %1 seconds without writing to it</source>
+        <translation>別のプログラムが %1 秒間ロックしたまま書き込んでいません</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,11 @@
 #include "app/cli/checkboard.h"
 #include "app/cli/exitstatus.h"
 #include "script/compiledform.h"
+#include "script/scripthost.h"
+#include "script/vmmemory.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <squirrel.h>
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 void checkOut(const QString& line) {
@@ -29,7 +33,6 @@ void out(const QString& line) {
     checkOut(line);
 }
 
-constexpr SQInteger kStackSize = 1024;
 // The host calls every entry point with the job handle and two integers.
 constexpr SQInteger kEntryArguments = 3;
 // The host calls power_on with the job handle alone, after a stopped job.
@@ -69,6 +72,8 @@ void collectPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
+    // A job's print budget: a top level that prints without end is not kept.
+    if (!scriptPrintAllowed(vm, std::strlen(line) + 1)) return;
     inspectionOf(vm)->printed << QString::fromUtf8(line).trimmed();
 }
 
@@ -95,11 +100,7 @@ SQInteger runtimeError(HSQUIRRELVM vm) {
     return 0;
 }
 
-Inspection inspect(const QString& path) {
-    Inspection result;
-    HSQUIRRELVM vm = sq_open(kStackSize);
-    sq_setforeignptr(vm, &result);
-    sq_setprintfunc(vm, collectPrint, collectPrint);
+void runTopLevel(HSQUIRRELVM vm, const QString& path, Inspection& result) {
     sq_setcompilererrorhandler(vm, compileError);
     sq_newclosure(vm, runtimeError, 0);
     sq_seterrorhandler(vm);
@@ -114,8 +115,7 @@ Inspection inspect(const QString& path) {
             result.loadError = text(QT_TRANSLATE_NOOP("CheckScript", "cannot be loaded: %1"))
                                    .arg(QString::fromUtf8(why));
         }
-        sq_close(vm);
-        return result;
+        return;
     }
     sq_pushroottable(vm);
     if (SQ_FAILED(sq_call(vm, 1, SQFalse, SQTrue)) && result.topLevelError.isEmpty())
@@ -131,7 +131,25 @@ Inspection inspect(const QString& path) {
             result.functions[QString::fromUtf8(name)] = SQInteger(parameters) - 1;
         sq_pop(vm, 2);
     }
-    sq_close(vm);
+}
+
+// Under the memory and print limits of a job's VM.
+Inspection inspect(const QString& path) {
+    Inspection result;
+    HSQUIRRELVM vm = createCheckVm(&result, collectPrint);
+    try {
+        runTopLevel(vm, path, result);
+    } catch (const VmMemoryExhausted&) {
+        result.topLevelError =
+            text(QT_TRANSLATE_NOOP("CheckScript",
+                                   "it needs more than %1 MiB of memory, where a job stops it"))
+                .arg(kScriptMemoryLimit >> 20);
+    }
+    if (scriptPrintsDropped(vm) != 0)
+        result.printed << text(QT_TRANSLATE_NOOP("CheckScript",
+                                                 "(%1 more lines past the 8 MiB a job shows)"))
+                              .arg(scriptPrintsDropped(vm));
+    closeScriptVm(vm);
     return result;
 }
 
@@ -300,7 +318,7 @@ int nameDistance(const QString& a, const QString& b) {
 int checkScript(const CliOptions& options) {
     const QString& path = options.file;
     out(text(QT_TRANSLATE_NOOP("CheckScript", "Script %1")).arg(path));
-    if (!QFileInfo(path).isFile()) {
+    if (!isScriptFile(QFile::encodeName(path).toStdString())) {
         out(text(QT_TRANSLATE_NOOP("CheckScript", "Problem: %1 is not a file.")).arg(path));
         return kExitFailure;
     }

@@ -2,8 +2,10 @@
 #include "app/cli/keyscommand.h"
 
 #include "app/cli/exitstatus.h"
+#include "app/cli/signalwatch.h"
 #include "jobs/identify.h"
 #include "jobs/keystore.h"
+#include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +42,11 @@ int importKeys(const CliOptions& options, CliOutput& output, KeyStore& store) {
             continue;
         }
         for (const QString& path : imagesUnder(argument)) {
+            if (platform::waitsStopped()) {
+                output.line(text(
+                    QT_TRANSLATE_NOOP("CommandLine", "Stopped: the key file was not changed.")));
+                return kExitFailure;
+            }
             const ImageKey image = keyFromImage(path);
             const QString shown = QDir::toNativeSeparators(path);
             switch (image.kind) {
@@ -126,13 +133,25 @@ int forgetKeys(const CliOptions& options, CliOutput& output, KeyStore& store) {
 
 int runKeysCommand(const CliOptions& options, CliOutput& output) {
     KeyStore store;
+    store.setWaitNotice([&output](const QString& line) { output.note(line); });
+    // A stop ends a wait for the key file's lock; the handler alone sees it,
+    // as no event loop runs here.
+#ifdef _WIN32
+    const SignalWatch watch({SIGINT, SIGTERM});
+#else
+    const SignalWatch watch({SIGINT, SIGTERM, SIGHUP});
+#endif
+    int status = kExitFailure;
     switch (options.keysAction) {
     case KeysAction::Import:
-        return importKeys(options, output, store);
+        status = importKeys(options, output, store);
+        break;
     case KeysAction::List:
-        return listKeys(output, store);
+        status = listKeys(output, store);
+        break;
     case KeysAction::Forget:
-        return forgetKeys(options, output, store);
+        status = forgetKeys(options, output, store);
+        break;
     }
-    return kExitFailure;
+    return SignalWatch::lastSignal() != 0 ? kExitSignalBase + SignalWatch::lastSignal() : status;
 }

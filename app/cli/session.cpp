@@ -10,6 +10,8 @@
 #include "jobs/naming.h"
 #include "jobs/operations.h"
 #include "jobs/recordselector.h"
+#include "jobs/search.h"
+#include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -62,6 +64,7 @@ bool CliSession::identify() {
     prepareSearch(job, options.settings, appDir);
     output.startProgress([] { return false; });
     runWorker();
+    catalogueUnknown = !searchFound && job.searchRow == kSearchNotFound;
     return searchFound;
 }
 
@@ -96,6 +99,14 @@ int CliSession::run() {
         break;
     }
     const JobOperation& operation = jobOperation(kind);
+    // Before the device is touched: a folder to dump into that is none.
+    if (options.folderTarget) {
+        const QString notFolder = outputFolderFailure(options.file);
+        if (!notFolder.isEmpty()) {
+            output.line(notFolder);
+            return kExitFailure;
+        }
+    }
     // Before the device is touched: a manifest that cannot take the row
     // would leave the collection's list behind its files.
     if (!options.manifest.isEmpty()) {
@@ -107,9 +118,10 @@ int CliSession::run() {
     }
     // An image names its own mapper: the catalogue is not asked.
     if (options.autoSettings && !operation.checksImage && !identify()) {
-        // Info reached the catalogue (it closed with the rule) and found no
-        // entry: the settings can still be given by hand.
-        if (output.endsWithRule())
+        // The search read the cartridge and the catalogue has no entry for
+        // it: the settings can still be given by hand. An empty slot or a
+        // device error has said so already.
+        if (catalogueUnknown)
             output.note(options.folderTarget
                             ? text(QT_TRANSLATE_NOOP(
                                   "CommandLine",
@@ -202,6 +214,11 @@ void CliSession::print_error(int err) {
         RecordSelector select(options.settings);
         searchFound = finishSearch(job, output, select);
         exitStatus = searchFound ? kExitSuccess : kExitFailure;
+        // A stop that ended the wait for the key file ends the run there.
+        if (platform::waitsStopped() && SignalWatch::lastSignal() != 0) {
+            searchFound = false;
+            exitStatus = kExitSignalBase + SignalWatch::lastSignal();
+        }
         QCoreApplication::exit(exitStatus);
         return;
     }
@@ -226,10 +243,13 @@ void CliSession::print_error(int err) {
         const QString unwritten = appendManifestRow(
             options.manifest,
             manifestRow(QDateTime::currentDateTimeUtc(),
-                        QLatin1String(manifestJobName(options.command)), job.facts));
+                        QLatin1String(manifestJobName(options.command)), job.facts),
+            [this](const QString& line) { output.note(line); });
         if (!unwritten.isEmpty()) {
             output.note(unwritten);
-            exitStatus = kExitFailure;
+            exitStatus = platform::waitsStopped() && SignalWatch::lastSignal() != 0
+                             ? kExitSignalBase + SignalWatch::lastSignal()
+                             : kExitFailure;
         }
     }
     QCoreApplication::exit(exitStatus);
@@ -275,6 +295,8 @@ void CliSession::onInterrupt(int signalNumber) {
             "CommandLine", "Interrupted: cancelling at the next check of the erase.")));
         break;
     case InterruptAction::Warn:
+        // The write goes on, and so does any wait after it.
+        platform::resumeWaits();
         output.note(text(QT_TRANSLATE_NOOP(
             "CommandLine", "Stopping now leaves the cartridge half written. Press Ctrl-C again "
                            "to stop anyway.")));

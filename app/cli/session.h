@@ -43,6 +43,9 @@ class CliSession : public QObject {
     int outcomes = 0; // outcome signals received
     int finishes = 0; // worker runs finished
     bool searchFound = false;
+    // The search read the cartridge through and no catalogue row matched (not
+    // an empty slot, a device error or a stop).
+    bool catalogueUnknown = false;
     int stopSignal = 0; // the signal whose stop was passed to the job
     int exitStatus = kExitFailure;
 };

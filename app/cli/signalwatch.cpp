@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/signalwatch.h"
 
+#include "platform/files.h"
+
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,9 +13,14 @@
 namespace {
 
 int pipeEnds[2] = {-1, -1};
+std::atomic<int> lastNumber{0};
 
 void onSignal(int number) {
     const int savedErrno = errno;
+    // The event loop may be the one waiting (for a lock): the wait sees this
+    // before the pipe is read.
+    lastNumber.store(number);
+    platform::stopWaits();
     const unsigned char byte = static_cast<unsigned char>(number);
     // A full pipe already holds enough wake-ups; losing this one is harmless.
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
@@ -34,6 +42,10 @@ SignalWatch::SignalWatch(std::initializer_list<int> signalNumbers, QObject* pare
         Saved previous{number, {}};
         if (::sigaction(number, &action, &previous.action) == 0) saved.push_back(previous);
     }
+}
+
+int SignalWatch::lastSignal() {
+    return lastNumber.load();
 }
 
 SignalWatch::~SignalWatch() {

@@ -30,6 +30,10 @@ class SignalWatch : public QObject {
     }
 #endif
 
+    // The last signal that arrived, 0 before the first; each one also stops
+    // the lock waits of the process (platform/files.h) at once.
+    static int lastSignal();
+
   signals:
     void received(int signalNumber);
 

@@ -5,9 +5,12 @@
 // returns, whatever it answers, so that event keeps its default.
 #include "app/cli/signalwatch.h"
 
+#include "platform/files.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <windows.h>
 
@@ -16,6 +19,7 @@ namespace {
 std::mutex watchLock;
 SignalWatch* watching = nullptr;
 std::vector<int> watchedNumbers;
+std::atomic<int> lastNumber{0};
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
@@ -24,6 +28,8 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
         std::find(watchedNumbers.begin(), watchedNumbers.end(), SIGINT) == watchedNumbers.end())
         return FALSE;
     SignalWatch* watch = watching;
+    lastNumber.store(SIGINT);
+    platform::stopWaits();
     QMetaObject::invokeMethod(
         watch, [watch] { emit watch->received(SIGINT); }, Qt::QueuedConnection);
     return TRUE;
@@ -38,6 +44,10 @@ SignalWatch::SignalWatch(std::initializer_list<int> signalNumbers, QObject* pare
     watching = this;
     watchedNumbers.assign(signalNumbers.begin(), signalNumbers.end());
     installed = true;
+}
+
+int SignalWatch::lastSignal() {
+    return lastNumber.load();
 }
 
 SignalWatch::~SignalWatch() {

@@ -92,6 +92,20 @@ class CheckScriptTest : public QObject {
         QTest::newRow("top level throws")
             << QString(kNromScript) + "throw \"no\";\n"
             << 1 << QStringList{"Problem: the script's top level stops: no"};
+        // The limits of a job's VM hold for the top level too.
+        QTest::newRow("top level allocates without end")
+            << QString(kNromScript) + "local a = [];\nwhile (true) a.append(array(1000, 1));\n"
+            << 1
+            << QStringList{"Problem: the script's top level stops: it needs more than 64 MiB of "
+                           "memory, where a job stops it."};
+        QTest::newRow("top level recurses without end")
+            << QString(kNromScript) + "function f(n) { return f(n + 1) + 1; }\nf(0);\n" << 1
+            << QStringList{"Problem: the script's top level stops: call stack overflow"};
+        QTest::newRow("top level prints 300 MB")
+            << QString(kNromScript) + "local line = \"\";\n"
+                                      "for (local i = 0; i < 1000; i++) line += \"x\";\n"
+                                      "for (local i = 0; i < 300000; i++) print(line);\n"
+            << 0 << QStringList{"more lines past the 8 MiB a job shows)", "No problems found."};
     }
 
     void findsWhatIsWrongInAScript() {
@@ -103,6 +117,8 @@ class CheckScriptTest : public QObject {
         const QString path = writeScript(name, script.toStdString());
         const CliResult r = runCli({"check-script", path});
         QVERIFY2(r.exitedNormally && r.exitCode == exitCode, qPrintable(details(r)));
+        // A job shows 8 MiB of prints at most; so does the look at the script.
+        QVERIFY2(r.out.size() < 16 << 20, qPrintable(QString::number(r.out.size())));
         for (const QString& line : says) {
             if (line == QLatin1String("Problem: "))
                 QVERIFY2(r.out.contains(QRegularExpression("Problem: .*line 2, column \\d+")),

@@ -14,6 +14,11 @@
 #include <QtTest>
 
 #include <cstring>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 #include <string>
 #include <thread>
 
@@ -377,6 +382,83 @@ class CollectionTest : public QObject {
                  qPrintable(failure));
         QVERIFY(failure.endsWith("the job's file is kept; add its row later by running the job "
                                  "again with --manifest."));
+    }
+
+    // What an append meets at the end of the file, and a disk that fills in
+    // the middle of the row (a file size limit stands in for a small full file
+    // system): the row is whole or absent, and the next one is never glued on.
+    void manifestEndingsAndFailingWrites_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("room"); // bytes the disk takes; -1 without limit
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("prefix"); // before the row in the result
+        const QByteArray header = manifestHeader();
+        QTest::newRow("new") << QByteArray() << -1 << true << header;
+        QTest::newRow("ended") << QByteArray("a\n") << -1 << true << QByteArray("a\n");
+        QTest::newRow("unended") << QByteArray("a") << -1 << true << QByteArray("a\n");
+        QTest::newRow("crlf") << QByteArray("a\r\n") << -1 << true << QByteArray("a\r\n");
+#ifndef _WIN32
+        QTest::newRow("full at once") << QByteArray("a\n") << 0 << false << QByteArray("a\n");
+        QTest::newRow("full after 24 bytes")
+            << QByteArray("a\n") << 24 << false << QByteArray("a\n");
+        QTest::newRow("full after the line break")
+            << QByteArray("a") << 1 << false << QByteArray("a");
+        QTest::newRow("new, full in the header") << QByteArray() << 10 << false << QByteArray();
+#endif
+    }
+    void manifestEndingsAndFailingWrites() {
+        QFETCH(QByteArray, before);
+        QFETCH(int, room);
+        QFETCH(bool, written);
+        QFETCH(QByteArray, prefix);
+        const QString path = freshFolder("collection-endings") + "/box.csv";
+        if (!before.isEmpty()) writeFile(path, before);
+        const QByteArray row = manifestRow(QDateTime::currentDateTimeUtc(), "dump", sampleFacts());
+        QString failure;
+#ifndef _WIN32
+        if (room >= 0) {
+            // Past the limit a write fails with EFBIG instead of ending the process.
+            struct sigaction ignore {};
+            struct sigaction previous {};
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGXFSZ, &ignore, &previous);
+            struct rlimit old {};
+            ::getrlimit(RLIMIT_FSIZE, &old);
+            struct rlimit small = old;
+            small.rlim_cur = rlim_t(before.size() + room);
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            failure = appendManifestRow(path, row);
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            ::sigaction(SIGXFSZ, &previous, nullptr);
+        } else
+#endif
+            failure = appendManifestRow(path, row);
+        QCOMPARE(failure.isEmpty(), written);
+        QCOMPARE(readAll(path), written ? prefix + row : prefix);
+        // The next append after a failure starts on a line of its own.
+        if (!written) {
+            QCOMPARE(appendManifestRow(path, row), QString());
+            const QByteArray after = readAll(path);
+            QVERIFY(after.endsWith(row));
+            const QByteArray start = after.left(after.size() - row.size());
+            QVERIFY2(start.isEmpty() ? true : start.endsWith('\n'), after.constData());
+        }
+    }
+
+    // Paths that are no regular file are refused without waiting on them.
+    void manifestAtAFifoOrADevice() {
+#ifndef _WIN32
+        const QString folder = freshFolder("collection-fifo");
+        const QString fifo = folder + "/box.csv";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString& path : {fifo, QStringLiteral("/dev/null"), folder}) {
+            const QString failure = appendManifestRow(path, "row\n");
+            QVERIFY2(failure.contains("could not be written (it is not a regular file)") ||
+                         path == folder,
+                     qPrintable(failure));
+            QVERIFY(!failure.isEmpty());
+        }
+#endif
     }
 
     // Two writers appending at once, each through its own opening of the file

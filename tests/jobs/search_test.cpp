@@ -386,6 +386,12 @@ class SearchTest : public QObject {
         for (std::thread& t : writers)
             t.join();
         QCOMPARE(store.load().size(), 2 + kWriters * kKeysEach);
+        // Every rewrite kept the lines it could not read, as they were.
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray text = kept.readAll();
+        QVERIFY(text.contains("\ngarbage line\n12345678 ZZ 1 2 3\n22222222 3 16384 4 0\n"));
+        kept.close();
 
         QCOMPARE(store.forget(0x22222222, false, &error), 1);
         QCOMPARE(store.forget(0x22222222, false, &error), 0);

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <sstream>
 #include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 
 using namespace zsim;
 using namespace simtest;
@@ -361,3 +363,71 @@ TEST(Images, ParseRejectsWhatCannotBeACartridge) {
 }
 
 } // namespace
+
+// Every file option at a FIFO, a device, a link and a file too large: none is
+// waited on or read past what its format names, links are written through,
+// and a log that cannot be written ends the run as a failure.
+TEST(Session, TheFileOptionsTakeOnlyWhatTheyCanUse) {
+    TempDir dir;
+    std::string e;
+    const std::string cart = dir.file("c.nes");
+    writeFileAtomic(cart, makeTestImage(4, 64 * KiB, 8 * KiB, {3, true}), e);
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    // An image followed by more than its header names: only its part is read.
+    std::vector<uint8_t> padded = makeTestImage(0, 32 * KiB, 8 * KiB);
+    padded.resize(padded.size() + 3 * KiB, 0xEE);
+    writeFileAtomic(dir.file("padded.nes"), padded, e);
+    struct Row {
+        std::vector<std::string> args;
+        const char* error; // empty: started
+    };
+    const std::vector<Row> rows = {
+        {{"--cart", dir.file("fifo")}, "not a regular file"},
+        {{"--cart", "/dev/zero"}, "not a regular file"},
+        {{"--cart", dir.file("padded.nes")}, ""},
+        {{"--cart", cart, "--sav", dir.file("fifo")}, "not a regular file"},
+        {{"--cart", cart, "--sav", "/dev/zero"}, "not a regular file"},
+        {{"--cart", cart, "--log", dir.file("fifo")}, "No such device or address"},
+    };
+    for (const Row& r : rows) {
+        const SessionResult s = startSession(options(r.args));
+        EXPECT_EQ(bool(s.session), *r.error == 0) << r.args[1] << ": " << s.error;
+        EXPECT_NE(s.error.find(r.error), std::string::npos) << s.error;
+    }
+    EXPECT_EQ(loadNes(dir.file("padded.nes")).image.chr.size(), 8 * KiB);
+
+    // A save and a flash image given as links: the targets get the data.
+    writeFileAtomic(dir.file("real.sav"), std::vector<uint8_t>(8 * KiB, 0x11), e);
+    ASSERT_EQ(::symlink("real.sav", dir.file("link.sav").c_str()), 0);
+    ASSERT_EQ(::symlink(dir.file("real.nes").c_str(), dir.file("link.nes").c_str()), 0);
+    for (const auto& [option, link, target] :
+         {std::tuple<const char*, const char*, const char*>{"--sav", "link.sav", "real.sav"},
+          {"--save-flash", "link.nes", "real.nes"}}) {
+        const bool flash = std::string(option) == "--save-flash";
+        const ServerOptions o = flash ? options({"--board", "flash-nrom", option, dir.file(link)})
+                                      : options({"--cart", cart, option, dir.file(link)});
+        SessionResult s = startSession(o);
+        ASSERT_TRUE(s.session) << s.error;
+        if (!flash) s.session->device->board()->saveRam().assign(8 * KiB, 0x22);
+        ASSERT_TRUE(finishSession(*s.session, o, e)) << e;
+        struct stat st {};
+        ASSERT_EQ(::lstat(dir.file(link).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+        std::vector<uint8_t> written;
+        ASSERT_TRUE(readWholeFile(dir.file(target), written, e)) << e;
+        if (flash)
+            EXPECT_TRUE(loadNes(dir.file(target)).ok) << target;
+        else
+            EXPECT_EQ(written, std::vector<uint8_t>(8 * KiB, 0x22));
+    }
+
+    // /dev/full takes the open and refuses every line.
+    const ServerOptions full = options({"--cart", cart, "--log", "/dev/full"});
+    SessionResult s = startSession(full);
+    ASSERT_TRUE(s.session) << s.error;
+    s.session->log->line("probe").write();
+    std::string error;
+    EXPECT_FALSE(finishSession(*s.session, full, error));
+    EXPECT_NE(error.find("could not be written (No space left on device)"), std::string::npos)
+        << error;
+}

@@ -213,6 +213,22 @@ Advice adviceFor(const Diagnosis& d) {
 
 } // namespace
 
+Diagnosis diagnoseTwoReads(ChipKind chip, const uint8_t* first, const uint8_t* second, int count) {
+    ReadHistory history;
+    history.bytesRead[index(chip)] = count;
+    for (int i = 0; i < count; ++i) {
+        const auto changed = static_cast<uint8_t>(first[i] ^ second[i]);
+        for (int line = 0; changed != 0 && line < kDataLines; ++line)
+            if (changed & (1u << line)) ++history.changedBytes[index(chip)][size_t(line)];
+    }
+    DiagnosisInput in;
+    in.history = &history;
+    Diagnosis d;
+    unstableLines(in, chip, d);
+    d.advice = adviceFor(d);
+    return d;
+}
+
 bool chipInCatalogue(const CatalogueView& cat, const ChipDump& c) {
     return c.size > 0 && rowWith(cat, c.chip, crc32(c.data, size_t(c.size)), c.size) != nullptr;
 }

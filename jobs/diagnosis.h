@@ -64,6 +64,10 @@ struct Diagnosis {
 // and whose reads never changed gets none.
 Diagnosis diagnoseDump(const DiagnosisInput& input);
 
+// Two whole reads of a memory that differ (a save read twice): which data
+// lines changed, and what to do.
+Diagnosis diagnoseTwoReads(ChipKind chip, const uint8_t* first, const uint8_t* second, int count);
+
 // Whether the chip's checksum and size are a catalogue row's.
 bool chipInCatalogue(const CatalogueView& catalogue, const ChipDump& chip);
 

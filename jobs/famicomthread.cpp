@@ -4,6 +4,7 @@
 #include "cartdb/lookup.h"
 #include "device/device.h"
 #include "jobs/deviceaccess.h"
+#include "jobs/diagnosistext.h"
 #include "jobs/identify.h"
 #include "jobs/images.h"
 #include "jobs/naming.h"
@@ -392,6 +393,9 @@ void FamicomThread::run() {
                                     .arg(prgDiff, 0, 16)
                                     .arg(backup));
             default:
+                for (const QString& line : diagnosisLines(
+                         diagnoseTwoReads(ChipKind::Ram, owned.get(), second.get(), length)))
+                    emit log(line);
                 return failWith(tr("The two reads differ at %1: clean the cartridge's contacts "
                                    "and read again. No file was written.")
                                     .arg(where));

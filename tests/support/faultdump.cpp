@@ -69,7 +69,7 @@ zsim::Fault faultOf(const std::string& text) {
 }
 
 FaultDump runFaultDump(const zsim::CartImage& image, const std::vector<zsim::Fault>& faults,
-                       uint32_t seed, bool verify, const std::string& out) {
+                       uint32_t seed, bool verify, const std::string& out, int ramKiB) {
     zsim::DeviceOptions options;
     options.seed = seed;
     options.faults = faults;
@@ -85,6 +85,7 @@ FaultDump runFaultDump(const zsim::CartImage& image, const std::vector<zsim::Fau
     settings.prgSize = static_cast<int>(image.prg.size());
     settings.chrSize = static_cast<int>(image.chr.size());
     settings.readTwice = verify;
+    settings.ramSize = ramKiB * 1024;
     FamicomThread job;
     findDevice();
     CollectingLog log;
@@ -93,7 +94,7 @@ FaultDump runFaultDump(const zsim::CartImage& image, const std::vector<zsim::Fau
         result.report.log = log.lines;
         return result;
     }
-    job.operate = kJobDump;
+    job.operate = ramKiB ? kJobReadRam : kJobDump;
     const uint64_t requests = system.requests, bytes = system.bytes;
     result.report = runJob(job);
     result.requests = system.requests - requests;

@@ -27,9 +27,10 @@ struct FaultDump {
 };
 
 // Dumps `image` on the board of its mapper into `out` (removed first), read
-// twice when `verify`. `seed` drives the faults' chance.
+// twice when `verify`. `seed` drives the faults' chance. `ramKiB` other than
+// 0 reads the save RAM instead.
 FaultDump runFaultDump(const zsim::CartImage& image, const std::vector<zsim::Fault>& faults,
-                       uint32_t seed, bool verify, const std::string& out);
+                       uint32_t seed, bool verify, const std::string& out, int ramKiB = 0);
 
 // The fault of its --fault text; aborts on a text that is not one.
 zsim::Fault faultOf(const std::string& text);

@@ -81,7 +81,11 @@ void unstableLines(const DiagnosisInput& in, ChipKind chip, Diagnosis& d) {
     if (unsettled.banks.empty()) return;
     std::sort(unsettled.banks.begin(), unsettled.banks.end());
     d.unsettled = true;
-    d.findings.insert(d.findings.begin(), unsettled);
+    // The banks to give up come first, PRG before CHR.
+    const auto after = std::find_if(d.findings.begin(), d.findings.end(), [](const Finding& f) {
+        return f.kind != FindingKind::Unsettled;
+    });
+    d.findings.insert(after, unsettled);
 }
 
 // The first bank from which bit `line` holds one value to the chip's end,

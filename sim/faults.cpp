@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/faults.h"
 
-#include "sim/board.h"
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +13,9 @@ constexpr int kDataLines = 8;
 // 21 lines reach 2 MiB, past the largest chip any board here holds.
 constexpr int kAddressLines = 21;
 constexpr double kPercent = 100.0;
+// What the host reads where no chip drives the data lines: the reader's
+// pull-ups, the board's open bus.
+constexpr uint8_t kUndriven = 0xFF;
 
 struct KindName {
     const char* name;
@@ -163,8 +164,7 @@ uint8_t FaultSet::read(FaultChip chip, uint8_t byte) {
         }
     }
     ++reads_[chipIndex(chip)];
-    // Nothing drives the data lines: the reader's pull-ups answer.
-    return dead ? kOpenBus : byte;
+    return dead ? kUndriven : byte;
 }
 
 } // namespace zsim

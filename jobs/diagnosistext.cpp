@@ -11,9 +11,6 @@ constexpr int kByteDigits = 2;
 QString text(const char* source) {
     return QCoreApplication::translate("FamicomThread", source);
 }
-QString text(const char* source, int n) {
-    return QCoreApplication::translate("FamicomThread", source, nullptr, n);
-}
 
 // "0-3, 6": runs of sorted bank numbers.
 QString bankList(const std::vector<int>& banks) {
@@ -171,8 +168,8 @@ QString rereadSummary(const ReadHistory& history) {
     int reread = 0;
     for (const WindowReads& w : history.windows)
         if (w.reads > 2) ++reread;
-    return text(QT_TRANSLATE_NOOP("FamicomThread",
-                                  "Read twice: %n window(s) of %1 needed more reads to settle."),
-                reread)
+    return QCoreApplication::translate(
+               "FamicomThread", "Read twice: %n window(s) of %1 needed more reads to settle.",
+               nullptr, reread)
         .arg(history.windows.size());
 }

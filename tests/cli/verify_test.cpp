@@ -60,7 +60,7 @@ class VerifyTest : public QObject {
         QTest::newRow("identified row differs, --auto --strict")
             << int(Catalogued) << QStringList{"--auto", "--strict"} << 3 << identified << true;
         QTest::newRow("--verify, stable") << int(Random) << (manual + QStringList{"--verify"}) << 0
-                                          << "Read twice: 0 window(s) of 2 needed more reads to settle." << true;
+                                          << "Read twice: 0 windows of 2 needed more reads to settle." << true;
     }
     void dumpStatuses() {
         QFETCH(int, cart);

@@ -52,7 +52,6 @@ const RomRow* rowWith(const CatalogueView& cat, ChipKind chip, uint32_t crc, int
     return nullptr;
 }
 
-
 void unstableLines(const DiagnosisInput& in, ChipKind chip, Diagnosis& d) {
     if (!in.history) return;
     const ReadHistory& h = *in.history;
@@ -241,10 +240,9 @@ Diagnosis diagnoseDump(const DiagnosisInput& in) {
     Diagnosis d;
     const bool prgKnown = chipInCatalogue(in.catalogue, in.prg);
     const bool chrKnown = in.chr.size == 0 || chipInCatalogue(in.catalogue, in.chr);
-    const DumpComparison both =
-        compareDump(in.catalogue, crc32(in.prg.data, size_t(in.prg.size)), uint32_t(in.prg.size),
-                    in.chr.size ? crc32(in.chr.data, size_t(in.chr.size)) : 0,
-                    uint32_t(in.chr.size));
+    const DumpComparison both = compareDump(
+        in.catalogue, crc32(in.prg.data, size_t(in.prg.size)), uint32_t(in.prg.size),
+        in.chr.size ? crc32(in.chr.data, size_t(in.chr.size)) : 0, uint32_t(in.chr.size));
     unstableLines(in, ChipKind::Prg, d);
     unstableLines(in, ChipKind::Chr, d);
     if (both.match != DumpMatch::Both) {
@@ -258,7 +256,8 @@ Diagnosis diagnoseDump(const DiagnosisInput& in) {
 
 std::vector<BankState> bankMap(const ChipDump& chip, const ReadHistory* history, bool verified) {
     const int banks = (chip.size + kDiagnosisBank - 1) / kDiagnosisBank;
-    std::vector<BankState> map(static_cast<size_t>(banks), verified ? BankState::Verified : BankState::Read);
+    std::vector<BankState> map(static_cast<size_t>(banks),
+                               verified ? BankState::Verified : BankState::Read);
     auto bankBytes = [&chip](int bank) {
         return std::min(kDiagnosisBank, chip.size - bank * kDiagnosisBank);
     };
@@ -276,7 +275,7 @@ std::vector<BankState> bankMap(const ChipDump& chip, const ReadHistory* history,
     if (!history) return map;
     for (const WindowReads& w : history->windows) {
         if (w.chip != chip.chip) continue;
-        const BankState state = !w.settled ? BankState::Unstable
+        const BankState state = !w.settled    ? BankState::Unstable
                                 : w.reads > 2 ? BankState::Settled
                                               : BankState::Read;
         if (state == BankState::Read) continue;

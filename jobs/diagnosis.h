@@ -22,19 +22,19 @@ struct ChipDump {
 
 struct DiagnosisInput {
     ChipDump prg;
-    ChipDump chr;                          // size 0: the board has no CHR ROM
-    const ReadHistory* history = nullptr;  // the reads of a dump that read twice
+    ChipDump chr;                         // size 0: the board has no CHR ROM
+    const ReadHistory* history = nullptr; // the reads of a dump that read twice
     CatalogueView catalogue{};
 };
 
 enum class FindingKind {
-    Unsettled,     // `banks` never read the same twice in a row
-    Unstable,      // D`line` changed in `count` of `total` bytes between reads
-    Dead,          // every byte reads `value`
-    DataStuck,     // D`line` holds `value` from bank `from` to the chip's end
-    AddressStuck,  // A`line` never changes what is read
-    SmallerChip,   // the chip is `row`'s `size` bytes, repeated up to the setting
-    ChipMatches,   // this chip matches `row`, the other does not
+    Unsettled,    // `banks` never read the same twice in a row
+    Unstable,     // D`line` changed in `count` of `total` bytes between reads
+    Dead,         // every byte reads `value`
+    DataStuck,    // D`line` holds `value` from bank `from` to the chip's end
+    AddressStuck, // A`line` never changes what is read
+    SmallerChip,  // the chip is `row`'s `size` bytes, repeated up to the setting
+    ChipMatches,  // this chip matches `row`, the other does not
 };
 
 struct Finding {

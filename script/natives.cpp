@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <vector>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -150,8 +150,8 @@ struct BufferNative {
 // The part of the image a cursor of a dump is in, and the cursor's offset there.
 ChipKind dumpChip(const JobRecord& job, Cursor cursor, int* offset) {
     constexpr int kImageHeader = 16;
-    *offset = cursor == Cursor::Cpu ? job.cpuPos - kImageHeader
-                                    : job.ppuPos - kImageHeader - job.prgSize;
+    *offset =
+        cursor == Cursor::Cpu ? job.cpuPos - kImageHeader : job.ppuPos - kImageHeader - job.prgSize;
     return cursor == Cursor::Cpu ? ChipKind::Prg : ChipKind::Chr;
 }
 

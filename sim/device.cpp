@@ -115,9 +115,10 @@ void Device::readBus(uint64_t offset, uint8_t* out, size_t size) {
     Board& b = *board_;
     for (size_t i = 0; i < size; ++i) {
         const auto a = static_cast<uint16_t>(offset + i);
-        out[i] = !faults_.empty()  ? faultyRead(a)
-                 : a >= kPpuBusEnd ? b.cpuRead(a)
-                                   : b.ppuRead(a);
+        if (!faults_.empty())
+            out[i] = faultyRead(a);
+        else
+            out[i] = a >= kPpuBusEnd ? b.cpuRead(a) : b.ppuRead(a);
     }
     if (options_.unstable) flipBits(out, size);
 }

@@ -44,7 +44,7 @@ struct DeviceOptions {
     std::optional<uint64_t> failAfter;   // transaction N and later fail with EIO
     std::optional<uint64_t> vanishAfter; // after N transactions the files are gone
     std::string identity = kDefaultIdentity;
-    uint32_t seed = 0; // for --unstable and --fault; 0 picks one
+    uint32_t seed = 0;         // for --unstable and --fault; 0 picks one
     std::vector<Fault> faults; // --fault: damage on the cartridge's read lines
 };
 

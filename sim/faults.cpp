@@ -103,10 +103,10 @@ bool parseFault(const std::string& text, Fault& out, std::string& error) {
     const int lines = f.kind == FaultKind::AddressStuck ? kAddressLines : kDataLines;
     if (parts.size() != wanted ||
         (wanted == 3 && (!wholeNumber(parts[1], line) || line >= uint64_t(lines)))) {
-        error = "--fault " + text + ": " + parts[0] +
-                (wanted == 1 ? " takes no line"
-                             : " needs a line from 0 to " + std::to_string(lines - 1) +
-                                   " and a value");
+        error =
+            "--fault " + text + ": " + parts[0] +
+            (wanted == 1 ? " takes no line"
+                         : " needs a line from 0 to " + std::to_string(lines - 1) + " and a value");
         return false;
     }
     f.line = static_cast<int>(line);

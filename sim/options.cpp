@@ -216,7 +216,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             Fault fault;
             std::string why;
             if (!value(v) || !parseFault(v, fault, why))
-                return fail(why.empty() ? std::string("--fault needs a kind: ") + faultUsage() : why);
+                return fail(why.empty() ? std::string("--fault needs a kind: ") + faultUsage()
+                                        : why);
             o.faults.push_back(fault);
         } else if (a == "--seed") {
             uint64_t n = 0;

@@ -33,7 +33,7 @@ struct ServerOptions {
     double eraseSeconds = 3.0;
     uint32_t seed = 0;
     std::vector<Fault> faults; // --fault KIND, repeatable
-    LinkProfile link; // --latency-us N, --kbps M; both 0: no waiting
+    LinkProfile link;          // --latency-us N, --kbps M; both 0: no waiting
 };
 
 struct ParseResult {

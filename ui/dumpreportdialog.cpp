@@ -17,17 +17,17 @@
 
 namespace {
 
-constexpr int kCell = 14;        // pixels a side
+constexpr int kCell = 14; // pixels a side
 constexpr int kCellGap = 2;
 constexpr int kCellsPerRow = 32; // 256 KiB a row
 constexpr int kMargin = 6;
 
-constexpr int kTile = 8;           // pixels a side
-constexpr int kTileBytes = 16;     // two planes of 8 bytes
-constexpr int kTilesPerRow = 16;   // as pattern tables are usually shown
+constexpr int kTile = 8;         // pixels a side
+constexpr int kTileBytes = 16;   // two planes of 8 bytes
+constexpr int kTilesPerRow = 16; // as pattern tables are usually shown
 constexpr int kPlaneBytes = 8;
 constexpr int kSheetScale = 2;
-constexpr int kGreyStep = 85;      // 0, 85, 170, 255 for the pixel values 0-3
+constexpr int kGreyStep = 85; // 0, 85, 170, 255 for the pixel values 0-3
 constexpr int kDiagnosisWidth = 360;
 
 const BankState kStates[] = {BankState::Verified, BankState::Read, BankState::Settled,

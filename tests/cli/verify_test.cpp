@@ -59,8 +59,9 @@ class VerifyTest : public QObject {
         // it, the dump does not match the row, and the line names the row.
         QTest::newRow("identified row differs, --auto --strict")
             << int(Catalogued) << QStringList{"--auto", "--strict"} << 3 << identified << true;
-        QTest::newRow("--verify, stable") << int(Random) << (manual + QStringList{"--verify"}) << 0
-                                          << "Read twice: 0 windows of 2 needed more reads to settle." << true;
+        QTest::newRow("--verify, stable")
+            << int(Random) << (manual + QStringList{"--verify"}) << 0
+            << "Read twice: 0 windows of 2 needed more reads to settle." << true;
     }
     void dumpStatuses() {
         QFETCH(int, cart);

@@ -60,22 +60,20 @@ class DiagnosisSimTest : public QObject {
         QTest::addColumn<bool>("verify");
         QTest::addColumn<QString>("expected"); // the start of a Diagnosis line
         QTest::addColumn<bool>("written");
-        QTest::newRow("NROM, PRG D3 stuck at 0")
-            << "prg-data-stuck:3:0" << 0 << 32 << 8 << false << "Diagnosis: PRG D3 stuck at 0"
-            << true;
-        QTest::newRow("CNROM, CHR D6 stuck at 1")
-            << "chr-data-stuck:6:1" << 3 << 32 << 32 << false << "Diagnosis: CHR D6 stuck at 1"
-            << true;
+        QTest::newRow("NROM, PRG D3 stuck at 0") << "prg-data-stuck:3:0" << 0 << 32 << 8 << false
+                                                 << "Diagnosis: PRG D3 stuck at 0" << true;
+        QTest::newRow("CNROM, CHR D6 stuck at 1") << "chr-data-stuck:6:1" << 3 << 32 << 32 << false
+                                                  << "Diagnosis: CHR D6 stuck at 1" << true;
         QTest::newRow("MMC1, PRG A15 stuck")
             << "prg-addr-stuck:15:1" << 1 << 128 << 0 << false
             << "Diagnosis: PRG A15 never changes what is read" << true;
         QTest::newRow("MMC3, CHR A12 stuck")
             << "chr-addr-stuck:12:0" << 4 << 128 << 128 << true
             << "Diagnosis: CHR A12 never changes what is read" << true;
-        QTest::newRow("UxROM, PRG dead") << "prg-dead" << 2 << 128 << 0 << false
-                                         << "Diagnosis: PRG does not answer" << true;
-        QTest::newRow("CNROM, CHR dead") << "chr-dead" << 3 << 32 << 32 << false
-                                         << "Diagnosis: CHR does not answer" << true;
+        QTest::newRow("UxROM, PRG dead")
+            << "prg-dead" << 2 << 128 << 0 << false << "Diagnosis: PRG does not answer" << true;
+        QTest::newRow("CNROM, CHR dead")
+            << "chr-dead" << 3 << 32 << 32 << false << "Diagnosis: CHR does not answer" << true;
         QTest::newRow("MMC3, PRG D4 flaky, settles")
             << "prg-data-flaky:4:0.000005" << 4 << 256 << 128 << true
             << "Diagnosis: PRG D4 unstable: " << true;
@@ -99,8 +97,8 @@ class DiagnosisSimTest : public QObject {
         QFETCH(bool, written);
         const zsim::CartImage image =
             zsim::makeTestCart(mapper, uint32_t(prgKiB * KiB), uint32_t(chrKiB * KiB));
-        const FaultDump run = runFaultDump(image, {faultOf(fault.toStdString())}, 5, verify,
-                                           scratch("fault.nes"));
+        const FaultDump run =
+            runFaultDump(image, {faultOf(fault.toStdString())}, 5, verify, scratch("fault.nes"));
         const QString log = run.report.joinedLog();
         QVERIFY2(run.diagnosis().size() >= 1, qPrintable(log));
         bool named = false;
@@ -130,8 +128,8 @@ class DiagnosisSimTest : public QObject {
                      .match(summary)
                      .hasMatch(),
                  qPrintable(run.report.joinedLog()));
-        QVERIFY(run.dump.chr == QByteArray(reinterpret_cast<const char*>(image.chr.data()),
-                                           int(image.chr.size())));
+        QVERIFY(run.dump.chr ==
+                QByteArray(reinterpret_cast<const char*>(image.chr.data()), int(image.chr.size())));
         QVERIFY(std::count(run.dump.chrMap.begin(), run.dump.chrMap.end(), BankState::Settled) > 0);
     }
 
@@ -178,8 +176,9 @@ class DiagnosisSimTest : public QObject {
         const FaultDump run = runFaultDump(image, {faultOf("ram-data-flaky:2:0.05")}, 3, false,
                                            scratch("save.sav"), 8);
         QCOMPARE(run.report.outcome, 0);
-        QVERIFY2(!run.report.log.filter(QRegularExpression("^Diagnosis: RAM D2 unstable: [0-9]+ of "
-                                                           "8192 bytes changed between reads$"))
+        QVERIFY2(!run.report.log
+                      .filter(QRegularExpression("^Diagnosis: RAM D2 unstable: [0-9]+ of "
+                                                 "8192 bytes changed between reads$"))
                       .isEmpty(),
                  qPrintable(run.report.joinedLog()));
         QVERIFY(!run.written);

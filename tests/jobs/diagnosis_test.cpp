@@ -193,10 +193,11 @@ class DiagnosisTest : public QObject {
         second[7] ^= 0x81;
         const QStringList lines = diagnosisLines(
             diagnoseTwoReads(ChipKind::Ram, first.data(), second.data(), int(first.size())));
-        QCOMPARE(lines.mid(0, 3),
-                 (QStringList{"Diagnosis: RAM D7 unstable: 1 of 8192 bytes changed between reads",
-                              "Diagnosis: RAM D2 unstable: 40 of 8192 bytes changed between reads",
-                              "Diagnosis: RAM D0 unstable: 1 of 8192 bytes changed between reads"}));
+        QCOMPARE(
+            lines.mid(0, 3),
+            (QStringList{"Diagnosis: RAM D7 unstable: 1 of 8192 bytes changed between reads",
+                         "Diagnosis: RAM D2 unstable: 40 of 8192 bytes changed between reads",
+                         "Diagnosis: RAM D0 unstable: 1 of 8192 bytes changed between reads"}));
         QVERIFY(lines[3].startsWith("What to do: clean"));
     }
 
@@ -210,13 +211,11 @@ class DiagnosisTest : public QObject {
                      {ChipKind::Chr, 0, 8 * KiB, 5, true}};
         const ChipDump chip{ChipKind::Prg, prg.data(), int(prg.size())};
         using S = BankState;
-        QCOMPARE(bankMap(chip, &h, false),
-                 (std::vector<S>{S::Repeating, S::Read, S::Settled, S::Unstable, S::Read,
-                                 S::Repeating}));
+        QCOMPARE(bankMap(chip, &h, false), (std::vector<S>{S::Repeating, S::Read, S::Settled,
+                                                           S::Unstable, S::Read, S::Repeating}));
         QCOMPARE(bankMap(chip, nullptr, true), std::vector<S>(6, S::Verified));
-        QCOMPARE(bankMap(chip, &h, true),
-                 (std::vector<S>{S::Verified, S::Verified, S::Settled, S::Unstable, S::Verified,
-                                 S::Verified}));
+        QCOMPARE(bankMap(chip, &h, true), (std::vector<S>{S::Verified, S::Verified, S::Settled,
+                                                          S::Unstable, S::Verified, S::Verified}));
     }
 };
 

@@ -57,8 +57,7 @@ TEST(FaultText, EveryKindParsesWithItsFields) {
         {"prg-data-flaky:2:0.25", FaultKind::DataFlaky, FaultChip::Prg, 2, 0, 0.25, 0},
         {"ram-data-flaky:0:5%", FaultKind::DataFlaky, FaultChip::Ram, 0, 0, 0.05, 0},
         {"chr-addr-stuck:12:1", FaultKind::AddressStuck, FaultChip::Chr, 12, 1, 0, 0},
-        {"prg-addr-stuck:20:0:after=4096", FaultKind::AddressStuck, FaultChip::Prg, 20, 0, 0,
-         4096},
+        {"prg-addr-stuck:20:0:after=4096", FaultKind::AddressStuck, FaultChip::Prg, 20, 0, 0, 4096},
         {"prg-dead", FaultKind::Dead, FaultChip::Prg, 0, 0, 0, 0},
         {"chr-dead:after=1", FaultKind::Dead, FaultChip::Chr, 0, 0, 0, 1},
     };

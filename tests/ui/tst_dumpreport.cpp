@@ -51,8 +51,8 @@ class DumpReportTest : public QObject {
     // Each pixel is the tile's two planes: bit 7 of a row is its leftmost.
     void tileSheetDecodesTwoPlanes() {
         QByteArray chr(2 * 16, '\0');
-        chr[0] = char(0x80);  // tile 0, row 0: plane 0 at x 0
-        chr[8] = char(0xC0);  // plane 1 at x 0 and 1
+        chr[0] = char(0x80);      // tile 0, row 0: plane 0 at x 0
+        chr[8] = char(0xC0);      // plane 1 at x 0 and 1
         chr[16 + 7] = char(0x01); // tile 1, row 7, x 7: plane 0 only
         const QImage sheet = chrTileSheet(chr);
         QCOMPARE(sheet.size(), QSize(128, 8));

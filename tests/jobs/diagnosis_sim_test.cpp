@@ -169,6 +169,35 @@ class DiagnosisSimTest : public QObject {
         }
     }
 
+    // Without reading twice a damaged cartridge is read exactly as a sound
+    // one: the same requests and bytes.
+    void plainDumpReadsAsOften() {
+        const zsim::CartImage image = zsim::makeTestCart(4, 256 * KiB, 128 * KiB);
+        const FaultDump sound = runFaultDump(image, {}, 2, false, scratch("sound.nes"));
+        const FaultDump flaky =
+            runFaultDump(image, {faultOf("prg-data-flaky:2:0.01")}, 2, false, scratch("flaky.nes"));
+        QCOMPARE(flaky.requests, sound.requests);
+        QCOMPARE(flaky.bytes, sound.bytes);
+        QVERIFY(flaky.written);
+    }
+
+    // A catalogued NROM-128 dumped as NROM-256 shows its 16 KiB twice: the
+    // diagnosis gives the catalogue's settings, not a stuck A14.
+    void smallerChipThanTheSettingGivesTheSettings() {
+        zsim::CartImage image = catalogued(0, 16 * KiB, 8 * KiB);
+        QVERIFY(!image.prg.empty());
+        image.prg.insert(image.prg.end(), image.prg.begin(), image.prg.end());
+        const FaultDump run = runFaultDump(image, {}, 1, false, scratch("small.nes"));
+        const QStringList lines = run.diagnosis();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(QRegularExpression("^Diagnosis: PRG is 16 KiB, smaller than the setting: it is "
+                                    "\".+\"; set mapper 0, PRG 16 KiB, CHR 8 KiB$")
+                     .match(lines[0])
+                     .hasMatch(),
+                 qPrintable(run.report.joinedLog()));
+        QVERIFY(run.report.log.contains("What to do: dump again with the settings named above."));
+    }
+
     // A save read twice through a flaky line names the line.
     void saveReadTwiceNamesTheLine() {
         zsim::CartImage image = zsim::makeTestCart(4, 128 * KiB, 128 * KiB);

@@ -12,9 +12,10 @@
 #include "ui/maintab.h"
 #include "ui/settings.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <functional>
 
 #include "requiresim.h"
 

@@ -4,6 +4,7 @@
 #include "blocks.h"
 #include "sim/device.h"
 #include "sim/faults.h"
+#include "sim/options.h"
 #include "sim/registry.h"
 #include "sim/testimage.h"
 
@@ -158,4 +159,18 @@ TEST(FaultReads, WritesPassUntouched) {
     device.executeBlock(write.data());
     EXPECT_EQ(device.board()->saveRam()[0], 0xFF);
     EXPECT_EQ(readFile(device, kRamAt, 1)[0], 0xFE);
+}
+
+// The server's command line takes --fault more than once, in order.
+TEST(FaultText, TheCommandLineTakesSeveral) {
+    const ParseResult ok = parseOptions(
+        {"mnt", "--fault", "prg-dead", "--fault", "chr-data-stuck:1:1", "--seed", "3"});
+    ASSERT_TRUE(ok.ok) << ok.error;
+    ASSERT_EQ(ok.options.faults.size(), 2u);
+    EXPECT_EQ(ok.options.faults[0].kind, FaultKind::Dead);
+    EXPECT_EQ(ok.options.faults[1].chip, FaultChip::Chr);
+    const ParseResult bad = parseOptions({"mnt", "--fault", "prg-data-stuck:9:0"});
+    EXPECT_FALSE(bad.ok);
+    EXPECT_NE(bad.error.find("from 0 to 7"), std::string::npos) << bad.error;
+    EXPECT_FALSE(parseOptions({"mnt", "--fault"}).ok);
 }

@@ -88,6 +88,9 @@ class DumpReportTest : public QObject {
         // 0x55 in both planes: pixel value 3 at every odd x.
         QCOMPARE(qGray(dialog.shownSheet().pixel(2, 0)), 255);
         QCOMPARE(qGray(dialog.shownSheet().pixel(0, 0)), 0);
+        QDir artifacts(QStringLiteral(NORVO_ARTIFACT_DIR));
+        QVERIFY(artifacts.mkpath(QStringLiteral(".")));
+        QVERIFY(dialog.grab().save(artifacts.filePath(QStringLiteral("dump-report-map.png"))));
     }
 
     // After a dump of a cartridge whose CHR D6 holds 1, the button beside

@@ -204,10 +204,11 @@ DumpReportButton::DumpReportButton(FamicomThread* worker, QWidget* parent)
 }
 
 void DumpReportButton::jobEnded() {
-    // The outcome has arrived: the worker is done with the record.
-    if (worker->operate != kJobDump || !worker->dumpReport.valid) return;
+    // The outcome has arrived: the worker is done with the record. A dump
+    // that failed before its report leaves none: an older one would mislead.
+    if (worker->operate != kJobDump) return;
     last = worker->dumpReport;
-    setEnabled(true);
+    setEnabled(last.valid);
 }
 
 void DumpReportButton::open() {

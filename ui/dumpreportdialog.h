@@ -60,8 +60,8 @@ class DumpReportDialog : public QDialog {
     QImage sheet;
 };
 
-// Beside the log: opens the report of the last dump. Enabled once a dump has
-// left one; it keeps its own copy, taken when the job's outcome arrives.
+// Beside the log: opens the report of the last dump. Enabled while the last
+// dump left one; it keeps its own copy, taken when the job's outcome arrives.
 class DumpReportButton : public QPushButton {
     Q_OBJECT
   public:

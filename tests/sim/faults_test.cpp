@@ -55,12 +55,15 @@ TEST(FaultText, EveryKindParsesWithItsFields) {
     const Row rows[] = {
         {"prg-data-stuck:3:0", FaultKind::DataStuck, FaultChip::Prg, 3, 0, 0, 0},
         {"chr-data-stuck:7:1", FaultKind::DataStuck, FaultChip::Chr, 7, 1, 0, 0},
+        {"ram-data-stuck:4:1", FaultKind::DataStuck, FaultChip::Ram, 4, 1, 0, 0},
+        {"chr-data-flaky:6:1", FaultKind::DataFlaky, FaultChip::Chr, 6, 0, 1, 0},
         {"prg-data-flaky:2:0.25", FaultKind::DataFlaky, FaultChip::Prg, 2, 0, 0.25, 0},
         {"ram-data-flaky:0:5%", FaultKind::DataFlaky, FaultChip::Ram, 0, 0, 0.05, 0},
         {"chr-addr-stuck:12:1", FaultKind::AddressStuck, FaultChip::Chr, 12, 1, 0, 0},
         {"prg-addr-stuck:20:0:after=4096", FaultKind::AddressStuck, FaultChip::Prg, 20, 0, 0, 4096},
         {"prg-dead", FaultKind::Dead, FaultChip::Prg, 0, 0, 0, 0},
         {"chr-dead:after=1", FaultKind::Dead, FaultChip::Chr, 0, 0, 0, 1},
+        {"ram-dead", FaultKind::Dead, FaultChip::Ram, 0, 0, 0, 0},
     };
     for (const Row& r : rows) {
         const Fault f = parsed(r.text);

@@ -4,6 +4,7 @@
 #include "cartdb/lookup.h"
 #include "device/device.h"
 #include "jobs/deviceaccess.h"
+#include "jobs/diagnosistext.h"
 #include "jobs/identify.h"
 #include "jobs/images.h"
 #include "jobs/naming.h"
@@ -178,6 +179,7 @@ void FamicomThread::run() {
     stoppedByUser = false;
     unverified = false;
     facts = JobFacts();
+    dumpReport = DumpReport();
     JobBuffer owned;
     JobBuffer second;
     bool cartridgeTouched = false;
@@ -362,11 +364,11 @@ void FamicomThread::run() {
     if (stopHolds()) return finish(false);
     if (image) owned = std::move(image);
 
-    // What was written is read back, and what was read is read again where
-    // the job asks for it: a bad contact or a write that did not stick must
-    // not end as a success.
-    const bool readsBack = operate == kJobFlash || operate == kJobWriteRam ||
-                           operate == kJobReadRam || (operate == kJobDump && readTwice);
+    // What was written is read back, and a save is read again: a bad contact
+    // or a write that did not stick must not end as a success. A dump that
+    // reads twice has read each window until it settled.
+    const bool readsBack =
+        operate == kJobFlash || operate == kJobWriteRam || operate == kJobReadRam;
     if (readsBack) {
         if (!allocate(second, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         if (!pass(ScriptPass::ReadBack, second.get())) return finish(false);
@@ -394,6 +396,9 @@ void FamicomThread::run() {
                                     .arg(prgDiff, 0, 16)
                                     .arg(backup));
             default:
+                for (const QString& line : diagnosisLines(
+                         diagnoseTwoReads(ChipKind::Ram, owned.get(), second.get(), length)))
+                    emit log(line);
                 return failWith(tr("The two reads differ at %1: clean the cartridge's contacts "
                                    "and read again. No file was written.")
                                     .arg(where));
@@ -429,6 +434,10 @@ void FamicomThread::run() {
                         "contacts dirty. Re-seat the cartridge and dump again.")
                          .arg(data[kInesHeaderSize], 2, 16, QLatin1Char('0')));
         }
+        dumpReport = makeDumpReport(*this, data + kInesHeaderSize);
+        for (const QString& line : dumpReport.lines)
+            emit log(line);
+        if (!dumpReport.failure.isEmpty()) return failWith(dumpReport.failure);
         const QString unremembered =
             rememberDumpedKey(data + kInesHeaderSize, prgSize, prgCrc, chrCrc, chrSize);
         if (!unremembered.isEmpty()) emit log(unremembered);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "jobs/dumpreport.h"
 #include "jobs/images.h"
 #include "jobs/manifest.h"
 #include "records/jobrecord.h"
@@ -39,6 +40,9 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     // What the last job made, filled when it succeeds; read once its outcome
     // has arrived.
     JobFacts facts;
+    // What the last dump read and what its reads tell (the window's report
+    // view); read once its outcome has arrived.
+    DumpReport dumpReport;
 
   signals:
     void log(QString text);

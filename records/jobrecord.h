@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/readhistory.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -118,9 +120,12 @@ struct JobRecord {
     // the job then wrote no file. Read once the outcome has arrived.
     bool stoppedByUser = false;
 
-    // Dumps and save-RAM reads: read every window a second time and fail on
-    // the first difference (the tool's --verify, the panel's "Read twice").
+    // Dumps: read every window twice, and again until two reads in a row
+    // agree (the tool's --verify, the panel's "Read twice"); the reads are
+    // kept in `readHistory`. Save-RAM reads: read the save a second time and
+    // fail on the first difference.
     bool readTwice = false;
+    ReadHistory readHistory;
 
     // Set by a dump that wrote its file without a catalogue match, with a
     // mismatch, or with all bytes equal (the tool's --strict).

@@ -451,6 +451,7 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
 
 bool runMapperScript(JobRecord* job, ScriptPass pass) {
     job->stagesBegan = false;
+    if (pass == ScriptPass::Job) job->readHistory = ReadHistory();
     if (stagesOf(job->operate, pass).count == 0) {
         report(job, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
         return false;

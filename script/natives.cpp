@@ -8,8 +8,10 @@
 #include "records/jobrecord.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -145,6 +147,47 @@ struct BufferNative {
     Cursor cursor;
 };
 
+// The part of the image a cursor of a dump is in, and the cursor's offset there.
+ChipKind dumpChip(const JobRecord& job, Cursor cursor, int* offset) {
+    constexpr int kImageHeader = 16;
+    *offset =
+        cursor == Cursor::Cpu ? job.cpuPos - kImageHeader : job.ppuPos - kImageHeader - job.prgSize;
+    return cursor == Cursor::Cpu ? ChipKind::Prg : ChipKind::Chr;
+}
+
+// Reads a window until two reads in a row agree, at most kMaxWindowReads
+// times: a dirty contact changes some bits from read to read, and the last
+// agreeing read stays in `at`. Returns what the last read delivered; the
+// window's record goes into the job's read history.
+uint32_t readUntilSettled(JobRecord* job, ReadFn read, Cursor cursor, uint32_t bus, uint8_t* at,
+                          uint32_t bytes) {
+    WindowReads window;
+    window.chip = dumpChip(*job, cursor, &window.offset);
+    window.bytes = static_cast<int>(bytes);
+    uint32_t delivered = read(bus, at, bytes);
+    window.reads = 1;
+    if (delivered != bytes) return delivered;
+    std::vector<uint8_t> again(bytes);
+    std::vector<uint8_t> changed(bytes, 0);
+    while (!window.settled && window.reads < kMaxWindowReads) {
+        delivered = read(bus, again.data(), bytes);
+        ++window.reads;
+        if (delivered != bytes) return delivered;
+        window.settled = std::memcmp(at, again.data(), bytes) == 0;
+        if (window.settled) break;
+        for (uint32_t i = 0; i < bytes; ++i)
+            changed[i] |= static_cast<uint8_t>(at[i] ^ again[i]);
+        std::memcpy(at, again.data(), bytes);
+    }
+    const auto chip = static_cast<size_t>(window.chip);
+    job->readHistory.bytesRead[chip] += bytes;
+    for (uint8_t c : changed)
+        for (int line = 0; c != 0 && line < kDataLines; ++line)
+            if (c & (1u << line)) ++job->readHistory.changedBytes[chip][static_cast<size_t>(line)];
+    job->readHistory.windows.push_back(window);
+    return delivered;
+}
+
 template <const BufferNative& N> SQInteger bufferTransfer(HSQUIRRELVM vm) {
     if (sq_gettop(vm) < 4) return sq_throwerror(vm, kArgumentNumberError);
     int32_t address = 0;
@@ -167,7 +210,10 @@ template <const BufferNative& N> SQInteger bufferTransfer(HSQUIRRELVM vm) {
 
     uint8_t* at = job->buffer + cursor;
     if (N.direction == Direction::Read) {
-        cursor += static_cast<int>((deviceOperations().*N.read)(bus, at, bytes));
+        const bool settle = job->readTwice && job->operate == kJobDump && !job->trial && bytes;
+        cursor += static_cast<int>(
+            settle ? readUntilSettled(job, deviceOperations().*N.read, N.cursor, bus, at, bytes)
+                   : (deviceOperations().*N.read)(bus, at, bytes));
         if (job->trial && job->trialReadDone && !job->trialReadDone())
             return sq_throwerror(vm, kTrialDone);
     } else {

@@ -52,7 +52,7 @@ void Board::mapChr(uint16_t ppuAddr, uint32_t bankBytes, int bank) {
 
 uint8_t Board::cpuRead(uint16_t addr) {
     if (addr >= kPrgStart) {
-        const uint32_t off = prgOffset(addr);
+        const uint32_t off = prgReadOffset(addr);
         return off < image_.prg.size() ? image_.prg[off] : kOpenBus;
     }
     if (addr >= kSaveRamStart) return readSaveRam(addr);
@@ -65,7 +65,7 @@ void Board::cpuWrite(uint16_t addr, uint8_t value) {
 
 uint8_t Board::ppuRead(uint16_t addr) {
     if (addr >= kPpuPatternEnd) return kOpenBus;
-    const uint32_t off = chrOffset(addr);
+    const uint32_t off = chrReadOffset(addr);
     return off < chr_.size() ? chr_[off] : kOpenBus;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sim/cartimage.h"
+#include "sim/faults.h"
 
 #include <cstdint>
 #include <vector>
@@ -70,6 +71,11 @@ class Board {
     // has no conflicts unless a test asks for the console's behaviour.
     void setBusConflicts(bool on) { busConflicts_ = on; }
     const CartImage& image() const { return image_; }
+    // A stuck address line of a chip, as its next reads see it; writes keep
+    // the true address.
+    void setReadAddressForce(FaultChip chip, AddressForce force) {
+        (chip == FaultChip::Prg ? prgReadForce_ : chrReadForce_) = force;
+    }
 
   protected:
     // Bank numbers wrap at the memory's size; negative numbers count from the
@@ -127,6 +133,9 @@ class Board {
     uint32_t chrOffset(uint16_t addr) const {
         return chrOff_[(addr >> 10) & 7] | (addr & (kBank1k - 1));
     }
+    // The offsets a read reaches, through any stuck address line.
+    uint32_t prgReadOffset(uint16_t addr) const { return prgReadForce_.apply(prgOffset(addr)); }
+    uint32_t chrReadOffset(uint16_t addr) const { return chrReadForce_.apply(chrOffset(addr)); }
 
     // The default save RAM decode at $6000-$7FFF, gated by the enable flags,
     // showing the 8 KiB page saveRamPage() selects.
@@ -161,6 +170,8 @@ class Board {
     uint32_t chrSize_;
     uint32_t prgOff_[4] = {};
     uint32_t chrOff_[8] = {};
+    AddressForce prgReadForce_;
+    AddressForce chrReadForce_;
     std::vector<uint8_t> saveRam_;
     bool battery_;
     Mirroring mirroring_;

@@ -25,7 +25,8 @@ constexpr unsigned kFlipOneIn = 2048;
 
 Device::Device(std::unique_ptr<Board> board, DeviceOptions options, EventLog* log)
     : board_(std::move(board)), options_(std::move(options)), log_(log),
-      noise_(options_.seed ? options_.seed : std::random_device{}()) {
+      noise_(options_.seed ? options_.seed : std::random_device{}()),
+      faults_(options_.faults, options_.seed) {
     std::memcpy(identity_, options_.identity.data(),
                 std::min<size_t>(options_.identity.size(), kIdentityRecordBytes));
 }
@@ -114,9 +115,37 @@ void Device::readBus(uint64_t offset, uint8_t* out, size_t size) {
     Board& b = *board_;
     for (size_t i = 0; i < size; ++i) {
         const auto a = static_cast<uint16_t>(offset + i);
-        out[i] = a >= kPpuBusEnd ? b.cpuRead(a) : b.ppuRead(a);
+        if (!faults_.empty())
+            out[i] = faultyRead(a);
+        else
+            out[i] = a >= kPpuBusEnd ? b.cpuRead(a) : b.ppuRead(a);
     }
     if (options_.unstable) flipBits(out, size);
+}
+
+// A read through the cartridge's damaged lines: the PRG chip at $8000-$FFFF,
+// the save RAM at $6000-$7FFF and the CHR chip at PPU $0000-$1FFF, each only
+// while a flash chip there returns its array.
+uint8_t Device::faultyRead(uint16_t a) {
+    Board& b = *board_;
+    const bool cpu = a >= kPpuBusEnd;
+    FaultChip chip = FaultChip::Prg;
+    NorFlash* flash = nullptr;
+    if (cpu && a >= kPrgStart) {
+        flash = b.prgFlash();
+    } else if (cpu && a >= kSaveRamStart) {
+        chip = FaultChip::Ram;
+    } else if (!cpu && a < kPpuPatternEnd) {
+        chip = FaultChip::Chr;
+        flash = b.chrFlash();
+    } else {
+        return cpu ? b.cpuRead(a) : b.ppuRead(a);
+    }
+    if (flash && !flash->readingArray()) return cpu ? b.cpuRead(a) : b.ppuRead(a);
+    if (chip != FaultChip::Ram) b.setReadAddressForce(chip, faults_.addressForce(chip));
+    const uint8_t byte = cpu ? b.cpuRead(a) : b.ppuRead(a);
+    if (chip != FaultChip::Ram) b.setReadAddressForce(chip, AddressForce{});
+    return faults_.read(chip, byte);
 }
 
 void Device::flipBits(uint8_t* out, size_t size) {

@@ -6,6 +6,7 @@
 #include "sim/board.h"
 #include "sim/decipher.h"
 #include "sim/eventlog.h"
+#include "sim/faults.h"
 #include "sim/protocol.h"
 
 #include <cstdint>
@@ -43,7 +44,8 @@ struct DeviceOptions {
     std::optional<uint64_t> failAfter;   // transaction N and later fail with EIO
     std::optional<uint64_t> vanishAfter; // after N transactions the files are gone
     std::string identity = kDefaultIdentity;
-    uint32_t seed = 0; // for --unstable; 0 picks one
+    uint32_t seed = 0;         // for --unstable and --fault; 0 picks one
+    std::vector<Fault> faults; // --fault: damage on the cartridge's read lines
 };
 
 struct DeviceCounters {
@@ -93,6 +95,7 @@ class Device {
     int beginTransaction();
     void readBus(uint64_t offset, uint8_t* out, size_t size);
     void flipBits(uint8_t* out, size_t size);
+    uint8_t faultyRead(uint16_t addr);
     void programBytes(const Block& b);
     void logBlock(const Block& b, bool ok, const char* reason);
 
@@ -107,6 +110,7 @@ class Device {
     uint8_t identity_[kIdentityRecordBytes] = {};
     std::vector<uint8_t> batch_; // bytes of the current batch, as received
     std::minstd_rand noise_;
+    FaultSet faults_;
 };
 
 } // namespace zsim

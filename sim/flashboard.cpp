@@ -27,7 +27,7 @@ FlashBoard::FlashBoard(const CartImage& image, uint32_t saveRamBytes, uint32_t p
 }
 
 uint8_t FlashBoard::cpuRead(uint16_t addr) {
-    if (addr >= kPrgStart) return prgChip_.read(prgOffset(addr));
+    if (addr >= kPrgStart) return prgChip_.read(prgReadOffset(addr));
     return Board::cpuRead(addr);
 }
 
@@ -38,7 +38,7 @@ void FlashBoard::cpuFlashWrite(uint16_t addr, uint8_t value) {
 
 uint8_t FlashBoard::ppuRead(uint16_t addr) {
     if (addr >= kPpuPatternEnd) return kOpenBus;
-    return chrChip_.read(chrOffset(addr));
+    return chrChip_.read(chrReadOffset(addr));
 }
 
 void FlashBoard::ppuWrite(uint16_t addr, uint8_t value) {

@@ -146,7 +146,7 @@ const char* usageLine() {
     return "usage: zuvuzu-sim MOUNTPOINT [--cart FILE.nes] [--board NAME] [--sav FILE.sav] "
            "[--save-flash FILE.nes] [--empty] [--unstable] [--fail-after N] [--vanish-after N] "
            "[--erase-seconds S] [--latency-us N] [--kbps M] [--log FILE] [--identity TEXT] "
-           "[--seed N] [--bus-conflicts] [-f] [--list-boards]";
+           "[--seed N] [--fault KIND]... [--bus-conflicts] [-f] [--list-boards]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -212,6 +212,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail("--kbps needs a whole number of kilobits per second from 1 to " +
                             std::to_string(kMaxKbps));
             o.link.kbps = static_cast<uint32_t>(n);
+        } else if (a == "--fault") {
+            Fault fault;
+            std::string why;
+            if (!value(v) || !parseFault(v, fault, why))
+                return fail(why.empty() ? std::string("--fault needs a kind: ") + faultUsage()
+                                        : why);
+            o.faults.push_back(fault);
         } else if (a == "--seed") {
             uint64_t n = 0;
             if (!value(v) || !parseCount(v, n) || n > UINT32_MAX)

@@ -3,6 +3,7 @@
 // checked on its own.
 #pragma once
 
+#include "sim/faults.h"
 #include "sim/registry.h"
 #include "sim/usblink.h"
 
@@ -31,7 +32,8 @@ struct ServerOptions {
     std::optional<uint64_t> vanishAfter;
     double eraseSeconds = 3.0;
     uint32_t seed = 0;
-    LinkProfile link; // --latency-us N, --kbps M; both 0: no waiting
+    std::vector<Fault> faults; // --fault KIND, repeatable
+    LinkProfile link;          // --latency-us N, --kbps M; both 0: no waiting
 };
 
 struct ParseResult {

@@ -136,6 +136,7 @@ SessionResult startSession(const ServerOptions& o) {
     d.vanishAfter = o.vanishAfter;
     d.identity = o.identity;
     d.seed = o.seed;
+    d.faults = o.faults;
     s->device = std::make_unique<Device>(std::move(board), d, s->log.get());
     if (o.link.active()) s->link = std::make_unique<UsbLink>(o.link);
     r.session = std::move(s);

@@ -6,6 +6,7 @@
 #include "jobs/naming.h"
 #include "jobs/operations.h"
 #include "ui/console.h"
+#include "ui/dumpreportdialog.h"
 #include "ui/filenames.h"
 #include "ui/settings.h"
 
@@ -106,6 +107,8 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     connect(flash, &QPushButton::clicked, this, &MainTab::push_write_flash);
     connect(writeRam, &QPushButton::clicked, this, &MainTab::push_write_ram);
     thread = new FamicomThread;
+    report = new DumpReportButton(thread, this);
+    logBox->addWidget(report, 0, Qt::AlignRight);
     connect(thread, &FamicomThread::set_progress, this, &MainTab::setProgress);
     connect(thread, &FamicomThread::error, this, &MainTab::print_error);
     connect(thread, &FamicomThread::log, this, &MainTab::info);

@@ -12,6 +12,7 @@
 #include <functional>
 
 class Console;
+class DumpReportButton;
 class FamicomThread;
 class QHBoxLayout;
 class QProgressBar;
@@ -52,6 +53,7 @@ class MainTab : public QWidget {
     QPushButton* readRamButton() const { return readRam; }
     QPushButton* flashButton() const { return flash; }
     QPushButton* writeRamButton() const { return writeRam; }
+    DumpReportButton* reportButton() const { return report; }
 
     // A job was started and its outcome has not arrived yet.
     bool jobRunning() const;
@@ -101,6 +103,7 @@ class MainTab : public QWidget {
     QHBoxLayout* progressRow;
     QVBoxLayout* mainColumn;
     FamicomThread* thread;
+    DumpReportButton* report;
 
     // Progress reports are shown at most once a frame; the last one wins.
     QTimer progressTimer;

@@ -56,6 +56,10 @@ bool NorFlash::busy() {
     return erasing_;
 }
 
+bool NorFlash::readingArray() {
+    return !busy() && !autoselect_;
+}
+
 uint8_t NorFlash::status(uint32_t addr) {
     toggle_ = !toggle_;
     // DQ7 reads 0 during an erase (the complement of erased data); DQ5 stays

@@ -32,6 +32,8 @@ class NorFlash {
     void write(uint32_t addr, uint8_t value);
 
     bool busy();
+    // Whether a read returns the array: not while erasing or showing its IDs.
+    bool readingArray();
     // The wall time a chip erase takes; a sector erase takes an eighth of it.
     void setChipEraseTime(Clock::duration d) { chipErase_ = d; }
     Clock::duration chipEraseTime() const { return chipErase_; }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
     zsim::ServerOptions o = parsed.options;
     if (o.help) {
-        std::printf("%s\n", zsim::usageLine());
+        std::printf("%s\n%s\n", zsim::usageLine(), zsim::faultUsage());
         return 0;
     }
     if (o.listBoards) {

@@ -59,8 +59,9 @@ class VerifyTest : public QObject {
         // it, the dump does not match the row, and the line names the row.
         QTest::newRow("identified row differs, --auto --strict")
             << int(Catalogued) << QStringList{"--auto", "--strict"} << 3 << identified << true;
-        QTest::newRow("--verify, stable") << int(Random) << (manual + QStringList{"--verify"}) << 0
-                                          << "Second read CHR finish." << true;
+        QTest::newRow("--verify, stable")
+            << int(Random) << (manual + QStringList{"--verify"}) << 0
+            << "Read twice: 0 windows of 2 needed more reads to settle." << true;
     }
     void dumpStatuses() {
         QFETCH(int, cart);
@@ -81,8 +82,8 @@ class VerifyTest : public QObject {
         QVERIFY(r.lines().contains(">Success!"));
     }
 
-    // A contact that flips bits: --verify's second read differs and no file
-    // is written.
+    // A contact that flips bits in every read: --verify's windows never
+    // settle, the banks are named with the diagnosis, and no file is written.
     void verifyCatchesAnUnstableContact() {
         const std::string dir = SimMount::scratchDir();
         const std::string image = dir + "/cart.nes";
@@ -93,7 +94,8 @@ class VerifyTest : public QObject {
         const CliResult r = runCli(
             {"dump", out, "--prg", "32", "--chr", "8", "--verify", "--device", q(sim.root())});
         QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-        QVERIFY2(r.out.contains("The two reads differ at PRG bank 0"), qPrintable(details(r)));
+        QVERIFY2(r.out.contains("The reads never settled at PRG 0-3"), qPrintable(details(r)));
+        QVERIFY2(r.out.contains("Diagnosis: PRG D"), qPrintable(details(r)));
         QVERIFY(!QFileInfo::exists(out));
     }
 

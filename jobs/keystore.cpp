@@ -10,12 +10,16 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFileName = QStringLiteral("lastbank-keys.txt");
 const QString kHeader =
     QStringLiteral("# Norvo Driver: remembered last-bank keys. key prg-crc prg-bytes chr-crc "
-                   "chr-bytes (hex, decimal sizes)");
+                   "chr-bytes [ambiguous] (hex, decimal sizes)");
+// The sixth field of a key shown in front of more than one row.
+const QString kAmbiguousMark = QStringLiteral("ambiguous");
 constexpr int kLockWaitMs = 10000;
 constexpr int kFields = 5;
 constexpr int kHex = 16;
@@ -27,7 +31,9 @@ QString text(const char* source) {
 
 bool parseLine(const QString& line, RememberedKey* key) {
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (fields.size() != kFields) return false;
+    if (fields.size() != kFields && fields.size() != kFields + 1) return false;
+    if (fields.size() > kFields && fields[kFields] != kAmbiguousMark) return false;
+    key->ambiguous = fields.size() > kFields;
     bool ok[kFields] = {};
     key->key = fields[0].toUInt(&ok[0], kHex);
     key->prgCrc = fields[1].toUInt(&ok[1], kHex);
@@ -41,10 +47,11 @@ bool parseLine(const QString& line, RememberedKey* key) {
 
 QString lineOf(const RememberedKey& key) {
     return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(keyText(key.key), keyText(key.prgCrc))
-        .arg(key.prgSize)
-        .arg(keyText(key.chrCrc))
-        .arg(key.chrSize);
+               .arg(keyText(key.key), keyText(key.prgCrc))
+               .arg(key.prgSize)
+               .arg(keyText(key.chrCrc))
+               .arg(key.chrSize) +
+           (key.ambiguous ? QLatin1Char(' ') + kAmbiguousMark : QString());
 }
 
 bool sameChips(const RememberedKey& a, const RememberedKey& b) {
@@ -138,14 +145,21 @@ int KeyStore::remember(const QVector<RememberedKey>& add, QString* error) {
                 if (same == keys.end()) {
                     keys << key;
                     ++changed;
-                } else if (!sameChips(*same, key)) {
-                    *same = key;
+                } else if (!same->ambiguous && (key.ambiguous || !sameChips(*same, key))) {
+                    // Two rows behind one key: neither may answer for it.
+                    same->ambiguous = true;
                     ++changed;
                 }
             }
             return changed;
         },
         error);
+}
+
+bool KeyStore::isAmbiguous(uint32_t key) const {
+    const QVector<RememberedKey> keys = load();
+    return std::any_of(keys.begin(), keys.end(),
+                       [key](const RememberedKey& k) { return k.key == key && k.ambiguous; });
 }
 
 int KeyStore::forget(uint32_t key, bool all, QString* error) {

@@ -10,13 +10,16 @@
 // The last-bank keys the program has learnt: each ties the CRC-32 of the
 // 8 KiB at $E000 to a catalogue row, named by its PRG and CHR checksums and
 // sizes. One line per key in a small text file in the user's data folder,
-// the only state the program keeps between runs.
+// the only state the program keeps between runs. A key that a dump or a
+// search has shown in front of a second row is kept, marked ambiguous: it
+// never names a cartridge alone again, and Info reads the cartridge instead.
 struct RememberedKey {
     uint32_t key;
     uint32_t prgCrc;
     uint32_t prgSize;
     uint32_t chrCrc;
     uint32_t chrSize;
+    bool ambiguous = false;
 };
 
 class KeyStore {
@@ -31,14 +34,18 @@ class KeyStore {
     // in `warnings`. A missing file holds no keys.
     QVector<RememberedKey> load(QStringList* warnings = nullptr) const;
 
-    // Adds the keys not yet in the file (a key already there with other chips
-    // is replaced). Under the lock the file is read again and merged, then
+    // Adds the keys not yet in the file. A key already there with other chips
+    // is never pointed at the new ones: it becomes ambiguous, as does one
+    // added with `ambiguous` set. Under the lock the file is read again and merged, then
     // replaced as a whole, so two programs writing at once lose nothing. The
     // number of keys added or changed, -1 after setting `error`.
     int remember(const QVector<RememberedKey>& keys, QString* error);
 
     // Drops one key, or all with `all`; the number dropped, -1 on error.
     int forget(uint32_t key, bool all, QString* error);
+
+    // Whether the file marks `key` ambiguous.
+    bool isAmbiguous(uint32_t key) const;
 
   private:
     template <typename Change> int rewrite(Change change, QString* error);

@@ -55,6 +55,12 @@ const RomRow kNoteRoms[] = {
     {u"Uncertain", 1, 1, 0x18, 131072, 0, 0, 0x1009, 4},
     {u"No release row", 1, 1, 0x19, 131072, 0, 0, 0x100A, 1},
     {u"Odd size", 0, 0, 0x1A, 147456, 0x2A, 8192, 0x100B, 0},
+    {u"No release row, 32 KiB battery RAM", 1, 1, 0x1C, 131072, 0, 0, 0x100C, 5, 32768},
+    {u"No release row, 16 KiB battery RAM", 1, 1, 0x1D, 131072, 0, 0, 0x100D, 1, 16384},
+    {u"No release row, 2 KiB battery RAM", 1, 1, 0x1E, 131072, 0, 0, 0x100E, 1, 2048},
+    {u"No release row, no battery", 1, 0, 0x1F, 131072, 0, 0, 0x100F, 1},
+    // A release note wins over the row's own size.
+    {u"Note and row size", 1, 1, 0x14, 131072, 0, 0, 0x1010, 5, 8192},
 };
 const ReleaseRow kNoteReleases[] = {
     {u"A ", u"1990/1/1", u"P", u"N", 3, 0x10, 128, 0, 0, 1, u"-"},
@@ -174,9 +180,25 @@ void IdentifyTest::saveRamAndSizes_data() {
     QTest::newRow("EEP 2Kb") << 0x1007u << "PRG Size: 128KB" << callsFor(16, 8192);
     QTest::newRow("?KB") << 0x1008u << "PRG Size: 128KB" << callsFor(80, 8192);
     QTest::newRow("??") << 0x1009u << "PRG Size: 128KB" << callsFor(4, 8192);
-    QStringList noRelease = callsFor(1, 0);
-    noRelease[3] = "mir 1";
-    QTest::newRow("no release row") << 0x100Au << "PRG Size: 128KB" << noRelease;
+    // Without a release row the ROM row's battery decides: its size, or
+    // 8 KiB where the data gives none.
+    const auto noReleaseCalls = [&](int mapper, int ram) {
+        QStringList calls = callsFor(mapper, ram);
+        calls[3] = "mir 1";
+        return calls;
+    };
+    QTest::newRow("no release row, battery without a size")
+        << 0x100Au << "PRG Size: 128KB" << noReleaseCalls(1, 8192);
+    QTest::newRow("no release row, 32 KiB")
+        << 0x100Cu << "PRG Size: 128KB" << noReleaseCalls(5, 32768);
+    QTest::newRow("no release row, 16 KiB")
+        << 0x100Du << "PRG Size: 128KB" << noReleaseCalls(1, 16384);
+    QTest::newRow("no release row, 2 KiB")
+        << 0x100Eu << "PRG Size: 128KB" << noReleaseCalls(1, 8192);
+    QTest::newRow("no release row, no battery")
+        << 0x100Fu << "PRG Size: 128KB" << noReleaseCalls(1, 0);
+    QTest::newRow("the note wins over the row's size")
+        << 0x1010u << "PRG Size: 128KB" << callsFor(5, 32768);
     QTest::newRow("147456-byte PRG")
         << 0x100Bu << "PRG Size: 144KB"
         << QStringList{"mmc 0", "prg 147456", "chr 8192", "mir 0", "", "ram 0"};

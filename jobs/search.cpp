@@ -175,32 +175,37 @@ class Search {
 
     // Every script that ran a trial, the latest last.
     std::vector<std::string> triedScripts;
+    // Every script the search may run, in its order.
+    std::vector<std::string> searchScripts;
 };
 
 bool Search::restorePowerOnView() {
-    // Whatever stopped the search: the restore is no trial and no dump, so
-    // neither a stop nor a trial's limits refuse its writes.
+    // Whatever stopped the search: the restore is no dump, so a stop does not
+    // refuse its writes, and the trial's refusals keep every write away from
+    // the save RAM and a flash chip. Its lines stay out of the log.
+    TrialScope scope(job);
     const std::string scriptFile = job.scriptFile.utf8();
-    const int operate = job.operate;
     job.operate = kJobReadRam;
-    job.buffer = nullptr;
-    job.length = 0;
     // The latest script is the likeliest to hold the board elsewhere; the
-    // board's own script sets it back, whichever it is.
+    // board's own script sets it back, whichever it is, and it may be one
+    // the search had not come to yet (another script's writes moved a latch).
+    std::vector<std::string> candidates(triedScripts.rbegin(), triedScripts.rend());
+    for (const std::string& script : searchScripts)
+        if (std::find(candidates.begin(), candidates.end(), script) == candidates.end())
+            candidates.push_back(script);
     bool restored = false;
-    for (auto it = triedScripts.rbegin();; ++it) {
+    for (auto it = candidates.begin();; ++it) {
         uint32_t now = 0;
         if (!readLastBankFailure(&now).isEmpty()) break;
         if (now == startKey) {
             restored = true;
             break;
         }
-        if (it == triedScripts.rend()) break;
+        if (it == candidates.end()) break;
         job.scriptFile = *it;
         ::restorePowerOnView(&job);
     }
     job.scriptFile = scriptFile;
-    job.operate = operate;
     return restored;
 }
 
@@ -369,6 +374,10 @@ int Search::run() {
                                           leftOut.end();
                                }),
                 order.end());
+    for (const MapperCandidates& c : order) {
+        const std::string script = scriptDir + "/" + std::to_string(c.mapper) + ".nut";
+        if (QFileInfo::exists(QString::fromStdString(script))) searchScripts.push_back(script);
+    }
     const int total = static_cast<int>(order.size());
     for (int i = 0; i < total && found < 0; ++i) {
         if (stopped(job)) return kSearchCancelled;

@@ -49,11 +49,12 @@ bool checkImageHeader(const QString& path, int* mapper, JobLog& log) {
 IdentityCheck checkIdentity(const SettingsRecord& settings) {
     if (settings.identifiedKey == 0) return IdentityCheck::None;
     if (!isInstalled()) return IdentityCheck::Unread;
-    if (!deviceFound() || deviceLost()) return IdentityCheck::ReaderChanged;
+    if (!deviceFound() || deviceLost() || !deviceStillThere()) return IdentityCheck::ReaderChanged;
     const ReaderHold hold;
+    if (!readerLockFailure().isEmpty()) return IdentityCheck::Unread;
     uint32_t key = 0;
-    if (!readerLockFailure().isEmpty() || !readLastBankFailure(&key).isEmpty())
-        return IdentityCheck::Unread;
+    // A reader that does not answer Info's reads is not Info's any more.
+    if (!readLastBankFailure(&key).isEmpty()) return IdentityCheck::ReaderChanged;
     return key == settings.identifiedKey ? IdentityCheck::Holds : IdentityCheck::Changed;
 }
 

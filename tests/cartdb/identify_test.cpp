@@ -5,6 +5,8 @@
 #include "forcecrc.h"
 #include "jobrunner.h"
 #include "jobs/identify.h"
+#include "jobs/manifest.h"
+#include "jobs/verification.h"
 #include "simmount.h"
 
 #include "records/crc32.h"
@@ -107,6 +109,8 @@ class IdentifyTest : public QObject {
     void virtualDevice();
     void dumpVerification_data();
     void dumpVerification();
+    void verdictAgainstInfosRow_data();
+    void verdictAgainstInfosRow();
 };
 
 void IdentifyTest::forcedCrc() {
@@ -353,6 +357,61 @@ void IdentifyTest::dumpVerification() {
     QFETCH(uint32_t, chrSize);
     QFETCH(QString, line);
     QCOMPARE(dumpVerificationLine(prgCrc, prgSize, chrCrc, chrSize), line);
+}
+
+// Two rows of the catalogue with one PRG and another CHR: the first and a
+// later one.
+std::pair<const RomRow*, const RomRow*> sharedPrgPair() {
+    for (unsigned i = 0; i < kRomTableSize; ++i)
+        for (unsigned j = 0; j < i; ++j)
+            if (kRomTable[i].prgSize != 0 && kRomTable[i].chrSize != 0 &&
+                kRomTable[j].prgCrc == kRomTable[i].prgCrc &&
+                kRomTable[j].prgSize == kRomTable[i].prgSize &&
+                kRomTable[j].chrSize == kRomTable[i].chrSize &&
+                kRomTable[j].chrCrc != kRomTable[i].chrCrc)
+                return {&kRomTable[j], &kRomTable[i]};
+    return {nullptr, nullptr};
+}
+
+// The dump's own chips name it; Info's row is what it is checked against.
+void IdentifyTest::verdictAgainstInfosRow_data() {
+    QTest::addColumn<int>("identified"); // 0 none, 1 the first row, 2 the later row
+    QTest::addColumn<bool>("chrIntact");
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("opening"); // the verdict's first words
+    QTest::newRow("later row, Info named it")
+        << 2 << true << true << kStatusVerified << "Verified: PRG and CHR match";
+    QTest::newRow("later row, no Info")
+        << 0 << true << true << kStatusVerified << "Verified: PRG and CHR match";
+    QTest::newRow("later row, Info named its twin")
+        << 1 << true << true << kStatusVerified << "Info named \"";
+    QTest::newRow("bad CHR, Info named the row")
+        << 2 << false << false << kStatusMismatch << "Warning: this dump does not match";
+}
+
+void IdentifyTest::verdictAgainstInfosRow() {
+    QFETCH(int, identified);
+    QFETCH(bool, chrIntact);
+    QFETCH(bool, verified);
+    QFETCH(QString, status);
+    QFETCH(QString, opening);
+    const auto [first, later] = sharedPrgPair();
+    QVERIFY(first && later);
+    const RomRow* info = identified == 1 ? first : identified == 2 ? later : nullptr;
+    const DumpVerdict verdict =
+        dumpVerdict(later->prgCrc, later->prgSize, chrIntact ? later->chrCrc : ~later->chrCrc,
+                    later->chrSize, info ? info->prgCrc : 0, info ? info->chrCrc : 0);
+    QCOMPARE(verdict.verified, verified);
+    QCOMPARE(QString(verdict.status), status);
+    QVERIFY2(verdict.line.startsWith(opening), qPrintable(verdict.line));
+    const QString later_ = QString::fromUtf16(later->name);
+    if (verified)
+        QVERIFY2(verdict.line.endsWith("Verified: PRG and CHR match the catalogue entry \"" +
+                                       later_ + "\"."),
+                 qPrintable(verdict.line));
+    else
+        QVERIFY2(verdict.line.contains(later_), qPrintable(verdict.line));
 }
 
 QTEST_GUILESS_MAIN(IdentifyTest)

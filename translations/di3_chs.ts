@@ -547,6 +547,10 @@ backups/ 中，程序永远不会删除这些备份。
         <source>Interrupted again: leaving at once.</source>
         <translation>再次中断：立即退出。</translation>
     </message>
+    <message>
+        <source> (ambiguous: another cartridge has this key; Info reads the cartridge instead)</source>
+        <translation>（有歧义：另一张卡带也有这个键值；Info 会改为读取卡带）</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -669,6 +673,10 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>无法写入存档备份 %1：请在该文件夹中腾出空间，然后重新写入存档。没有向卡带写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
+        <translation>Info 根据末存储体键值将其识别为“%1”，但另一张卡带也有这个键值；现按本次转储自身的 PRG 和 CHR 命名。</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1033,10 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>查找结束后卡带没有回到上电时的状态：请在下一个任务前拔下卡带并重新插入。</translation>
+    </message>
+    <message>
+        <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
+        <translation>自上次 Info 以来卡带已更换：现视为未识别。请按 Info 进行识别。</translation>
     </message>
 </context>
 <context>

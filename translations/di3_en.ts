@@ -552,6 +552,10 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>Interrupted again: leaving at once.</source>
         <translation>Interrupted again: leaving at once.</translation>
     </message>
+    <message>
+        <source> (ambiguous: another cartridge has this key; Info reads the cartridge instead)</source>
+        <translation> (ambiguous: another cartridge has this key; Info reads the cartridge instead)</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -674,6 +678,10 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</translation>
+    </message>
+    <message>
+        <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
+        <translation>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1038,10 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</translation>
+    </message>
+    <message>
+        <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
+        <translation>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,10 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>Interrupted again: leaving at once.</source>
         <translation>再び中断しました: すぐに終了します。</translation>
     </message>
+    <message>
+        <source> (ambiguous: another cartridge has this key; Info reads the cartridge instead)</source>
+        <translation>（あいまい：別のカートリッジも同じキーを持つため、Info はカートリッジを読み取って調べます）</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -675,6 +679,10 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>セーブデータのバックアップ %1 を書き込めません。フォルダーの空き容量を確保してから、もう一度セーブデータを書き込んでください。カートリッジには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
+        <translation>Info は最終バンクのキーから「%1」と判断しましたが、このキーは別のカートリッジと共通です。ダンプ自身の PRG と CHR で名前を付けます。</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1039,10 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>検索の後、カートリッジが電源投入時の状態に戻りませんでした。次のジョブの前にカートリッジを抜いて、もう一度差し込んでください。</translation>
+    </message>
+    <message>
+        <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
+        <translation>Info の後にカートリッジが替わりました。未識別として扱います。Info を押して識別してください。</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@ constexpr uint32_t kFixedWindowBytes = 32768; // what a board without PRG bankin
 constexpr uint32_t kHalfWindowBytes = 16384;  // a 16 KiB chip shows twice in it
 constexpr uint32_t kChrWindow = 0x0000;
 constexpr uint32_t kLastBankAddress = 0xE000;
+constexpr uint32_t kLastMapper = 255; // iNES mapper numbers are one byte
 
 // Where a board shows its PRG at $E000 after power-on: the last 8 KiB on
 // every board but those whose own logic starts elsewhere. NES-EVENT (105)
@@ -377,6 +378,14 @@ int Search::run() {
     for (const MapperCandidates& c : order) {
         const std::string script = scriptDir + "/" + std::to_string(c.mapper) + ".nut";
         if (QFileInfo::exists(QString::fromStdString(script))) searchScripts.push_back(script);
+    }
+    // A board of a mapper no licensed row has is put back by its own script too.
+    for (uint32_t mapper = 0; mapper <= kLastMapper; ++mapper) {
+        const std::string script = scriptDir + "/" + std::to_string(mapper) + ".nut";
+        if (std::find(leftOut.begin(), leftOut.end(), mapper) == leftOut.end() &&
+            std::find(searchScripts.begin(), searchScripts.end(), script) == searchScripts.end() &&
+            QFileInfo::exists(QString::fromStdString(script)))
+            searchScripts.push_back(script);
     }
     const int total = static_cast<int>(order.size());
     for (int i = 0; i < total && found < 0; ++i) {

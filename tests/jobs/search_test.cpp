@@ -292,6 +292,38 @@ class SearchTest : public QObject {
         }
     }
 
+    // An unknown cartridge on every board the virtual device carries: the
+    // search tries every script, then leaves the board as it found it.
+    void everyBoardReturnsToItsPowerOnView() {
+        QStringList failures;
+        int boards = 0;
+        for (const zsim::BoardInfo& info : zsim::boardTable()) {
+            if (info.mappers.empty() || info.rewritable) continue;
+            std::mt19937 random(static_cast<uint32_t>(info.mappers.front()));
+            zsim::CartImage image;
+            image.mapper = info.mappers.front();
+            image.prg = randomBytes(info.prgMin, random);
+            image.chr = randomBytes(info.chrMin, random);
+            zsim::BoardResult made = zsim::createBoard(info, image);
+            if (!made.board) continue;
+            zsim::Device device(std::move(made.board));
+            SimSystem system(device);
+            InstalledSystem installed(system);
+            if (!openDeviceFailure(false).isEmpty()) {
+                failures << QString("%1: the device did not open").arg(info.name);
+                continue;
+            }
+            ++boards;
+            const uint32_t before = keyNow();
+            JobRecord job;
+            searchCatalogue(builtInCatalogue(), job, scripts().toStdString());
+            if (job.searchRow == kSearchFailed || keyNow() != before)
+                failures << QString::fromLatin1(info.name);
+        }
+        QVERIFY(boards > 30);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(", ")));
+    }
+
     // A key remembered for one row and then shown in front of another is
     // kept, marked ambiguous, never pointed at the second: Info then reads
     // the cartridge instead of naming either.

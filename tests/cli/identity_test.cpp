@@ -203,6 +203,66 @@ class IdentityTest : public QObject {
                  qPrintable(details(listed)));
     }
 
+    // A built-in key that names one row, on a cartridge of another row with
+    // the same PRG: the dump is named by its bytes and the key is marked in
+    // the key file, after which Info reads every cartridge with that key.
+    void builtInKeyContradictedByADump() {
+        const RomRow* keyed = nullptr;
+        const RomRow* other = nullptr;
+        for (unsigned i = 0; i < kRomTableSize && !other; ++i) {
+            const RomRow& row = kRomTable[i];
+            CartridgeInfo info{};
+            if (row.lastBankCrc == kUnknownLastBankCrc || !modelled(row) ||
+                lookupCartridge(row.lastBankCrc, &info) == 0)
+                continue;
+            const int answer = rowWithChips(builtInCatalogue(), info.prgCrc, info.prgSize,
+                                            info.chrCrc, info.chrSize);
+            if (answer < 0 || answer == static_cast<int>(i)) continue;
+            const RomRow& named = kRomTable[answer];
+            if (named.prgCrc == row.prgCrc && named.mapper == row.mapper && modelled(named)) {
+                keyed = &named;
+                other = &row;
+            }
+        }
+        QVERIFY(keyed && other);
+        std::mt19937 random(25);
+        // The other row's chips behind the built-in key's last bank.
+        std::vector<uint8_t> lastBank = randomChip(kLastBank, random);
+        forceCrc32(lastBank, kPatchAt, keyed->lastBankCrc);
+        const std::string scratch = SimMount::scratchDir();
+        const std::string images[] = {scratch + "/keyed.nes", scratch + "/other.nes"};
+        QVERIFY(writeBinaryFile(images[0], forgedNes(*keyed, random, lastBank)));
+        QVERIFY(writeBinaryFile(images[1], forgedNes(*other, random, lastBank)));
+        const QString folder = q(scratch) + "/contradicted";
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        KeyFolder keys;
+        auto run = [&](int cart, const QStringList& args) {
+            SimMount sim({"--cart", images[cart]});
+            if (!sim.ok()) return CliResult();
+            return runCli(args + QStringList{"--device", q(sim.root())}, keys.environment(sim));
+        };
+        if (!SimMount::unavailableReason().empty()) QSKIP("virtual device unavailable");
+        const QString searching = "Searching the catalogue by reading the cartridge...";
+        CliResult r = run(1, {"info"});
+        QVERIFY2(r.lines().contains("Title: " + rowName(*keyed)), qPrintable(details(r)));
+        QVERIFY(!r.lines().contains(searching));
+        r = run(1, {"dump", folder + "/", "--auto", "--strict"});
+        QVERIFY2(r.exitCode == 0, qPrintable(details(r)));
+        QVERIFY(QFile::exists(folder + "/" + safeFileName(rowName(*other), "nes")));
+        QVERIFY2(r.lines().contains("Info named \"" + rowName(*keyed) +
+                                    "\" from the last-bank key, which another cartridge shares; "
+                                    "the dump's own PRG and CHR name it."),
+                 qPrintable(details(r)));
+        // Both cartridges are now read, and each is named by its own CHR.
+        for (int cart : {1, 0}) {
+            r = run(cart, {"info"});
+            QVERIFY2(r.exitCode == 0 && r.lines().contains(searching) &&
+                         r.lines().contains("Title: " + rowName(cart ? *other : *keyed)),
+                     qPrintable(details(r)));
+        }
+    }
+
     // A battery row that no release row describes: --auto takes the save
     // RAM from the row, a save read works and a dump's header says battery.
     void batteryRowsWithoutAReleaseRow_data() {

@@ -21,7 +21,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
+#include <QThread>
 #include <QTranslator>
+
+#include <atomic>
 
 namespace {
 
@@ -101,6 +105,29 @@ QStringList runInWindow(const CliOptions& options) {
     return readable(logEntriesAfter(tab.console(), kStartEntries), kRule);
 }
 
+// Holds the worker inside a device read, from its read number `holdAfter`
+// on, until let go: a Cancel then lands in the middle of the job.
+class GatedSystem : public SimSystem {
+  public:
+    using SimSystem::SimSystem;
+    bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
+                uint32_t& delivered) override {
+        // Only the worker's reads: the window's own would wait for itself.
+        if (holdAfter > 0 && QThread::currentThread() != qApp->thread() && ++reads >= holdAfter) {
+            waiting = true;
+            QElapsedTimer bound;
+            bound.start();
+            while (holdAfter > 0 && bound.elapsed() < 60000)
+                QThread::msleep(1);
+            waiting = false;
+        }
+        return SimSystem::readAt(file, position, buffer, count, delivered);
+    }
+    std::atomic<int> holdAfter{0};
+    std::atomic<int> reads{0};
+    std::atomic<bool> waiting{false};
+};
+
 // A cartridge in the reader of this process: pulled out and another put in,
 // the reader stays the same.
 struct Slot {
@@ -111,7 +138,7 @@ struct Slot {
         return zsim::createBoard(*zsim::boardForMapper(parsed.image.mapper), parsed.image).board;
     }
     zsim::Device device;
-    SimSystem system;
+    GatedSystem system;
     InstalledSystem installed;
 };
 
@@ -138,6 +165,7 @@ class WindowTest : public QObject {
         QTest::newRow("swap, Info on an unknown cartridge") << "unknown" << true << false;
         QTest::newRow("swap, Info on an empty slot") << "empty" << true << false;
         QTest::newRow("swap, no Info") << "unknown" << false << true;
+        QTest::newRow("swap, Info's search cancelled") << "cancel" << true << false;
     }
     void identityStaysWithItsCartridge() {
         QFETCH(QString, second);
@@ -162,7 +190,7 @@ class WindowTest : public QObject {
         tab.push_info();
         waitForJob(tab);
         QVERIFY(logEntries(tab.console()).contains("Title: " + known.title()));
-        if (second == "unknown") {
+        if (second == "unknown" || second == "cancel") {
             slot.reset();
             slot = std::make_unique<Slot>(unknown);
         } else if (second == "empty") {
@@ -170,8 +198,23 @@ class WindowTest : public QObject {
             slot = std::make_unique<Slot>(std::vector<uint8_t>());
         }
         if (infoAgain) {
+            // A few reads into the search: Cancel while it reads.
+            if (second == "cancel") slot->system.holdAfter = 4;
             tab.push_info();
+            if (second == "cancel") {
+                QElapsedTimer clock;
+                clock.start();
+                while (!slot->system.waiting && clock.elapsed() < 60000)
+                    QThread::msleep(1);
+                QVERIFY(tab.jobRunning());
+                tab.cancelButton()->click();
+                slot->system.holdAfter = 0;
+            }
             waitForJob(tab);
+            if (second == "cancel")
+                QVERIFY(logEntries(tab.console())
+                            .contains("Search cancelled: the cartridge is not identified. Run Info "
+                                      "again, or set the mapper and sizes by hand."));
             // An empty slot cannot be dumped: the cartridge goes in after Info.
             if (second == "empty") {
                 slot.reset();

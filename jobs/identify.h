@@ -41,9 +41,9 @@ InfoOutcome lookupStep(const CatalogueView& catalogue, const KeyStore* store,
 
 // The end of a search job: the report and the settings for a row found, with
 // a line naming how it was found, and its key remembered in `store` (when not
-// null; ambiguous where the catalogue shows a twin behind it); the three lines of an unknown key
-// when nothing matched; a line for a cancelled search. The separator follows in every case. True
-// when found.
+// null; ambiguous where the catalogue shows a twin behind it); the three
+// lines of an unknown key when nothing matched; a line for a cancelled
+// search. The separator follows in every case. True when found.
 bool finishSearch(const CatalogueView& catalogue, const JobRecord& job, KeyStore* store,
                   JobLog& log, SettingsSelector& select);
 

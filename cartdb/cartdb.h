@@ -15,6 +15,9 @@ struct RomRow {
     uint32_t chrSize;
     uint32_t lastBankCrc;
     uint32_t mapper;
+    // The battery-backed save RAM in bytes (8 KiB where a battery board's
+    // data gives no size); 0 without a battery.
+    uint32_t saveRam = 0;
 };
 
 struct ReleaseRow {
@@ -48,6 +51,9 @@ struct CartridgeInfo {
     uint32_t chrSize;
     uint32_t mapper;
     const char16_t* notes;
+    // The ROM row's save RAM in bytes: what Info selects where no release
+    // row's note says otherwise.
+    uint32_t saveRam;
 };
 
 // Fills the caller's zero-cleared record; returns the found PRG size, 0 when

@@ -5,6 +5,14 @@ CatalogueView builtInCatalogue() {
     return {kRomTable, kRomTableSize, kReleaseTable, kReleaseTableSize};
 }
 
+namespace {
+
+// A battery board whose row gives no size: the 8 KiB nearly every save RAM of
+// the era has.
+constexpr uint32_t kDefaultSaveRam = 8192;
+
+} // namespace
+
 uint32_t lookupCartridge(uint32_t lastBankCrc, CartridgeInfo* info) {
     return lookupIn(builtInCatalogue(), lastBankCrc, info);
 }
@@ -39,6 +47,7 @@ void describeRow(const CatalogueView& catalogue, const RomRow& rom, CartridgeInf
     info->chrCrc = rom.chrCrc;
     info->chrSize = rom.chrSize;
     info->mapper = rom.mapper;
+    info->saveRam = rom.saveRam != 0 ? rom.saveRam : rom.battery != 0 ? kDefaultSaveRam : 0;
     for (unsigned i = 0; i < catalogue.releaseCount; ++i) {
         const ReleaseRow& release = catalogue.releaseRows[i];
         if (release.prgCrc != info->prgCrc) continue;
@@ -51,7 +60,6 @@ void describeRow(const CatalogueView& catalogue, const RomRow& rom, CartridgeInf
         break;
     }
 }
-
 
 DumpComparison compareDump(const CatalogueView& catalogue, uint32_t prgCrc, uint32_t prgSize,
                            uint32_t chrCrc, uint32_t chrSize) {

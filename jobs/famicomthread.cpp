@@ -345,7 +345,7 @@ void FamicomThread::run() {
         if (!allocate(second, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         if (!pass(ScriptPass::Backup, second.get())) return finish(false);
         if (stopHolds()) return finish(false);
-        backup = saveBackupPath(lastBankCrc);
+        backup = saveBackupPath(lastBankCrc, catalogueName(identifiedPrgCrc, identifiedChrCrc));
         const QString unsaved = writeSaveBackup(backup, second.get(), length);
         if (!unsaved.isEmpty()) return failWith(unsaved);
         emit log(tr("The cartridge's save RAM was backed up to %1").arg(backup));
@@ -423,7 +423,8 @@ void FamicomThread::run() {
                               .arg(facts.romCrc, kCrcDigits, 16, QLatin1Char('0'))
                               .toUpper(),
                           QString::fromLatin1(facts.romSha1.toHex().toUpper())));
-        const DumpVerdict verdict = dumpVerdict(prgCrc, prgSize, chrCrc, chrSize, identifiedPrgCrc);
+        const DumpVerdict verdict =
+            dumpVerdict(prgCrc, prgSize, chrCrc, chrSize, identifiedPrgCrc, identifiedChrCrc);
         emit log(verdict.line);
         unverified = !verdict.verified;
         facts.status = verdict.status;
@@ -445,13 +446,19 @@ void FamicomThread::run() {
     if (operate == kJobReadRam) {
         describeRom(facts, owned.get(), length, 0);
         facts.mapper = mmcType;
-        facts.catalogueName = catalogueName(identifiedPrgCrc);
+        facts.catalogueName = catalogueName(identifiedPrgCrc, identifiedChrCrc);
         // Saves are in no catalogue: nothing to compare with.
         facts.status =
             allBytesEqual(owned.get(), length) ? kStatusAllBytesEqual : kStatusNotVerified;
     }
     if (operate == kJobDump || operate == kJobReadRam) {
         if (stopHolds()) return finish(false);
+        // The bytes name the file, not the row Info expected.
+        if (operate == kJobDump && nameFromDump && !facts.catalogueName.isEmpty()) {
+            const QFileInfo prepared(pathText(fileName));
+            fileName = pathUtf8(prepared.path() + QLatin1Char('/') +
+                                safeFileName(facts.catalogueName, prepared.suffix()));
+        }
         const QString wanted = pathText(fileName);
         facts.file = wanted;
         if (keepExisting) {

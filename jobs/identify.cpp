@@ -52,10 +52,16 @@ constexpr uint32_t kChrUnitBytes = 8192;
 constexpr int kHex = 16;
 
 // The RAM list entry that covers the catalogued save memory: a 16 or 32 KiB
-// battery RAM needs all of it backed up, everything else fits in 8 KiB.
-int saveRamBytes(const char16_t* note) {
-    if (note == nullptr || note[0] == u'-') return kNoSaveRam;
-    const std::u16string_view text(note);
+// battery RAM needs all of it backed up, everything else fits in 8 KiB. The
+// release row's note wins; without one the ROM row's own save RAM counts.
+int saveRamBytes(const CartridgeInfo& info) {
+    if (info.notes == nullptr) {
+        if (info.saveRam == 0) return kNoSaveRam;
+        if (info.saveRam <= kSaveRam8K) return kSaveRam8K;
+        return info.saveRam <= kSaveRam16K ? kSaveRam16K : kSaveRam32K;
+    }
+    if (info.notes[0] == u'-') return kNoSaveRam;
+    const std::u16string_view text(info.notes);
     if (text == u"SRAM 16KB") return kSaveRam16K;
     if (text == u"SRAM 32KB") return kSaveRam32K;
     return kSaveRam8K;
@@ -85,13 +91,37 @@ void reportCartridge(const CartridgeInfo& info, JobLog& log) {
     log.line(QCoreApplication::translate("MainTab", "CHR Size: ") + kibText(info.chrSize));
 }
 
-void selectCartridge(const CartridgeInfo& info, SettingsSelector& select) {
+// The identity belongs to the cartridge that showed `key`.
+void selectCartridge(const CartridgeInfo& info, uint32_t key, SettingsSelector& select) {
     select.selectMmcType(static_cast<int>(info.mapper));
     select.selectPrgSize(static_cast<int>(info.prgSize));
     select.selectChrSize(static_cast<int>(info.chrSize));
     select.selectMirType(static_cast<int>(info.mirroring));
-    select.setPrgCrc(info.prgCrc);
-    select.selectRamSize(saveRamBytes(info.notes));
+    select.setIdentity(key, info.prgCrc, info.chrSize != 0 ? info.chrCrc : 0);
+    select.selectRamSize(saveRamBytes(info));
+}
+
+void dropIdentity(SettingsSelector& select) {
+    select.setIdentity(0, 0, 0);
+}
+
+bool sameChips(const RomRow& a, const RomRow& b) {
+    return a.prgCrc == b.prgCrc && a.prgSize == b.prgSize && a.chrSize == b.chrSize &&
+           (a.chrSize == 0 || a.chrCrc == b.chrCrc);
+}
+
+// Whether the catalogue itself shows another cartridge behind `key` beside
+// `row`: a row with the same PRG and another CHR (the same PRG has the same
+// last bank), or a row that has the key and other chips.
+bool catalogueTwinBehind(const CatalogueView& catalogue, const RomRow& row, uint32_t key) {
+    for (unsigned i = 0; i < catalogue.romCount; ++i) {
+        const RomRow& other = catalogue.romRows[i];
+        if (other.prgSize == 0 || sameChips(other, row)) continue;
+        if ((other.prgCrc == row.prgCrc && other.prgSize == row.prgSize) ||
+            (key != kUnknownLastBankCrc && other.lastBankCrc == key))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -118,6 +148,7 @@ int rememberedRow(const CatalogueView& catalogue, const KeyStore& store, uint32_
         log.line(warning);
     for (const RememberedKey& known : keys) {
         if (known.key != key) continue;
+        if (known.ambiguous) return -1;
         const int row =
             rowWithChips(catalogue, known.prgCrc, known.prgSize, known.chrCrc, known.chrSize);
         if (row >= 0) return row;
@@ -136,6 +167,8 @@ InfoOutcome lookupStep(const CatalogueView& catalogue, const KeyStore* store,
     QString failure = openDeviceFailure(settings.oldAdapter);
     if (failure.isEmpty()) failure = readLastBankFailure(&first);
     if (failure.isEmpty()) failure = readLastBankFailure(&second);
+    // Whatever this Info finds, an earlier Info's cartridge is gone.
+    if (settings.identifiedKey != 0 || settings.prgCrc != 0) dropIdentity(select);
     if (!failure.isEmpty()) {
         log.line(failure);
         return InfoOutcome::NotIdentified;
@@ -148,10 +181,13 @@ InfoOutcome lookupStep(const CatalogueView& catalogue, const KeyStore* store,
     }
 
     CartridgeInfo info{};
-    if (lookupIn(catalogue, first, &info) == 0 && first != kEmptySlotCrc && store) {
+    // A key shown in front of two rows names neither: the bytes decide.
+    const bool ambiguous = store && first != kEmptySlotCrc && store->isAmbiguous(first);
+    if (!ambiguous && lookupIn(catalogue, first, &info) == 0 && first != kEmptySlotCrc && store) {
         const int row = rememberedRow(catalogue, *store, first, log);
         if (row >= 0) describeRow(catalogue, catalogue.romRows[row], &info);
     }
+    if (ambiguous) info = CartridgeInfo{};
     if (info.prgSize == 0) {
         if (first == kEmptySlotCrc) {
             log.line(QCoreApplication::translate("MainTab", "Find black Cartridge."));
@@ -165,7 +201,7 @@ InfoOutcome lookupStep(const CatalogueView& catalogue, const KeyStore* store,
     }
 
     reportCartridge(info, log);
-    selectCartridge(info, select);
+    selectCartridge(info, first, select);
     log.separator();
     return InfoOutcome::Identified;
 }
@@ -178,8 +214,7 @@ bool identifyCartridgeIn(const CatalogueView& catalogue, const SettingsRecord& s
       public:
         explicit NoSearchLine(JobLog& log) : out(log) {}
         void line(const QString& text) override {
-            if (text != QCoreApplication::translate("MainTab", kSearchingLine))
-                out.line(text);
+            if (text != QCoreApplication::translate("MainTab", kSearchingLine)) out.line(text);
         }
         void separator() override { out.separator(); }
 
@@ -208,12 +243,15 @@ bool finishSearch(const CatalogueView& catalogue, const JobRecord& job, KeyStore
                                 "%2 match the catalogue.")
                      .arg(keyText(rom.prgCrc),
                           rom.chrSize ? keyText(rom.chrCrc) : QStringLiteral("- (CHR RAM)")));
-        selectCartridge(info, select);
+        selectCartridge(info, job.lastBankCrc, select);
         if (store) {
+            // A key the catalogue shows in front of a twin is kept ambiguous
+            // at once: the next Info reads the cartridge again.
+            const bool twin = catalogueTwinBehind(catalogue, rom, job.lastBankCrc);
             QString error;
             if (store->remember(
-                    {{job.lastBankCrc, rom.prgCrc, rom.prgSize, rom.chrCrc, rom.chrSize}}, &error) <
-                0)
+                    {{job.lastBankCrc, rom.prgCrc, rom.prgSize, rom.chrCrc, rom.chrSize, twin}},
+                    &error) < 0)
                 log.line(error);
         }
         log.separator();
@@ -293,12 +331,23 @@ QString rememberDumpedKey(const uint8_t* prg, uint32_t prgSize, uint32_t prgCrc,
                           uint32_t chrSize) {
     if (prg == nullptr || prgSize < kLastBankBytes) return QString();
     const CatalogueView catalogue = builtInCatalogue();
-    if (rowWithChips(catalogue, prgCrc, prgSize, chrCrc, chrSize) < 0) return QString();
+    const int row = rowWithChips(catalogue, prgCrc, prgSize, chrCrc, chrSize);
+    if (row < 0) return QString();
+    const RomRow& dumped = catalogue.romRows[row];
     const uint32_t key = crc32(prg + prgSize - kLastBankBytes, kLastBankBytes);
     CartridgeInfo info{};
-    if (lookupIn(catalogue, key, &info) != 0) return QString();
+    bool twin = catalogueTwinBehind(catalogue, dumped, key);
+    if (lookupIn(catalogue, key, &info) != 0) {
+        // A built-in key that names this very cartridge needs no line; one
+        // that names another row is contradicted by the bytes.
+        const bool same = info.prgCrc == prgCrc && info.prgSize == prgSize &&
+                          info.chrSize == chrSize && (chrSize == 0 || info.chrCrc == chrCrc);
+        if (same) return QString();
+        twin = true;
+    }
     QString error;
-    if (KeyStore().remember({{key, prgCrc, prgSize, chrCrc, chrSize}}, &error) < 0) return error;
+    if (KeyStore().remember({{key, prgCrc, prgSize, chrCrc, chrSize, twin}}, &error) < 0)
+        return error;
     return QString();
 }
 

@@ -30,16 +30,20 @@ enum class InfoOutcome {
 };
 
 // The lookup of Info: the two reads, the stability check, the built-in keys,
-// then the remembered ones in `store` (none when null). `key` receives the
-// last-bank key read. A damaged line of the store is logged as a warning.
+// then the remembered ones in `store` (none when null); a key the store marks
+// ambiguous answers neither way and the search follows. `key` receives the
+// last-bank key read. A damaged line of the store is logged as a warning. An
+// identity in `settings` is dropped through `select` first; one found is
+// tied to the key read.
 InfoOutcome lookupStep(const CatalogueView& catalogue, const KeyStore* store,
                        const SettingsRecord& settings, JobLog& log, SettingsSelector& select,
                        uint32_t* key);
 
 // The end of a search job: the report and the settings for a row found, with
 // a line naming how it was found, and its key remembered in `store` (when not
-// null); the three lines of an unknown key when nothing matched; a line for a
-// cancelled search. The separator follows in every case. True when found.
+// null; ambiguous where the catalogue shows a twin behind it); the three
+// lines of an unknown key when nothing matched; a line for a cancelled
+// search. The separator follows in every case. True when found.
 bool finishSearch(const CatalogueView& catalogue, const JobRecord& job, KeyStore* store,
                   JobLog& log, SettingsSelector& select);
 
@@ -67,9 +71,12 @@ ImageKey keyFromImage(const QString& path);
 // row of this catalogue (a newer program's key, say).
 QString rememberedName(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint32_t chrSize);
 
-// After a dump: when its PRG and CHR are a catalogue row whose key is not
-// built in, remembers the key (the CRC-32 of the dump's last 8 KiB of PRG).
-// The line to log when the key could not be stored, else an empty text.
+// After a dump: when its PRG and CHR are a catalogue row, remembers the key
+// (the CRC-32 of the dump's last 8 KiB of PRG) for that row, unless it is a
+// built-in key of this very row. It is remembered ambiguous where the
+// catalogue shows a twin behind it or a built-in key names another row; one
+// remembered for another row becomes ambiguous. The line to log when the key
+// could not be stored, else an empty text.
 QString rememberDumpedKey(const uint8_t* prg, uint32_t prgSize, uint32_t prgCrc, uint32_t chrCrc,
                           uint32_t chrSize);
 

@@ -12,16 +12,20 @@
 
 #include <vector>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFileName = QStringLiteral("lastbank-keys.txt");
 const QString kHeader =
     QStringLiteral("# Norvo Driver: remembered last-bank keys. key prg-crc prg-bytes chr-crc "
-                   "chr-bytes (hex, decimal sizes)");
+                   "chr-bytes [ambiguous] (hex, decimal sizes)");
 // Far more than a key file of every cartridge ever made needs (a line is
 // about 45 bytes); a larger file is read no further and not rewritten.
 constexpr int64_t kKeyFileLimit = 8 << 20;
 const QLatin1String kHeaderMark("# Norvo Driver:");
+// The sixth field of a key shown in front of more than one row.
+const QString kAmbiguousMark = QStringLiteral("ambiguous");
 constexpr int kFields = 5;
 constexpr int kHex = 16;
 constexpr int kHexDigits = 8;
@@ -32,8 +36,9 @@ QString text(const char* source) {
 
 bool parseLine(const QString& line, RememberedKey* key) {
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    // Fields after these are for other versions of the program.
+    // Fields after the sixth are for other versions of the program.
     if (fields.size() < kFields) return false;
+    key->ambiguous = fields.size() > kFields && fields[kFields] == kAmbiguousMark;
     bool ok[kFields] = {};
     key->key = fields[0].toUInt(&ok[0], kHex);
     key->prgCrc = fields[1].toUInt(&ok[1], kHex);
@@ -47,10 +52,11 @@ bool parseLine(const QString& line, RememberedKey* key) {
 
 QString lineOf(const RememberedKey& key) {
     return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(keyText(key.key), keyText(key.prgCrc))
-        .arg(key.prgSize)
-        .arg(keyText(key.chrCrc))
-        .arg(key.chrSize);
+               .arg(keyText(key.key), keyText(key.prgCrc))
+               .arg(key.prgSize)
+               .arg(keyText(key.chrCrc))
+               .arg(key.chrSize) +
+           (key.ambiguous ? QLatin1Char(' ') + kAmbiguousMark : QString());
 }
 
 bool sameChips(const RememberedKey& a, const RememberedKey& b) {
@@ -158,7 +164,8 @@ QByteArray keyFileBytes(const std::vector<FileLine>& lines, const QVector<Rememb
         for (int i = 0; i < keys.size(); ++i) {
             if (written[size_t(i)] || keys[i].key != line.key.key) continue;
             written[size_t(i)] = true;
-            out += (sameChips(keys[i], line.key) ? line.text : lineOf(keys[i]).toUtf8()) + '\n';
+            const bool same = sameChips(keys[i], line.key) && keys[i].ambiguous == line.key.ambiguous;
+            out += (same ? line.text : lineOf(keys[i]).toUtf8()) + '\n';
             break;
         }
     }
@@ -312,14 +319,21 @@ int KeyStore::remember(const QVector<RememberedKey>& add, QString* error) {
                 if (same == keys.end()) {
                     keys << key;
                     ++changed;
-                } else if (!sameChips(*same, key)) {
-                    *same = key;
+                } else if (!same->ambiguous && (key.ambiguous || !sameChips(*same, key))) {
+                    // Two rows behind one key: neither may answer for it.
+                    same->ambiguous = true;
                     ++changed;
                 }
             }
             return changed;
         },
         error);
+}
+
+bool KeyStore::isAmbiguous(uint32_t key) const {
+    const QVector<RememberedKey> keys = load();
+    return std::any_of(keys.begin(), keys.end(),
+                       [key](const RememberedKey& k) { return k.key == key && k.ambiguous; });
 }
 
 int KeyStore::forget(uint32_t key, bool all, QString* error) {

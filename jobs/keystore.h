@@ -11,13 +11,16 @@
 // The last-bank keys the program has learnt: each ties the CRC-32 of the
 // 8 KiB at $E000 to a catalogue row, named by its PRG and CHR checksums and
 // sizes. One line per key in a small text file in the user's data folder,
-// the only state the program keeps between runs.
+// the only state the program keeps between runs. A key that a dump or a
+// search has shown in front of a second row is kept, marked ambiguous: it
+// never names a cartridge alone again, and Info reads the cartridge instead.
 struct RememberedKey {
     uint32_t key;
     uint32_t prgCrc;
     uint32_t prgSize;
     uint32_t chrCrc;
     uint32_t chrSize;
+    bool ambiguous = false;
 };
 
 class KeyStore {
@@ -34,8 +37,9 @@ class KeyStore {
     // file's size is read.
     QVector<RememberedKey> load(QStringList* warnings = nullptr) const;
 
-    // Adds the keys not yet in the file (a key already there with other chips
-    // is replaced). Under the lock the file is read again and merged, then
+    // Adds the keys not yet in the file. A key already there with other chips
+    // is never pointed at the new ones: it becomes ambiguous, as does one
+    // added with `ambiguous` set. Under the lock the file is read again and merged, then
     // replaced as a whole, so two programs writing at once lose nothing. The
     // lock (platform/files.h) dies with its holder; its wait ends on a stop of
     // waits or when the holder stalls. The number of keys added or changed,
@@ -47,6 +51,9 @@ class KeyStore {
 
     // Gets the line to log when another program holds the key file's lock.
     void setWaitNotice(std::function<void(const QString&)> notice) { waiting = std::move(notice); }
+
+    // Whether the file marks `key` ambiguous.
+    bool isAmbiguous(uint32_t key) const;
 
   private:
     std::function<void(const QString&)> waiting;

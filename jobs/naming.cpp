@@ -120,12 +120,14 @@ QString safeFileName(const QString& stem, const QString& extension) {
     return QString::fromStdString(safeFileName(utf8(stem), utf8(extension)));
 }
 
-QString catalogueName(uint32_t identifiedPrgCrc) {
+QString catalogueName(uint32_t identifiedPrgCrc, uint32_t identifiedChrCrc) {
     if (identifiedPrgCrc == 0) return QString();
     const CatalogueView catalogue = builtInCatalogue();
     for (unsigned i = 0; i < catalogue.romCount; ++i) {
         const RomRow& row = catalogue.romRows[i];
-        if (row.prgCrc == identifiedPrgCrc && row.name) return QString::fromUtf16(row.name);
+        if (row.prgCrc == identifiedPrgCrc &&
+            (row.chrSize == 0 ? 0 : row.chrCrc) == identifiedChrCrc && row.name)
+            return QString::fromUtf16(row.name);
     }
     return QString();
 }

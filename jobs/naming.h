@@ -26,9 +26,11 @@ std::string safeFileName(std::string_view stem, std::string_view extension,
 
 QString safeFileName(const QString& stem, const QString& extension);
 
-// The catalogue name of the row Info identified by its PRG checksum, or an
-// empty text for 0 or a checksum that is no row.
-QString catalogueName(uint32_t identifiedPrgCrc);
+// The catalogue name of the row Info identified by its PRG and CHR
+// checksums (CHR 0 for a board without CHR ROM), or an empty text for PRG 0
+// or checksums that are no row. Rows with the same chips answer in catalogue
+// order.
+QString catalogueName(uint32_t identifiedPrgCrc, uint32_t identifiedChrCrc);
 
 // How writing a file that must not replace another ended.
 struct NewFileResult {

@@ -46,6 +46,38 @@ bool checkImageHeader(const QString& path, int* mapper, JobLog& log) {
     return true;
 }
 
+IdentityCheck checkIdentity(const SettingsRecord& settings) {
+    if (settings.identifiedKey == 0) return IdentityCheck::None;
+    if (!isInstalled()) return IdentityCheck::Unread;
+    if (!deviceFound() || deviceLost() || !deviceStillThere()) return IdentityCheck::ReaderChanged;
+    const ReaderHold hold;
+    if (!readerLockFailure().isEmpty()) return IdentityCheck::Unread;
+    uint32_t key = 0;
+    // A reader that does not answer Info's reads is not Info's any more.
+    if (!readLastBankFailure(&key).isEmpty()) return IdentityCheck::ReaderChanged;
+    return key == settings.identifiedKey ? IdentityCheck::Holds : IdentityCheck::Changed;
+}
+
+QString cartridgeChangedLine() {
+    return QCoreApplication::translate(
+        "MainTab", "The cartridge has changed since Info: it is treated as not identified. "
+                   "Press Info to identify it.");
+}
+
+namespace {
+
+// Info's row travels with the job only for the cartridge Info read.
+void keepIdentity(FamicomThread& job, const SettingsRecord& settings, bool sameReader,
+                  JobLog& log) {
+    const bool holds =
+        settings.identifiedKey != 0 && sameReader && job.lastBankCrc == settings.identifiedKey;
+    job.identifiedPrgCrc = holds ? settings.prgCrc : 0;
+    job.identifiedChrCrc = holds ? settings.chrCrc : 0;
+    if (settings.identifiedKey != 0 && sameReader && !holds) log.line(cartridgeChangedLine());
+}
+
+} // namespace
+
 bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QString& path,
                 const QString& appDir, JobLog& log) {
     const QString script = mapperScriptPath(appDir, settings.mmcType);
@@ -57,6 +89,8 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     }
     if (path.isEmpty()) return false;
 
+    job.identifiedPrgCrc = 0;
+    job.identifiedChrCrc = 0;
     job.scriptFile = script;
     job.fileName = path;
     job.mmcType = settings.mmcType;
@@ -65,7 +99,6 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     job.mirType = settings.mirType;
     job.oldAdapter = settings.oldAdapter;
     job.ramSize = settings.ramSize;
-    job.identifiedPrgCrc = settings.prgCrc;
     job.readTwice = settings.readTwice;
 
     // The bank at CPU $E000-$FFFF identifies the cartridge; the dump scripts
@@ -81,11 +114,19 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
             log.line(busy);
             return false;
         }
-        if (readLastBankFailure(&job.lastBankCrc).isEmpty()) return true;
+        if (readLastBankFailure(&job.lastBankCrc).isEmpty()) {
+            keepIdentity(job, settings, true, log);
+            return true;
+        }
     }
+    // A reader found again may be another one, with another cartridge.
+    const bool sameReader = !isInstalled();
     QString failure = openDeviceFailure(settings.oldAdapter);
     if (failure.isEmpty()) failure = readLastBankFailure(&job.lastBankCrc);
-    if (failure.isEmpty()) return true;
+    if (failure.isEmpty()) {
+        keepIdentity(job, settings, sameReader, log);
+        return true;
+    }
     log.line(failure);
     return false;
 }

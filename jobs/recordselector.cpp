@@ -34,3 +34,9 @@ void RecordSelector::selectRamSize(int bytes) {
 void RecordSelector::setPrgCrc(uint32_t crc) {
     record.prgCrc = crc;
 }
+
+void RecordSelector::setIdentity(uint32_t key, uint32_t prgCrc, uint32_t chrCrc) {
+    record.identifiedKey = key;
+    record.prgCrc = prgCrc;
+    record.chrCrc = chrCrc;
+}

@@ -16,6 +16,7 @@ class RecordSelector : public SettingsSelector {
     void selectMirType(int code) override;
     void selectRamSize(int bytes) override;
     void setPrgCrc(uint32_t crc) override;
+    void setIdentity(uint32_t key, uint32_t prgCrc, uint32_t chrCrc) override;
 
   private:
     SettingsRecord& record;

@@ -29,6 +29,22 @@ constexpr uint32_t kFixedWindowBytes = 32768; // what a board without PRG bankin
 constexpr uint32_t kHalfWindowBytes = 16384;  // a 16 KiB chip shows twice in it
 constexpr uint32_t kChrWindow = 0x0000;
 constexpr uint32_t kLastBankAddress = 0xE000;
+constexpr uint32_t kLastMapper = 255; // iNES mapper numbers are one byte
+
+// Where a board shows its PRG at $E000 after power-on: the last 8 KiB on
+// every board but those whose own logic starts elsewhere. NES-EVENT (105)
+// starts in the first 32 KiB of its first chip.
+struct PowerOnBank {
+    uint32_t mapper;
+    uint32_t offset; // from the start of the PRG
+};
+constexpr PowerOnBank kPowerOnElsewhere[] = {{105, 0x6000}};
+
+uint32_t powerOnBankOffset(uint32_t mapper, uint32_t prgSize) {
+    for (const PowerOnBank& board : kPowerOnElsewhere)
+        if (board.mapper == mapper && board.offset + kBank <= prgSize) return board.offset;
+    return prgSize - kBank;
+}
 
 // A reading sees the same data again where a wrong script switches nothing
 // or lands on banks it read before, and where a smaller chip mirrors: once
@@ -145,7 +161,12 @@ class Search {
     int powerOnView();
     int tryMapper(const MapperCandidates& candidates);
     int matchChr(uint32_t prgCrc, uint32_t prgSize);
-    void restore(const std::string& script, Stage stage, uint32_t size);
+    bool showsAtPowerOn(const uint8_t* prg, uint32_t prgCrc, uint32_t prgSize) const;
+    void noteTried(const std::string& script) {
+        triedScripts.erase(std::remove(triedScripts.begin(), triedScripts.end(), script),
+                           triedScripts.end());
+        triedScripts.push_back(script);
+    }
 
     const CatalogueView& catalogue;
     JobRecord& job;
@@ -157,26 +178,40 @@ class Search {
     std::set<std::pair<uint32_t, uint32_t>> prgChips; // every row's PRG CRC-32 and size
     std::vector<uint32_t> prgSizes;                   // every PRG size of a row, ascending
 
-    struct StoppedTrial {
-        std::string script;
-        Stage stage;
-        uint32_t size;
-    };
-    // Trials the search stopped before their script switched the board back.
-    std::vector<StoppedTrial> stoppedTrials;
+    // Every script that ran a trial, the latest last.
+    std::vector<std::string> triedScripts;
+    // Every script the search may run, in its order.
+    std::vector<std::string> searchScripts;
 };
 
 bool Search::restorePowerOnView() {
+    // Whatever stopped the search: the restore is no dump, so a stop does not
+    // refuse its writes, and the trial's refusals keep every write away from
+    // the save RAM and a flash chip. Its lines stay out of the log.
     TrialScope scope(job);
-    // The latest script stopped half way is the likeliest to hold the board
-    // elsewhere; each whole run at its smallest size ends in the power-on view.
-    for (auto it = stoppedTrials.rbegin();; ++it) {
+    const std::string scriptFile = job.scriptFile.utf8();
+    job.operate = kJobReadRam;
+    // The latest script is the likeliest to hold the board elsewhere; the
+    // board's own script sets it back, whichever it is, and it may be one
+    // the search had not come to yet (another script's writes moved a latch).
+    std::vector<std::string> candidates(triedScripts.rbegin(), triedScripts.rend());
+    for (const std::string& script : searchScripts)
+        if (std::find(candidates.begin(), candidates.end(), script) == candidates.end())
+            candidates.push_back(script);
+    bool restored = false;
+    for (auto it = candidates.begin();; ++it) {
         uint32_t now = 0;
-        if (!readLastBankFailure(&now).isEmpty()) return false;
-        if (now == startKey) return true;
-        if (it == stoppedTrials.rend()) return false;
-        restore(it->script, it->stage, it->size);
+        if (!readLastBankFailure(&now).isEmpty()) break;
+        if (now == startKey) {
+            restored = true;
+            break;
+        }
+        if (it == candidates.end()) break;
+        job.scriptFile = *it;
+        ::restorePowerOnView(&job);
     }
+    job.scriptFile = scriptFile;
+    return restored;
 }
 
 int Search::powerOnView() {
@@ -207,11 +242,15 @@ int Search::powerOnView() {
     return kSearchNotFound;
 }
 
-void Search::restore(const std::string& script, Stage stage, uint32_t size) {
-    // A script stopped half way has not switched the board back; its whole
-    // run at the smallest size ends in the power-on view.
-    std::vector<uint8_t> data;
-    runTrial(job, script, stage, size, data, nullptr);
+bool Search::showsAtPowerOn(const uint8_t* prg, uint32_t prgCrc, uint32_t prgSize) const {
+    // The bank a row's board shows at $E000 must be the one the cartridge
+    // showed when the search began, whichever script made the reading.
+    for (unsigned i = 0; i < catalogue.romCount; ++i) {
+        const RomRow& row = catalogue.romRows[i];
+        if (row.prgCrc != prgCrc || row.prgSize != prgSize) continue;
+        if (crc32(prg + powerOnBankOffset(row.mapper, prgSize), kBank) == startKey) return true;
+    }
+    return false;
 }
 
 int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
@@ -228,7 +267,6 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
             return &chr;
         std::vector<const RomRow*> rows;
         uint32_t largest = 0;
-        uint32_t smallest = UINT32_MAX;
         for (unsigned i = 0; i < catalogue.romCount; ++i) {
             const RomRow& row = catalogue.romRows[i];
             if (row.mapper != mapper || row.prgCrc != prgCrc || row.prgSize != prgSize ||
@@ -236,7 +274,6 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
                 continue;
             rows.push_back(&row);
             largest = std::max(largest, row.chrSize);
-            smallest = std::min(smallest, row.chrSize);
         }
         uint32_t read = 0;
         RepeatWatch watch;
@@ -252,10 +289,9 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
         };
         job.prgSize = static_cast<int>(prgSize);
         job.chrSize = static_cast<int>(largest);
-        if (!runTrial(job, script, Stage::Chr, largest, chr, done)) {
+        noteTried(script);
+        if (!runTrial(job, script, Stage::Chr, largest, chr, done))
             chr.resize(static_cast<size_t>(job.ppuPos));
-            stoppedTrials.push_back({script, Stage::Chr, smallest});
-        }
         return &chr;
     };
     // Among rows with this PRG the catalogue order decides, as in the lookup;
@@ -284,9 +320,9 @@ int Search::tryMapper(const MapperCandidates& candidates) {
     // Every smaller chip is mirrored through the larger banking, so one reading
     // at the largest size holds each size as a prefix. A script of another
     // board may read a chip in order too: the prefix is checked against the
-    // rows of every mapper; a row of another mapper counts only where the
-    // prefix ends in the bank the board showed at $E000, its last one (a board
-    // of this mapper may power on elsewhere, as NES-EVENT does).
+    // rows of every mapper. A row counts only where its board would show at
+    // $E000 the bank the cartridge showed there: a larger board whose first
+    // half is a smaller row fixes another bank.
     auto done = [&]() {
         if (stopped(job)) return false;
         const uint32_t at = static_cast<uint32_t>(job.cpuPos);
@@ -294,8 +330,7 @@ int Search::tryMapper(const MapperCandidates& candidates) {
             if (size <= checked || size > at) continue;
             const uint32_t crc = crc32(prg.data(), size);
             if (prgChips.count({crc, size}) == 0) continue;
-            if (firstPrgRow(catalogue, candidates.mapper, crc, size) >= 0 ||
-                crc32(prg.data() + size - kBank, kBank) == startKey) {
+            if (showsAtPowerOn(prg.data(), crc, size)) {
                 foundSize = size;
                 foundCrc = crc;
                 return false;
@@ -306,8 +341,8 @@ int Search::tryMapper(const MapperCandidates& candidates) {
     };
     job.prgSize = static_cast<int>(largest);
     job.chrSize = 0;
-    const bool whole = runTrial(job, script, Stage::Prg, largest, prg, done);
-    if (!whole) stoppedTrials.push_back({script, Stage::Prg, candidates.prgSizes.front()});
+    noteTried(script);
+    runTrial(job, script, Stage::Prg, largest, prg, done);
     if (steps) steps->push_back({candidates.mapper, foundSize != 0});
     if (foundSize == 0) return kSearchNotFound;
     return matchChr(foundCrc, foundSize);
@@ -344,6 +379,18 @@ int Search::run() {
                                           leftOut.end();
                                }),
                 order.end());
+    for (const MapperCandidates& c : order) {
+        const std::string script = scriptDir + "/" + std::to_string(c.mapper) + ".nut";
+        if (QFileInfo::exists(QString::fromStdString(script))) searchScripts.push_back(script);
+    }
+    // A board of a mapper no licensed row has is put back by its own script too.
+    for (uint32_t mapper = 0; mapper <= kLastMapper; ++mapper) {
+        const std::string script = scriptDir + "/" + std::to_string(mapper) + ".nut";
+        if (std::find(leftOut.begin(), leftOut.end(), mapper) == leftOut.end() &&
+            std::find(searchScripts.begin(), searchScripts.end(), script) == searchScripts.end() &&
+            QFileInfo::exists(QString::fromStdString(script)))
+            searchScripts.push_back(script);
+    }
     const int total = static_cast<int>(order.size());
     for (int i = 0; i < total && found < 0; ++i) {
         if (stopped(job)) return kSearchCancelled;

@@ -25,11 +25,13 @@ QString text(const char* source) {
     return QCoreApplication::translate("FamicomThread", source);
 }
 
-const RomRow* identifiedRow(uint32_t prgCrc) {
+const RomRow* identifiedRow(uint32_t prgCrc, uint32_t chrCrc) {
     if (prgCrc == 0) return nullptr;
     const CatalogueView catalogue = builtInCatalogue();
-    for (unsigned i = 0; i < catalogue.romCount; ++i)
-        if (catalogue.romRows[i].prgCrc == prgCrc) return &catalogue.romRows[i];
+    for (unsigned i = 0; i < catalogue.romCount; ++i) {
+        const RomRow& row = catalogue.romRows[i];
+        if (row.prgCrc == prgCrc && (row.chrSize == 0 ? 0 : row.chrCrc) == chrCrc) return &row;
+    }
     return nullptr;
 }
 
@@ -55,13 +57,25 @@ QString bankAt(const char* memory, int offset) {
 }
 
 DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint32_t chrSize,
-                        uint32_t identifiedPrgCrc) {
+                        uint32_t identifiedPrgCrc, uint32_t identifiedChrCrc) {
     const DumpComparison found = compareDump(builtInCatalogue(), prgCrc, prgSize, chrCrc, chrSize);
-    const RomRow* identified = identifiedRow(identifiedPrgCrc);
+    const RomRow* identified = identifiedRow(identifiedPrgCrc, identifiedChrCrc);
     const bool matchesIdentified =
         identified && prgCrc == identified->prgCrc && prgSize == identified->prgSize &&
         (identified->chrSize == 0 ||
          (chrCrc == identified->chrCrc && chrSize == identified->chrSize));
+    // A dump whose PRG and CHR are both a row is that row: a bad read never
+    // lands on another row's two checksums. Info's row came from a last-bank
+    // key that two cartridges share.
+    if (identified && !matchesIdentified && found.match == DumpMatch::Both) {
+        const QString line =
+            text(QT_TRANSLATE_NOOP("FamicomThread",
+                                   "Info named \"%1\" from the last-bank key, which another "
+                                   "cartridge shares; the dump's own PRG and CHR name it."))
+                .arg(QString::fromUtf16(identified->name));
+        return {line + QLatin1Char('\n') + dumpVerificationLine(prgCrc, prgSize, chrCrc, chrSize),
+                true, kStatusVerified};
+    }
     if (identified && !matchesIdentified) {
         return {text(QT_TRANSLATE_NOOP(
                          "FamicomThread",
@@ -79,10 +93,11 @@ DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint
             status};
 }
 
-QString saveBackupPath(uint32_t key) {
+QString saveBackupPath(uint32_t key, const QString& title) {
     CartridgeInfo info{};
-    QString name;
-    if (key != kUnknownLastBankCrc && lookupIn(builtInCatalogue(), key, &info) != 0 && info.name)
+    QString name = title;
+    if (name.isEmpty() && key != kUnknownLastBankCrc &&
+        lookupIn(builtInCatalogue(), key, &info) != 0 && info.name)
         name = QString::fromUtf16(info.name);
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
     name = name.replace(unsafe, QStringLiteral("_")).left(kTitleChars);

@@ -23,21 +23,23 @@ bool allBytesEqual(const uint8_t* data, int count);
 QString bankAt(const char* memory, int offset);
 
 // The line after a dump's checksums and whether the dump is verified: the
-// built-in catalogue's verdict, or, when Info identified a row (its PRG
-// checksum `identifiedPrgCrc`, 0 for none) that the dump does not match, a
-// warning naming that row.
+// built-in catalogue's verdict, or, when Info identified a row (its PRG and
+// CHR checksums, PRG 0 for none) that the dump does not match, a warning
+// naming that row. A dump that is another row exactly is that row, with a
+// line that says Info's key named the wrong one.
 struct DumpVerdict {
     QString line;
     bool verified = false;
     const char* status = nullptr; // the manifest's verification column
 };
 DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint32_t chrSize,
-                        uint32_t identifiedPrgCrc);
+                        uint32_t identifiedPrgCrc, uint32_t identifiedChrCrc);
 
 // Where the backup of a save goes: the user's data folder, "backups/", the
-// catalogue title of the cartridge whose last bank has checksum `key` (or the
-// key in hexadecimal), then the local date and time.
-QString saveBackupPath(uint32_t key);
+// `title` of the row Info identified for this cartridge (when empty, the
+// catalogue title of the last-bank checksum `key`, or the key in
+// hexadecimal), then the local date and time.
+QString saveBackupPath(uint32_t key, const QString& title = QString());
 
 // Writes the backup; an empty text on success, else the line that says why.
 // The folder is made when missing. A backup is never replaced or deleted.

@@ -18,6 +18,7 @@ const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 const SRAM_WINDOW = 0x6000;
 const SRAM_BYTES = 0x2000;
+const LAST_32K = 0x1F;     // every bank bit set: the last 32 KiB of any ROM size
 
 function latch(bank) {
     local outer = bank >> 2;
@@ -60,6 +61,8 @@ function ppu_dump(job, size, lastBankCrc) {
     throw "Mapper 242 boards carry CHR RAM only: dump with CHR size 0";
 }
 
-// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
-// be set back without knowing the ROM's size.
-function power_on(job) {}
+// The latch with every bank bit set, NROM-256, vertical: the last 32 KiB,
+// as the device shows the board at power-on.
+function power_on(job) {
+    cpu_write(job, latch(LAST_32K), 0);
+}

@@ -58,6 +58,8 @@ function ppu_dump(job, size, lastBankCrc) {
     }
 }
 
-// Nothing is sent: no register of this board moves $E000-$FFFF, or none can
-// be set back without knowing the ROM's size.
-function power_on(job) {}
+// The last 32 KiB in the 32 KiB mode, CHR bank 0, vertical: the view the
+// device shows at power-on, on every ROM size these boards have.
+function power_on(job) {
+    cpu_write(job, LOW, 0, HIGH, LAST_PRG | PRG_32K);
+}

@@ -27,4 +27,11 @@ class SettingsSelector {
     virtual void selectMirType(int code) = 0;
     virtual void selectRamSize(int bytes) = 0;
     virtual void setPrgCrc(uint32_t crc) = 0;
+    // The cartridge Info identified (its last-bank key and its row's
+    // checksums), or none with all 0.
+    virtual void setIdentity(uint32_t key, uint32_t prgCrc, uint32_t chrCrc) {
+        (void)key;
+        (void)chrCrc;
+        setPrgCrc(prgCrc);
+    }
 };

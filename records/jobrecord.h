@@ -86,8 +86,13 @@ struct JobRecord {
     int cpuPos = 0;
     int ppuPos = 0;
     uint32_t lastBankCrc = 0;
-    // The PRG checksum of the catalogue row Info identified; 0 for none.
+    // The PRG and CHR checksums of the catalogue row Info identified for
+    // this cartridge; 0 for none.
     uint32_t identifiedPrgCrc = 0;
+    uint32_t identifiedChrCrc = 0;
+    // A dump into a folder: the file takes the name of the catalogue row its
+    // own PRG and CHR are, whatever name it was prepared with.
+    bool nameFromDump = false;
     uint8_t* buffer = nullptr;
 
     // Set from any thread to stop the transfer before its next device

@@ -13,6 +13,11 @@ struct SettingsRecord {
     int32_t chrSize = 0;
     int32_t ramSize = 0;
     bool oldAdapter = false;
+    // The cartridge Info identified: its row's PRG and CHR checksums and the
+    // last-bank key Info read from it (all 0 for none). The identity holds
+    // only while the reader shows that key.
     uint32_t prgCrc = 0;
+    uint32_t chrCrc = 0;
+    uint32_t identifiedKey = 0;
     bool readTwice = false; // dumps read every window twice
 };

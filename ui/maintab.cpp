@@ -5,6 +5,7 @@
 #include "jobs/identify.h"
 #include "jobs/naming.h"
 #include "jobs/operations.h"
+#include "jobs/prepare.h"
 #include "ui/console.h"
 #include "ui/dumpreportdialog.h"
 #include "ui/filenames.h"
@@ -162,20 +163,43 @@ void MainTab::runOperation(JobKind kind) {
     if (!checkBeforeFile(operation, settings->record(), sink)) return;
     const FileRequest::Mode mode =
         operation.fileMode == JobOperation::Save ? FileRequest::Save : FileRequest::Open;
-    // A cartridge Info identified proposes its catalogue name.
+    // A cartridge Info identified proposes its catalogue name, as long as
+    // the reader still shows it.
     QString proposed;
-    const QString title = catalogueName(settings->record().prgCrc);
-    if (mode == FileRequest::Save && !title.isEmpty())
-        proposed = safeFileName(title, filterExtension(tr(operation.filter)));
+    if (mode == FileRequest::Save) {
+        const QString title = proposedTitle(sink);
+        if (!title.isEmpty()) proposed = safeFileName(title, filterExtension(tr(operation.filter)));
+    }
     const QString path = choosePath({mode, tr(operation.caption), tr(operation.filter), proposed});
-    if (!prepareOperation(operation, *thread, settings->record(), *settings, path,
-                          QCoreApplication::applicationDirPath(), sink))
-        return;
+    const bool prepared = prepareOperation(operation, *thread, settings->record(), *settings, path,
+                                           QCoreApplication::applicationDirPath(), sink);
+    if (!prepared) return;
+    // The preparation found another cartridge or reader than Info's.
+    if (thread->identifiedPrgCrc == 0) settings->setIdentity(0, 0, 0);
     thread->operate = operation.kind;
     setEnabledButtons(false);
     running = true;
     thread->startJob();
     log->appendLine(entryLine(operation, *thread));
+}
+
+QString MainTab::proposedTitle(JobLog& sink) {
+    const SettingsRecord& record = settings->record();
+    switch (checkIdentity(record)) {
+    case IdentityCheck::None:
+        return QString();
+    case IdentityCheck::Changed:
+        sink.line(cartridgeChangedLine());
+        settings->setIdentity(0, 0, 0);
+        return QString();
+    case IdentityCheck::ReaderChanged:
+        settings->setIdentity(0, 0, 0);
+        return QString();
+    case IdentityCheck::Holds:
+    case IdentityCheck::Unread:
+        break;
+    }
+    return catalogueName(record.prgCrc, record.chrCrc);
 }
 
 void MainTab::push_read_rom() {

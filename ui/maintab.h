@@ -86,6 +86,9 @@ class MainTab : public QWidget {
 
     // The operation's steps from the table: checks, file, preparation, start.
     void runOperation(JobKind kind);
+    // The catalogue name a save dialog proposes: Info's row while the reader
+    // shows the cartridge Info read; else none, the identity dropped.
+    QString proposedTitle(JobLog& sink);
     void applyProgress();
 
     Settings* settings;

@@ -27,6 +27,11 @@ class Settings : public QGroupBox, public SettingsSelector {
     void selectMirType(int code) override;
     void selectRamSize(int bytes) override;
     void setPrgCrc(uint32_t crc) override { settingsRecord.prgCrc = crc; }
+    void setIdentity(uint32_t key, uint32_t prgCrc, uint32_t chrCrc) override {
+        settingsRecord.identifiedKey = key;
+        settingsRecord.prgCrc = prgCrc;
+        settingsRecord.chrCrc = chrCrc;
+    }
 
     QComboBox* mmcList() const { return mmcBox; }
     QComboBox* mirList() const { return mirBox; }

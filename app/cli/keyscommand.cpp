@@ -97,6 +97,10 @@ int listKeys(CliOutput& output, const KeyStore& store) {
         QString name = rememberedName(key.prgCrc, key.prgSize, key.chrCrc, key.chrSize);
         if (name.isEmpty())
             name = text(QT_TRANSLATE_NOOP("CommandLine", "(no row of this catalogue)"));
+        if (key.ambiguous)
+            name += text(QT_TRANSLATE_NOOP(
+                "CommandLine", " (ambiguous: another cartridge has this key; Info reads the "
+                               "cartridge instead)"));
         output.line(QStringLiteral("%1  PRG %2 %3 KiB  CHR %4 %5 KiB  %6")
                         .arg(keyText(key.key), keyText(key.prgCrc))
                         .arg(key.prgSize / 1024)

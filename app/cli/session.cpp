@@ -144,7 +144,7 @@ int CliSession::run() {
         return kExitFailure;
     }
     if (options.folderTarget) {
-        const QString title = catalogueName(options.settings.prgCrc);
+        const QString title = catalogueName(options.settings.prgCrc, options.settings.chrCrc);
         if (title.isEmpty()) {
             output.note(text(QT_TRANSLATE_NOOP(
                 "CommandLine",
@@ -156,6 +156,8 @@ int CliSession::run() {
         if (!options.file.endsWith(QLatin1Char('/'))) options.file += QLatin1Char('/');
         options.file += safeFileName(title, QStringLiteral("nes"));
         job.keepExisting = true;
+        // Info's row is only the expectation: the dump's bytes name the file.
+        job.nameFromDump = kind == kJobDump;
     }
     job.headerFormat = options.header;
     if (!checkBeforeFile(operation, options.settings, output)) return kExitFailure;

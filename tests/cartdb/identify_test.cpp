@@ -5,6 +5,8 @@
 #include "forcecrc.h"
 #include "jobrunner.h"
 #include "jobs/identify.h"
+#include "jobs/manifest.h"
+#include "jobs/verification.h"
 #include "simmount.h"
 
 #include "records/crc32.h"
@@ -55,6 +57,12 @@ const RomRow kNoteRoms[] = {
     {u"Uncertain", 1, 1, 0x18, 131072, 0, 0, 0x1009, 4},
     {u"No release row", 1, 1, 0x19, 131072, 0, 0, 0x100A, 1},
     {u"Odd size", 0, 0, 0x1A, 147456, 0x2A, 8192, 0x100B, 0},
+    {u"No release row, 32 KiB battery RAM", 1, 1, 0x1C, 131072, 0, 0, 0x100C, 5, 32768},
+    {u"No release row, 16 KiB battery RAM", 1, 1, 0x1D, 131072, 0, 0, 0x100D, 1, 16384},
+    {u"No release row, 2 KiB battery RAM", 1, 1, 0x1E, 131072, 0, 0, 0x100E, 1, 2048},
+    {u"No release row, no battery", 1, 0, 0x1F, 131072, 0, 0, 0x100F, 1},
+    // A release note wins over the row's own size.
+    {u"Note and row size", 1, 1, 0x14, 131072, 0, 0, 0x1010, 5, 8192},
 };
 const ReleaseRow kNoteReleases[] = {
     {u"A ", u"1990/1/1", u"P", u"N", 3, 0x10, 128, 0, 0, 1, u"-"},
@@ -101,6 +109,8 @@ class IdentifyTest : public QObject {
     void virtualDevice();
     void dumpVerification_data();
     void dumpVerification();
+    void verdictAgainstInfosRow_data();
+    void verdictAgainstInfosRow();
 };
 
 void IdentifyTest::forcedCrc() {
@@ -174,9 +184,25 @@ void IdentifyTest::saveRamAndSizes_data() {
     QTest::newRow("EEP 2Kb") << 0x1007u << "PRG Size: 128KB" << callsFor(16, 8192);
     QTest::newRow("?KB") << 0x1008u << "PRG Size: 128KB" << callsFor(80, 8192);
     QTest::newRow("??") << 0x1009u << "PRG Size: 128KB" << callsFor(4, 8192);
-    QStringList noRelease = callsFor(1, 0);
-    noRelease[3] = "mir 1";
-    QTest::newRow("no release row") << 0x100Au << "PRG Size: 128KB" << noRelease;
+    // Without a release row the ROM row's battery decides: its size, or
+    // 8 KiB where the data gives none.
+    const auto noReleaseCalls = [&](int mapper, int ram) {
+        QStringList calls = callsFor(mapper, ram);
+        calls[3] = "mir 1";
+        return calls;
+    };
+    QTest::newRow("no release row, battery without a size")
+        << 0x100Au << "PRG Size: 128KB" << noReleaseCalls(1, 8192);
+    QTest::newRow("no release row, 32 KiB")
+        << 0x100Cu << "PRG Size: 128KB" << noReleaseCalls(5, 32768);
+    QTest::newRow("no release row, 16 KiB")
+        << 0x100Du << "PRG Size: 128KB" << noReleaseCalls(1, 16384);
+    QTest::newRow("no release row, 2 KiB")
+        << 0x100Eu << "PRG Size: 128KB" << noReleaseCalls(1, 8192);
+    QTest::newRow("no release row, no battery")
+        << 0x100Fu << "PRG Size: 128KB" << noReleaseCalls(1, 0);
+    QTest::newRow("the note wins over the row's size")
+        << 0x1010u << "PRG Size: 128KB" << callsFor(5, 32768);
     QTest::newRow("147456-byte PRG")
         << 0x100Bu << "PRG Size: 144KB"
         << QStringList{"mmc 0", "prg 147456", "chr 8192", "mir 0", "", "ram 0"};
@@ -331,6 +357,61 @@ void IdentifyTest::dumpVerification() {
     QFETCH(uint32_t, chrSize);
     QFETCH(QString, line);
     QCOMPARE(dumpVerificationLine(prgCrc, prgSize, chrCrc, chrSize), line);
+}
+
+// Two rows of the catalogue with one PRG and another CHR: the first and a
+// later one.
+std::pair<const RomRow*, const RomRow*> sharedPrgPair() {
+    for (unsigned i = 0; i < kRomTableSize; ++i)
+        for (unsigned j = 0; j < i; ++j)
+            if (kRomTable[i].prgSize != 0 && kRomTable[i].chrSize != 0 &&
+                kRomTable[j].prgCrc == kRomTable[i].prgCrc &&
+                kRomTable[j].prgSize == kRomTable[i].prgSize &&
+                kRomTable[j].chrSize == kRomTable[i].chrSize &&
+                kRomTable[j].chrCrc != kRomTable[i].chrCrc)
+                return {&kRomTable[j], &kRomTable[i]};
+    return {nullptr, nullptr};
+}
+
+// The dump's own chips name it; Info's row is what it is checked against.
+void IdentifyTest::verdictAgainstInfosRow_data() {
+    QTest::addColumn<int>("identified"); // 0 none, 1 the first row, 2 the later row
+    QTest::addColumn<bool>("chrIntact");
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("opening"); // the verdict's first words
+    QTest::newRow("later row, Info named it")
+        << 2 << true << true << kStatusVerified << "Verified: PRG and CHR match";
+    QTest::newRow("later row, no Info")
+        << 0 << true << true << kStatusVerified << "Verified: PRG and CHR match";
+    QTest::newRow("later row, Info named its twin")
+        << 1 << true << true << kStatusVerified << "Info named \"";
+    QTest::newRow("bad CHR, Info named the row")
+        << 2 << false << false << kStatusMismatch << "Warning: this dump does not match";
+}
+
+void IdentifyTest::verdictAgainstInfosRow() {
+    QFETCH(int, identified);
+    QFETCH(bool, chrIntact);
+    QFETCH(bool, verified);
+    QFETCH(QString, status);
+    QFETCH(QString, opening);
+    const auto [first, later] = sharedPrgPair();
+    QVERIFY(first && later);
+    const RomRow* info = identified == 1 ? first : identified == 2 ? later : nullptr;
+    const DumpVerdict verdict =
+        dumpVerdict(later->prgCrc, later->prgSize, chrIntact ? later->chrCrc : ~later->chrCrc,
+                    later->chrSize, info ? info->prgCrc : 0, info ? info->chrCrc : 0);
+    QCOMPARE(verdict.verified, verified);
+    QCOMPARE(QString(verdict.status), status);
+    QVERIFY2(verdict.line.startsWith(opening), qPrintable(verdict.line));
+    const QString later_ = QString::fromUtf16(later->name);
+    if (verified)
+        QVERIFY2(verdict.line.endsWith("Verified: PRG and CHR match the catalogue entry \"" +
+                                       later_ + "\"."),
+                 qPrintable(verdict.line));
+    else
+        QVERIFY2(verdict.line.contains(later_), qPrintable(verdict.line));
 }
 
 QTEST_GUILESS_MAIN(IdentifyTest)

@@ -165,6 +165,25 @@ class BoardTest(unittest.TestCase):
                 sw = software("x", "X", (1, 8192), features=features, battery=size)
                 self.assertEqual(boards.save_note(sw), note)
 
+    def test_save_ram_of_the_row(self):
+        # The battery RAM's own size; 8 KiB where a battery board gives none.
+        cases = [
+            ({"slot": "exrom"}, 32768, 32768),
+            ({"slot": "x1_005", "batt": "yes"}, 128, 128),
+            ({"slot": "sxrom", "batt": "yes"}, 0, 8192),
+            ({"slot": "txrom", "battery": "yes"}, 0, 8192),
+            ({"slot": "txrom", "batt?": "BATTERY"}, 0, 0),
+            ({"slot": "nrom"}, 0, 0),
+        ]
+        for features, size, ram in cases:
+            with self.subTest(features=features, size=size):
+                sw = software("x", "X", (1, 8192), features=features, battery=size)
+                self.assertEqual(boards.save_ram_bytes(sw), ram)
+        for note, ram in (("SRAM 32KB", 32768), ("SRAM 2KB", 2048), ("EEP 1Kb", 8192),
+                          ("-", 8192)):
+            with self.subTest(note=note):
+                self.assertEqual(boards.note_ram_bytes(note), ram)
+
 
 class BuildTest(unittest.TestCase):
     """The joins and the row order over a handful of made-up entries."""

@@ -5,10 +5,15 @@
 #include "uitest.h"
 
 #include "app/cli/options.h"
+#include "app/cli/simsystem.h"
 #include "app/startup.h"
 #include "catalogued.h"
 #include "clirun.h"
 #include "jobrunner.h"
+#include "jobs/naming.h"
+#include "sim/cartimage.h"
+#include "sim/device.h"
+#include "sim/registry.h"
 #include "sim/testimage.h"
 #include "simmount.h"
 #include "ui/maintab.h"
@@ -16,7 +21,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
+#include <QThread>
 #include <QTranslator>
+
+#include <atomic>
 
 namespace {
 
@@ -96,11 +105,139 @@ QStringList runInWindow(const CliOptions& options) {
     return readable(logEntriesAfter(tab.console(), kStartEntries), kRule);
 }
 
+// Holds the worker inside a device read, from its read number `holdAfter`
+// on, until let go: a Cancel then lands in the middle of the job.
+class GatedSystem : public SimSystem {
+  public:
+    using SimSystem::SimSystem;
+    bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
+                uint32_t& delivered) override {
+        // Only the worker's reads: the window's own would wait for itself.
+        if (holdAfter > 0 && QThread::currentThread() != qApp->thread() && ++reads >= holdAfter) {
+            waiting = true;
+            QElapsedTimer bound;
+            bound.start();
+            while (holdAfter > 0 && bound.elapsed() < 60000)
+                QThread::msleep(1);
+            waiting = false;
+        }
+        return SimSystem::readAt(file, position, buffer, count, delivered);
+    }
+    std::atomic<int> holdAfter{0};
+    std::atomic<int> reads{0};
+    std::atomic<bool> waiting{false};
+};
+
+// A cartridge in the reader of this process: pulled out and another put in,
+// the reader stays the same.
+struct Slot {
+    explicit Slot(const std::vector<uint8_t>& nes)
+        : device(nes.empty() ? nullptr : boardOf(nes)), system(device), installed(system) {}
+    static std::unique_ptr<zsim::Board> boardOf(const std::vector<uint8_t>& nes) {
+        const zsim::ImageResult parsed = zsim::parseNes(nes);
+        return zsim::createBoard(*zsim::boardForMapper(parsed.image.mapper), parsed.image).board;
+    }
+    zsim::Device device;
+    GatedSystem system;
+    InstalledSystem installed;
+};
+
+void waitForJob(MainTab& tab) {
+    QElapsedTimer clock;
+    clock.start();
+    while (tab.jobRunning() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 } // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
   private slots:
+    // Info's cartridge is the one that showed its key: after a swap the
+    // window proposes no name and checks no dump against the first
+    // cartridge, whether Info ran again or not.
+    void identityStaysWithItsCartridge_data() {
+        QTest::addColumn<QString>("second"); // what is put in after Info
+        QTest::addColumn<bool>("infoAgain");
+        QTest::addColumn<bool>("changedLine");
+        QTest::newRow("no swap") << "" << false << false;
+        QTest::newRow("swap, Info on an unknown cartridge") << "unknown" << true << false;
+        QTest::newRow("swap, Info on an empty slot") << "empty" << true << false;
+        QTest::newRow("swap, no Info") << "unknown" << false << true;
+        QTest::newRow("swap, Info's search cancelled") << "cancel" << true << false;
+    }
+    void identityStaysWithItsCartridge() {
+        QFETCH(QString, second);
+        QFETCH(bool, infoAgain);
+        QFETCH(bool, changedLine);
+        const std::vector<CataloguedCart> box = makeCataloguedBox(1);
+        QVERIFY(!box.empty());
+        const CataloguedCart& known = box[0];
+        // Another cartridge on the same board, which the catalogue does not know.
+        const std::vector<uint8_t> unknown =
+            zsim::makeTestImage(int(known.info.mapper), known.info.prgSize, known.info.chrSize);
+        const std::string dir = SimMount::scratchDir();
+        const QString out = q(dir + "/identity.nes");
+        QFile::remove(out);
+        MainTab tab;
+        QStringList proposals;
+        tab.choosePath = [&](const FileRequest& request) {
+            proposals << request.proposedName;
+            return out;
+        };
+        auto slot = std::make_unique<Slot>(known.image);
+        tab.push_info();
+        waitForJob(tab);
+        QVERIFY(logEntries(tab.console()).contains("Title: " + known.title()));
+        if (second == "unknown" || second == "cancel") {
+            slot.reset();
+            slot = std::make_unique<Slot>(unknown);
+        } else if (second == "empty") {
+            slot.reset();
+            slot = std::make_unique<Slot>(std::vector<uint8_t>());
+        }
+        if (infoAgain) {
+            // A few reads into the search: Cancel while it reads.
+            if (second == "cancel") slot->system.holdAfter = 4;
+            tab.push_info();
+            if (second == "cancel") {
+                QElapsedTimer clock;
+                clock.start();
+                while (!slot->system.waiting && clock.elapsed() < 60000)
+                    QThread::msleep(1);
+                QVERIFY(tab.jobRunning());
+                tab.cancelButton()->click();
+                slot->system.holdAfter = 0;
+            }
+            waitForJob(tab);
+            if (second == "cancel")
+                QVERIFY(logEntries(tab.console())
+                            .contains("Search cancelled: the cartridge is not identified. Run Info "
+                                      "again, or set the mapper and sizes by hand."));
+            // An empty slot cannot be dumped: the cartridge goes in after Info.
+            if (second == "empty") {
+                slot.reset();
+                slot = std::make_unique<Slot>(unknown);
+            }
+        }
+        const int before = logEntries(tab.console()).size();
+        tab.push_read_rom();
+        waitForJob(tab);
+        const QStringList dump = logEntriesAfter(tab.console(), before);
+        const bool same = second.isEmpty();
+        QCOMPARE(proposals, QStringList{same ? safeFileName(known.title(), "nes") : QString()});
+        QVERIFY2(dump.contains(">Success!"), qPrintable(dump.join('\n')));
+        QCOMPARE(dump.contains("Verified: PRG and CHR match the catalogue entry \"" +
+                               known.title() + "\"."),
+                 same);
+        QVERIFY2(!dump.join('\n').contains("does not match"), qPrintable(dump.join('\n')));
+        QCOMPARE(dump.count("The cartridge has changed since Info: it is treated as not "
+                            "identified. Press Info to identify it."),
+                 changedLine ? 1 : 0);
+        QCOMPARE(tab.settingsPanel()->record().identifiedKey != 0, same);
+    }
+
     void toolLogsWhatTheWindowLogs_data() {
         QTest::addColumn<QStringList>("simOptions");
         QTest::addColumn<QStringList>("args");

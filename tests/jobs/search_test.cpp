@@ -39,7 +39,9 @@ class CountingSystem : public SimSystem {
     bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
                 uint32_t& delivered) override {
         ++reads;
-        return SimSystem::readAt(file, position, buffer, count, delivered);
+        const bool ok = SimSystem::readAt(file, position, buffer, count, delivered);
+        stopNow();
+        return ok;
     }
     bool writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
                   uint32_t& written) override {
@@ -48,6 +50,15 @@ class CountingSystem : public SimSystem {
     }
     int reads = 0;
     int writes = 0;
+    // Stops `job` as a Ctrl-C would, once this read has been answered.
+    JobRecord* stopJob = nullptr;
+    int stopAtRead = 0;
+    bool abort = false;
+    void stopNow() {
+        if (!stopJob || reads != stopAtRead) return;
+        if (abort) stopJob->abortRequested = true;
+        stopJob->cancel = 1;
+    }
 };
 
 // One cartridge in the virtual device, installed as the only drive.
@@ -191,6 +202,185 @@ class SearchTest : public QObject {
         QCOMPARE(!steps.empty(), trials);
         // The next job must find the bank Info found.
         QCOMPARE(keyNow(), before);
+    }
+
+    // A board larger than a row whose first part is the row's PRG fixes
+    // another bank at $E000: whatever script reads it, that row is not the
+    // cartridge. The same PRG on a board of its own size is.
+    void startBankRule_data() {
+        QTest::addColumn<uint>("mapper");
+        QTest::addColumn<uint>("rowPrg");
+        QTest::addColumn<uint>("boardPrg");
+        QTest::newRow("MMC1 256 KiB holding a 128 KiB row") << 1u << 128u << 256u;
+        QTest::newRow("UxROM 256 KiB holding a 128 KiB row") << 2u << 128u << 256u;
+        QTest::newRow("MMC1 board of the row's size") << 1u << 128u << 128u;
+        QTest::newRow("UxROM board of the row's size") << 2u << 128u << 128u;
+    }
+    void startBankRule() {
+        QFETCH(uint, mapper);
+        QFETCH(uint, rowPrg);
+        QFETCH(uint, boardPrg);
+        const RomRow* row = keylessRow(mapper, rowPrg * KiB, 0);
+        QVERIFY(row);
+        std::mt19937 random(mapper + boardPrg);
+        zsim::CartImage image = forgedImage(*row, random);
+        const std::vector<uint8_t> rest = randomBytes((boardPrg - rowPrg) * KiB, random);
+        image.prg.insert(image.prg.end(), rest.begin(), rest.end());
+        Cart cart(image);
+        QVERIFY(openDeviceFailure(false).isEmpty());
+        const uint32_t before = keyNow();
+        JobRecord job;
+        const bool found = searchCatalogue(builtInCatalogue(), job, scripts().toStdString());
+        const bool own = boardPrg == rowPrg;
+        QCOMPARE(found, own);
+        if (own)
+            QCOMPARE(kRomTable[job.searchRow].prgCrc, row->prgCrc);
+        else
+            QCOMPARE(job.searchRow, kSearchNotFound);
+        QCOMPARE(keyNow(), before);
+    }
+
+    // Whenever the search is stopped, and however (Cancel or Ctrl-C, the
+    // tool's second Ctrl-C), the board is back at its power-on view, and a
+    // search left to its end on an unknown cartridge restores it too.
+    void stopAtEveryEventRestoresThePowerOnView_data() {
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<uint>("prg");
+        QTest::addColumn<uint>("chr");
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("MMC1, Cancel") << 1 << 128u << 64u << false;
+        QTest::newRow("MMC1, abort") << 1 << 128u << 64u << true;
+        QTest::newRow("AxROM, Cancel") << 7 << 128u << 0u << false;
+        QTest::newRow("AxROM, abort") << 7 << 128u << 0u << true;
+        QTest::newRow("GxROM, Cancel") << 66 << 128u << 32u << false;
+        QTest::newRow("UxROM, Cancel") << 2 << 128u << 0u << false;
+        QTest::newRow("MMC3, Cancel") << 4 << 128u << 128u << false;
+    }
+    void stopAtEveryEventRestoresThePowerOnView() {
+        QFETCH(int, mapper);
+        QFETCH(uint, prg);
+        QFETCH(uint, chr);
+        QFETCH(bool, abort);
+        std::mt19937 random(300 + mapper);
+        zsim::CartImage image;
+        image.mapper = mapper;
+        image.prg = randomBytes(prg * KiB, random);
+        image.chr = randomBytes(chr * KiB, random);
+        Cart cart(image);
+        QVERIFY(openDeviceFailure(false).isEmpty());
+        const uint32_t before = keyNow();
+        // The whole search first: how many reads it makes.
+        const int start = cart.system.reads;
+        JobRecord whole;
+        QVERIFY(!searchCatalogue(builtInCatalogue(), whole, scripts().toStdString()));
+        QCOMPARE(whole.searchRow, kSearchNotFound);
+        QCOMPARE(keyNow(), before);
+        const int total = cart.system.reads - start;
+        QVERIFY(total > 10);
+        // Then a stop after each of a spread of reads, the first and the last among them.
+        const int stride = std::max(1, total / 40);
+        for (int at = 1; at <= total; at += stride) {
+            JobRecord job;
+            cart.system.stopJob = &job;
+            cart.system.abort = abort;
+            cart.system.stopAtRead = cart.system.reads + at;
+            searchCatalogue(builtInCatalogue(), job, scripts().toStdString());
+            cart.system.stopJob = nullptr;
+            QVERIFY2(job.searchRow == kSearchCancelled || job.searchRow == kSearchNotFound,
+                     qPrintable(QString("stopped at read %1: %2").arg(at).arg(job.searchRow)));
+            QVERIFY2(keyNow() == before, qPrintable(QString("stopped at read %1").arg(at)));
+        }
+    }
+
+    // An unknown cartridge on every board the virtual device carries: the
+    // search tries every script, then leaves the board as it found it.
+    void everyBoardReturnsToItsPowerOnView() {
+        QStringList failures;
+        int boards = 0;
+        for (const zsim::BoardInfo& info : zsim::boardTable()) {
+            if (info.mappers.empty() || info.rewritable) continue;
+            std::mt19937 random(static_cast<uint32_t>(info.mappers.front()));
+            zsim::CartImage image;
+            image.mapper = info.mappers.front();
+            image.prg = randomBytes(info.prgMin, random);
+            image.chr = randomBytes(info.chrMin, random);
+            zsim::BoardResult made = zsim::createBoard(info, image);
+            if (!made.board) continue;
+            zsim::Device device(std::move(made.board));
+            SimSystem system(device);
+            InstalledSystem installed(system);
+            if (!openDeviceFailure(false).isEmpty()) {
+                failures << QString("%1: the device did not open").arg(info.name);
+                continue;
+            }
+            ++boards;
+            const uint32_t before = keyNow();
+            JobRecord job;
+            searchCatalogue(builtInCatalogue(), job, scripts().toStdString());
+            if (job.searchRow == kSearchFailed || keyNow() != before)
+                failures << QString::fromLatin1(info.name);
+        }
+        QVERIFY(boards > 30);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(", ")));
+    }
+
+    // A key remembered for one row and then shown in front of another is
+    // kept, marked ambiguous, never pointed at the second: Info then reads
+    // the cartridge instead of naming either.
+    void keyShownInFrontOfTwoRowsBecomesAmbiguous() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("keys.txt");
+        KeyStore store(path);
+        QString error;
+        const uint32_t key = 0x5A5A1234;
+        QCOMPARE(store.remember({{key, 0x100, 131072, 0x200, 8192}}, &error), 1);
+        QCOMPARE(store.remember({{key, 0x100, 131072, 0x200, 8192}}, &error), 0);
+        QVERIFY(!store.isAmbiguous(key));
+        QCOMPARE(store.remember({{key, 0x300, 131072, 0x400, 8192}}, &error), 1);
+        QVERIFY(store.isAmbiguous(key));
+        QVector<RememberedKey> keys = store.load();
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(keys[0].prgCrc, 0x100u); // not re-pointed
+        QVERIFY(keys[0].ambiguous);
+        // Once ambiguous, always: learning either row again changes nothing.
+        QCOMPARE(store.remember({{key, 0x100, 131072, 0x200, 8192}}, &error), 0);
+        QCOMPARE(store.remember({{0x77, 1, 8192, 0, 0, true}}, &error), 1);
+        QVERIFY(store.isAmbiguous(0x77));
+
+        // The file keeps the mark; a sixth field that is not the mark is damage.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY2(text.contains("5A5A1234 00000100 131072 00000200 8192 ambiguous"),
+                 qPrintable(text));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("12121212 1 16384 2 0 maybe\n");
+        file.close();
+        QStringList warnings;
+        QCOMPARE(store.load(&warnings).size(), 2);
+        QCOMPARE(warnings.size(), 1);
+
+        // Info on a cartridge with that key: no answer, a search by reading.
+        const RomRow* row = keylessRow(1, 128 * KiB, 0);
+        QVERIFY(row);
+        std::mt19937 random(41);
+        const zsim::CartImage image = forgedImage(*row, random);
+        const uint32_t shown = crc32(image.prg.data() + image.prg.size() - kLastBank, kLastBank);
+        QCOMPARE(
+            store.remember({{shown, row->prgCrc, row->prgSize, row->chrCrc, row->chrSize}}, &error),
+            1);
+        Cart cart(image);
+        Lines log;
+        Selection selection;
+        QCOMPARE(lookupStep(builtInCatalogue(), &store, {}, log, selection, nullptr),
+                 InfoOutcome::Identified);
+        QCOMPARE(store.remember({{shown, 0x999, row->prgSize, row->chrCrc, row->chrSize}}, &error),
+                 1);
+        Lines again;
+        QCOMPARE(lookupStep(builtInCatalogue(), &store, {}, again, selection, nullptr),
+                 InfoOutcome::SearchNeeded);
+        QCOMPARE(again.lines, QStringList{"Searching the catalogue by reading the cartridge..."});
     }
 
     void unknownCartridgeIsNotFoundAndKeepsItsSave() {

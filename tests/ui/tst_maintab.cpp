@@ -74,6 +74,7 @@ class MainTabTest : public QObject {
     QTemporaryDir noDevice;
     QTemporaryDir files;
     uint32_t titledPrgCrc = 0; // a catalogue row Info could have identified
+    uint32_t titledChrCrc = 0;
 
     QString writeFile(const QString& name, const QByteArray& data) {
         const QString path = files.filePath(name);
@@ -231,6 +232,7 @@ class MainTabTest : public QObject {
                 row = &kRomTable[i];
         QVERIFY(row);
         titledPrgCrc = row->prgCrc;
+        titledChrCrc = row->chrSize ? row->chrCrc : 0;
         const QString title = QString::fromUtf16(row->name).replace('?', '_');
         QTest::newRow("Dump") << int(Dump) << true << title + ".nes";
         QTest::newRow("Read RAM") << int(ReadRam) << true << title + ".sav";
@@ -246,7 +248,10 @@ class MainTabTest : public QObject {
         Harness h(QString{});
         h.tab.settingsPanel()->selectMmcType(kScripted);
         h.tab.settingsPanel()->selectRamSize(8192);
-        h.tab.settingsPanel()->setPrgCrc(identified ? titledPrgCrc : 0);
+        // Without a reader opened yet the preparation decides whether the
+        // cartridge is still Info's: the dialog proposes the name.
+        h.tab.settingsPanel()->setIdentity(identified ? 0x1234ABCDu : 0,
+                                           identified ? titledPrgCrc : 0, titledChrCrc);
         press(h.tab, op);
         QCOMPARE(h.asked.size(), 1);
         QCOMPARE(h.asked[0].proposedName, proposed);

@@ -193,5 +193,25 @@ def save_note(software):
     return NO_SAVE_NOTE
 
 
+# A battery board whose data area gives no size keeps the 8 KiB that nearly
+# every save RAM of the era has.
+DEFAULT_SAVE_RAM = 8 * 1024
+
+
+def save_ram_bytes(software):
+    """The battery-backed save memory of the row in bytes, 0 without one."""
+    if not has_battery(software):
+        return 0
+    return software.battery_size or DEFAULT_SAVE_RAM
+
+
+def note_ram_bytes(note):
+    """The bytes a save note names; the default size for a note without one."""
+    for size, text in SRAM_NOTES.items():
+        if text == note:
+            return size
+    return DEFAULT_SAVE_RAM
+
+
 def is_mapper_number(value):
     return isinstance(value, int) and 0 <= value <= 255

@@ -15,7 +15,7 @@ UNKNOWN_KEY = 0
 RomRow = collections.namedtuple(
     "RomRow",
     "name mirroring battery prg_crc prg_size chr_crc chr_size last_bank_crc mapper "
-    "key_source release_mirroring note software",
+    "key_source release_mirroring note software save_ram",
 )
 ReleaseRow = collections.namedtuple(
     "ReleaseRow",
@@ -143,6 +143,7 @@ def build_rom_rows(catalogue, mame, nointro, nestopia, keys):
             release_mirroring=mirroring[1],
             note=boards.save_note(software),
             software=software,
+            save_ram=boards.save_ram_bytes(software),
         )
         seen_images[image] = row
         catalogue.row_of_software[software.name] = row
@@ -329,6 +330,7 @@ def add_own_cartridges(catalogue, own):
             release_mirroring=c.release_mirroring,
             note=c.notes,
             software=None,
+            save_ram=boards.note_ram_bytes(c.notes) if c.battery else 0,
         )
         images[image] = row
         keys[c.last_bank_crc] = row

@@ -65,9 +65,9 @@ def tables_cpp(catalogue, header_lines):
     rom_lines = []
     for r in catalogue.rom_rows:
         rom_lines.append(
-            "    {%s, %d, %d, 0x%08X, %d, 0x%08X, %d, 0x%08X, %d},"
+            "    {%s, %d, %d, 0x%08X, %d, 0x%08X, %d, 0x%08X, %d, %d},"
             % (names.name(r.name), r.mirroring, r.battery, r.prg_crc, r.prg_size, r.chr_crc,
-               r.chr_size, r.last_bank_crc, r.mapper)
+               r.chr_size, r.last_bank_crc, r.mapper, r.save_ram)
         )
     release_lines = []
     for r in catalogue.release_rows:

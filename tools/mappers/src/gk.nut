@@ -39,3 +39,9 @@ function ppu_dump(job, size, lastBankCrc) {
         ppu_read(job, CHR_WINDOW, CHR_BANK);
     }
 }
+
+// The last 32 KiB in the 32 KiB mode, CHR bank 0, vertical: the view the
+// device shows at power-on, on every ROM size these boards have.
+function power_on(job) {
+    cpu_write(job, LOW, 0, HIGH, LAST_PRG | PRG_32K);
+}

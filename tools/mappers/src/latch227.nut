@@ -14,6 +14,7 @@ const PRG_WINDOW = 0x8000;
 const PRG_BANK = 0x8000;
 const SRAM_WINDOW = 0x6000;
 const SRAM_BYTES = 0x2000;
+const LAST_32K = 0x1F;     // every bank bit set: the last 32 KiB of any ROM size
 
 function latch(bank) {
     local outer = bank >> 2;
@@ -39,3 +40,9 @@ function ram_dump(job, size, unused) {
     ram_read_write(job, SRAM_WINDOW, size);
 }
 //@use chr-ram
+
+// The latch with every bank bit set, NROM-256, vertical: the last 32 KiB,
+// as the device shows the board at power-on.
+function power_on(job) {
+    cpu_write(job, latch(LAST_32K), 0);
+}

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The identification benchmark: every licensed catalogue row whose board the
 // virtual device models, forged to the row's PRG and CHR CRC-32 with a random
-// last bank, identified by Info's search in this process, with the device
-// requests and bytes of the search against a dump of the same cartridge.
+// last bank, identified by Info (its keys learnt row by row, in one key file)
+// and its search in this process, with the device requests and bytes of the
+// search against a dump of the same cartridge, and the twins of the catalogue.
 // Writes the Markdown of docs/identification.md.
 //
 //   measure-identify [--sample] [--seed N] [--out FILE] [--scripts DIR]
@@ -16,6 +17,8 @@
 #include "common/usbmodel.h"
 #include "forcecrc.h"
 #include "jobs/deviceaccess.h"
+#include "jobs/identify.h"
+#include "jobs/keystore.h"
 #include "jobs/search.h"
 #include "records/crc32.h"
 #include "script/driver.h"
@@ -27,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -94,7 +98,39 @@ struct Result {
     Cost search;
     Cost dump;
     std::string why;
+    bool keyAnswered = false; // a key learnt before named it, without a search
 };
+
+class NoLog : public JobLog {
+  public:
+    void line(const QString&) override {}
+    void separator() override {}
+};
+
+class NoSelection : public SettingsSelector {
+  public:
+    void selectMmcType(int) override {}
+    void selectPrgSize(int) override {}
+    void selectChrSize(int) override {}
+    void selectMirType(int) override {}
+    void selectRamSize(int) override {}
+    void setPrgCrc(uint32_t crc) override { prgCrc = crc; }
+    void setIdentity(uint32_t, uint32_t prg, uint32_t chr) override {
+        prgCrc = prg;
+        chrCrc = chr;
+    }
+    uint32_t prgCrc = 0;
+    uint32_t chrCrc = 0;
+};
+
+// Rows with the same PRG are one chip to a reader: the same bytes, the same
+// last bank, so a key learnt from one stands in front of the others.
+using ForgedPrgs = std::map<std::pair<uint32_t, uint32_t>, std::vector<uint8_t>>;
+
+bool sameChips(const RomRow& a, const RomRow& b) {
+    return a.prgCrc == b.prgCrc && a.prgSize == b.prgSize && a.chrCrc == b.chrCrc &&
+           a.chrSize == b.chrSize;
+}
 
 std::vector<uint8_t> forged(uint32_t size, uint32_t crc, std::mt19937& random) {
     std::vector<uint8_t> data(size);
@@ -134,10 +170,16 @@ Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, cons
 }
 
 Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info,
-                  const std::string& scripts, std::mt19937& random) {
+                  const std::string& scripts, std::mt19937& random, ForgedPrgs& prgs,
+                  KeyStore& keys) {
     zsim::CartImage image;
     image.mapper = static_cast<int>(row.mapper);
-    image.prg = forged(row.prgSize, row.prgCrc, random);
+    auto prg = prgs.find({row.prgCrc, row.prgSize});
+    if (prg == prgs.end())
+        prg = prgs.emplace(std::make_pair(row.prgCrc, row.prgSize),
+                           forged(row.prgSize, row.prgCrc, random))
+                  .first;
+    image.prg = prg->second;
     if (row.chrSize) image.chr = forged(row.chrSize, row.chrCrc, random);
     image.battery = row.battery != 0;
     image.vertical = row.mirroring == 0;
@@ -152,11 +194,23 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
             result.why = "the device did not open";
             return result;
         }
+        // Info first, with the keys the rows before have taught.
+        NoLog quiet;
+        NoSelection selection;
+        const InfoOutcome info =
+            lookupStep(builtInCatalogue(), &keys, SettingsRecord{}, quiet, selection, nullptr);
         const uint64_t opened = system.requests, openedBytes = system.bytes;
         JobRecord job;
         job.operate = kJobSearch;
-        searchCatalogue(builtInCatalogue(), job, scripts);
-        result.search = {system.requests - opened, system.bytes - openedBytes};
+        if (info == InfoOutcome::Identified) {
+            result.keyAnswered = true;
+            job.searchRow = rowWithChips(builtInCatalogue(), selection.prgCrc, row.prgSize,
+                                         selection.chrCrc, row.chrSize);
+        } else {
+            searchCatalogue(builtInCatalogue(), job, scripts);
+            result.search = {system.requests - opened, system.bytes - openedBytes};
+            finishSearch(builtInCatalogue(), job, &keys, quiet, selection);
+        }
         result.foundRow = job.searchRow;
     }
     result.dump = measureDump(info, image, row, scripts);
@@ -166,7 +220,8 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
                         found->chrCrc == row.chrCrc && found->chrSize == row.chrSize &&
                         found->mapper == row.mapper;
     if (found && !result.identified) {
-        result.why = "identified as another row";
+        result.why = result.keyAnswered ? "named by a key learnt from another row"
+                                        : "identified as another row";
     } else if (!found) {
         const auto& out = mappersLeftOutOfSearch();
         if (std::find(out.begin(), out.end(), row.mapper) != out.end())
@@ -223,6 +278,9 @@ int main(int argc, char** argv) {
 
     std::mt19937 random(seed);
     std::vector<Result> results;
+    ForgedPrgs prgs;
+    QTemporaryDir keyFolder;
+    KeyStore keys(keyFolder.filePath(QStringLiteral("lastbank-keys.txt")));
     std::set<std::pair<uint32_t, std::pair<uint32_t, uint32_t>>> sampled;
     unsigned licensed = 0, modelled = 0;
     const auto started = std::chrono::steady_clock::now();
@@ -234,20 +292,73 @@ int main(int argc, char** argv) {
         if (!info || !zsim::acceptsSizes(*info, row.prgSize, row.chrSize)) continue;
         ++modelled;
         if (sample && !sampled.insert({row.mapper, {row.prgSize, row.chrSize}}).second) continue;
-        results.push_back(measureRow(i, row, *info, scripts, random));
+        results.push_back(measureRow(i, row, *info, scripts, random, prgs, keys));
         if (results.size() % 100 == 0) std::fprintf(stderr, "%zu rows measured\n", results.size());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    unsigned identified = 0, wrong = 0, over3 = 0;
+    // Twins in the catalogue: rows that share a PRG (and so its last bank),
+    // and built-in keys held by rows with other chips.
+    std::map<std::pair<uint32_t, uint32_t>, std::vector<const RomRow*>> byPrg;
+    std::map<uint32_t, std::vector<const RomRow*>> byKey;
+    for (unsigned i = 0; i < kRomTableSize; ++i) {
+        const RomRow& row = kRomTable[i];
+        if (row.prgSize == 0) continue;
+        byPrg[{row.prgCrc, row.prgSize}].push_back(&row);
+        if (row.lastBankCrc != kUnknownLastBankCrc) byKey[row.lastBankCrc].push_back(&row);
+    }
+    unsigned sharedPrgGroups = 0, sharedPrgRows = 0, sharedKeys = 0, sharedKeyRows = 0,
+             sharedKeyOtherPrg = 0, impliedAmbiguous = 0;
+    auto distinct = [](const std::vector<const RomRow*>& rows) {
+        unsigned n = 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (std::none_of(rows.begin(), rows.begin() + i,
+                             [&](const RomRow* r) { return sameChips(*r, *rows[i]); }))
+                ++n;
+        return n;
+    };
+    for (const auto& [prg, rows] : byPrg)
+        if (distinct(rows) > 1) {
+            ++sharedPrgGroups;
+            sharedPrgRows += static_cast<unsigned>(rows.size());
+            // One key in front of them all, learnt or built in.
+            ++impliedAmbiguous;
+        }
+    for (const auto& [key, rows] : byKey) {
+        if (distinct(rows) < 2) continue;
+        ++sharedKeys;
+        sharedKeyRows += static_cast<unsigned>(rows.size());
+        const bool onePrg = std::all_of(rows.begin(), rows.end(), [&](const RomRow* r) {
+            return r->prgCrc == rows[0]->prgCrc && r->prgSize == rows[0]->prgSize;
+        });
+        if (!onePrg) {
+            ++sharedKeyOtherPrg;
+            ++impliedAmbiguous;
+        }
+    }
+    std::set<std::pair<uint32_t, uint32_t>> measuredPrgs;
+    for (const Result& r : results)
+        measuredPrgs.insert({kRomTable[r.row].prgCrc, kRomTable[r.row].prgSize});
+    unsigned measuredGroups = 0;
+    for (const auto& [prg, rows] : byPrg)
+        if (distinct(rows) > 1 && measuredPrgs.count(prg)) ++measuredGroups;
+    unsigned ambiguousAfter = 0, keysAfter = 0;
+    for (const RememberedKey& key : keys.load()) {
+        ++keysAfter;
+        ambiguousAfter += key.ambiguous;
+    }
+
+    unsigned identified = 0, wrong = 0, over3 = 0, byKeyWrong = 0;
     std::vector<double> ratios;
     std::map<uint32_t, std::vector<const Result*>> byMapper;
     for (const Result& r : results) {
         if (r.identified) ++identified;
         if (!r.identified && r.foundRow >= 0) ++wrong;
+        if (!r.identified && r.foundRow >= 0 && r.keyAnswered) ++byKeyWrong;
         const double ratio = r.dump.ms() > 0 ? r.search.ms() / r.dump.ms() : 0;
-        ratios.push_back(ratio);
+        // A row a key named was not searched: no figure of the search.
+        if (!r.keyAnswered) ratios.push_back(ratio);
         if (ratio > 3) ++over3;
         byMapper[kRomTable[r.row].mapper].push_back(&r);
     }
@@ -258,8 +369,10 @@ int main(int argc, char** argv) {
        << "` (the harness `measure-identify`, seed " << seed << "); do not edit by hand.\n\n"
        << "Every licensed catalogue row whose board the virtual device models"
        << (sample ? " (one row per mapper and size)" : "")
-       << " is forged: random PRG and CHR whose CRC-32 are the row's, with a random last bank, "
-          "so no key answers and Info must search by reading. The search runs in the program's "
+       << " is forged: random PRG and CHR whose CRC-32 are the row's, with a random last bank "
+          "(the same for rows that share a PRG), so no built-in key answers and Info must "
+          "search by reading, unless a key learnt from an earlier row answers. The search runs in "
+          "the program's "
           "own code against the virtual device in one process. The cost is what crosses the "
           "cable on the USB 1.1 full-speed model of docs/performance.md (1 ms for every open, "
           "read, "
@@ -272,11 +385,48 @@ int main(int argc, char** argv) {
        << "| identified as exactly that row | " << identified << " ("
        << fixed(results.empty() ? 0 : 100.0 * identified / results.size(), 1) << " %) |\n"
        << "| identified as another row | " << wrong << " |\n"
+       << "| of them named by a key learnt from another row | " << byKeyWrong << " |\n"
        << "| search / dump, median | " << fixed(median(ratios)) << "x |\n"
        << "| search / dump, largest | "
        << fixed(ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end())) << "x |\n"
        << "| rows above 3x | " << over3 << " |\n"
        << "| run time of the harness | " << fixed(seconds, 0) << " s |\n\n";
+
+    md << "## Twins\n\n"
+       << "Rows are measured in catalogue order with one key file, as one user's Info "
+          "learns keys: rows with the same PRG get the same forged PRG, so they show the same "
+          "last bank, and a key learnt from one stands in front of the others.\n\n"
+       << "| Figure | Value |\n|---|---|\n"
+       << "| groups of rows sharing a PRG, other CHR | " << sharedPrgGroups << " (" << sharedPrgRows
+       << " rows) |\n"
+       << "| built-in keys held by rows with other chips | " << sharedKeys << " (" << sharedKeyRows
+       << " rows; " << sharedKeyOtherPrg << " of them with another PRG) |\n"
+       << "| ambiguous keys the catalogue implies | " << impliedAmbiguous << " |\n"
+       << "| groups sharing a PRG with a row measured here | " << measuredGroups << " |\n"
+       << "| keys learnt in the run | " << keysAfter << " |\n"
+       << "| of them ambiguous | " << ambiguousAfter << " |\n"
+       << "| rows named by a learnt key | "
+       << std::count_if(results.begin(), results.end(),
+                        [](const Result& r) { return r.keyAnswered; })
+       << " |\n\n"
+       << "What decides each kind of twin:\n\n"
+       << "- **Same PRG, other CHR.** The reader sees the same PRG and so the same last bank: "
+          "only the CHR tells them apart. The search reads the CHR with the script of each "
+          "row's own mapper, rows in catalogue order, and names the row whose PRG and CHR both "
+          "match. Its key is remembered ambiguous at once, so every later Info reads the CHR "
+          "again instead of naming a row from the key.\n"
+       << "- **Same last bank, other PRG** (two revisions whose last 8 KiB are equal). Nothing "
+          "in the catalogue shows them: the first found teaches the key. A dump of the other "
+          "is named and verified by its own PRG and CHR (Info's row is only the expectation, "
+          "and a line says the key named another row), and the key becomes ambiguous in the "
+          "key file; Info then searches by reading. A built-in key that a dump contradicts is "
+          "marked in the key file the same way.\n"
+       << "- **Same PRG and same CHR.** One cartridge to a reader: the first of the rows in "
+          "catalogue order names it.\n"
+       << "- **The search's start bank.** A PRG the reading shows counts only where its row's "
+          "board would show, at power-on, the 8 KiB the cartridge showed at $E000 (the last "
+          "bank, or the first 32 KiB's on NES-EVENT), whichever script made the reading: a "
+          "larger board whose first part is a smaller row's PRG is not that row.\n\n";
 
     md << "Targets: at least 98 % identified as exactly the row, none as another row; search "
           "at most 3x the dump on every row, median at most 1.5x. Rows with the same PRG and CHR "
@@ -346,8 +496,11 @@ int main(int argc, char** argv) {
         }
         file.write(text.data(), static_cast<qint64>(text.size()));
     }
-    std::fprintf(stderr, "%u of %zu identified, %u as another row, median %.2fx, %.0f s\n",
-                 identified, results.size(), wrong, median(ratios), seconds);
+    std::fprintf(stderr,
+                 "%u of %zu identified, %u as another row, median %.2fx, %.0f s; %u ambiguous "
+                 "keys implied, %u of %u learnt keys ambiguous\n",
+                 identified, results.size(), wrong, median(ratios), seconds, impliedAmbiguous,
+                 ambiguousAfter, keysAfter);
     unsigned searchedMisses = 0;
     for (const Result& r : results) {
         const auto& out = mappersLeftOutOfSearch();

@@ -36,9 +36,11 @@ QString text(const char* source) {
 
 bool parseLine(const QString& line, RememberedKey* key) {
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    // Fields after the sixth are for other versions of the program.
-    if (fields.size() < kFields) return false;
-    key->ambiguous = fields.size() > kFields && fields[kFields] == kAmbiguousMark;
+    // A sixth field other than the mark is not understood: the line is kept
+    // as it is and answers for nothing, rather than naming a row it may not be.
+    if (fields.size() != kFields && fields.size() != kFields + 1) return false;
+    if (fields.size() > kFields && fields[kFields] != kAmbiguousMark) return false;
+    key->ambiguous = fields.size() > kFields;
     bool ok[kFields] = {};
     key->key = fields[0].toUInt(&ok[0], kHex);
     key->prgCrc = fields[1].toUInt(&ok[1], kHex);

@@ -455,7 +455,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>用法：norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">用法：norvo-cli COMMAND [FILE] [OPTIONS]
 
 在 DE Zuvuzu 卡带读写器上执行 Norvo Driver 窗口中的任务。
 
@@ -558,6 +558,175 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Stopped: the key file was not changed.</source>
         <translation>已停止：键值文件未被更改。</translation>
+    </message>
+    <message>
+        <source> (ambiguous: another cartridge has this key; Info reads the cartridge instead)</source>
+        <translation>（有歧义：另一张卡带也有这个键值；Info 会改为读取卡带）</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every window twice, and again until two
+                     reads agree (at most 8); no file where one never does
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>用法：norvo-cli COMMAND [FILE] [OPTIONS]
+
+在 DE Zuvuzu 卡带读写器上执行 Norvo Driver 窗口中的任务。
+
+命令：
+  info               识别插入的卡带
+  dump FILE.nes      将卡带导出为 iNES 映像文件
+  dump DIR/ --auto   同上，导出到 DIR 中，文件名取自数据库
+  read-ram FILE.sav  将电池存档 RAM 读取到文件
+  write-ram FILE.sav 将存档文件写入存档 RAM
+  flash FILE.nes     将映像文件烧录到可重写卡带
+  check-script FILE.nut  编译 mapper 脚本，列出其入口函数
+  keys import FILE.nes|DIR...  从自己的导出结果中学习末存储体键值
+  keys list          显示已记录的末存储体键值
+  keys forget KEY|--all  删除一个已记录的键值，或全部删除
+
+设置（方括号中为默认值）：
+  --mapper N         iNES mapper 编号，0 到 %1 [0]
+  --prg KIB          PRG 大小：%2 [16]
+  --chr KIB          CHR 大小：%3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          存档 RAM 大小：%5 [0]
+  --auto             先识别卡带，再使用其设置
+  --verify           dump：每个读取窗口读取两次，不一致时再读，直到连续两次
+                     一致（最多 8 次）；始终不一致时不写文件
+  --strict           dump：文件已写入但未经校验时（不在数据库中、不一致、
+                     所有字节相同）以退出状态 3 结束
+  --header FORMAT    dump：ines 或 nes2（NES 2.0）[ines]
+  --manifest FILE    dump、read-ram、flash：在 CSV 收藏清单 FILE 中为该任务
+                     追加一行
+导出到文件夹时绝不替换已有文件：内容完全相同的文件保留不动，不写入任何内容；
+否则文件名加上 &quot; (2)&quot;、&quot; (3)&quot; 等。
+dump 接受所有设置；read-ram 和 write-ram 接受 --mapper、--ram 和 --auto；
+flash 接受 --mirroring 和 --ram（其余由映像文件头给出）。
+check-script 接受 --board NAME：在本进程中通过该脚本导出虚拟设备的电路板 NAME
+（无需读卡器），其卡带大小由 --prg 和 --chr 指定，否则取该电路板支持的最大值。
+
+当卡带的末存储体键值既非内置也未记录时，info 和 --auto 会通过读取卡带在数据库
+中查找；之后 info 会显示 --auto 将使用的设置。
+
+通用选项：
+  --old-adapter      启用旧版 NES 转接器支持
+  --device DIR       使用 DIR 作为设备的根目录，而不是自动查找
+  --help             显示此帮助并退出
+  --version          显示版本并退出
+
+日志写到标准输出；标准错误是终端时，进度写到标准错误。退出状态：0 成功，1 操作
+失败或被拒绝，2 用法错误，3（使用 --strict 时）导出已写入但未经校验，129、130
+和 143 表示任务被 SIGHUP、Ctrl-C（SIGINT）和 SIGTERM 停止。Ctrl-C 会停止导出或
+存档 RAM 读取，且不写入任何文件。write-ram 会先将卡带的存档备份到数据文件夹的
+backups/ 中，程序永远不会删除这些备份。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReportButton</name>
+    <message>
+        <source>Dump report...</source>
+        <translation>导出报告...</translation>
+    </message>
+    <message>
+        <source>Show the last dump&apos;s bank map, diagnosis and CHR tiles</source>
+        <translation>显示上次导出的存储体图、诊断和 CHR 图块</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReportDialog</name>
+    <message>
+        <source>verified against the catalogue</source>
+        <translation>已与数据库核对</translation>
+    </message>
+    <message>
+        <source>read, not verified</source>
+        <translation>已读取，未核对</translation>
+    </message>
+    <message>
+        <source>settled after re-reads</source>
+        <translation>重读后已稳定</translation>
+    </message>
+    <message>
+        <source>unstable: never read the same twice</source>
+        <translation>不稳定：从未连续两次读到相同内容</translation>
+    </message>
+    <message>
+        <source>repeats another bank</source>
+        <translation>与另一个存储体相同</translation>
+    </message>
+    <message>
+        <source>Banks of 8 KiB</source>
+        <translation>8 KiB 存储体</translation>
+    </message>
+    <message>
+        <source>Dump report</source>
+        <translation>导出报告</translation>
+    </message>
+    <message>
+        <source>No diagnosis: nothing in the reads points to a damaged line or chip.</source>
+        <translation>无诊断：读取结果没有指向任何损坏的信号线或芯片。</translation>
+    </message>
+    <message>
+        <source>The board has no CHR ROM: no tiles to show.</source>
+        <translation>该基板没有 CHR ROM：没有可显示的图块。</translation>
+    </message>
+    <message>
+        <source>CHR tiles</source>
+        <translation>CHR 图块</translation>
     </message>
 </context>
 <context>
@@ -681,6 +850,80 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>无法写入存档备份 %1：请在该文件夹中腾出空间，然后重新写入存档。没有向卡带写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 banks %2 never read the same twice in a row in %3 reads</source>
+        <translation>诊断：%1 存储体 %2 在 %3 次读取中从未连续两次读到相同内容</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 unstable: %3 of %4 bytes changed between reads</source>
+        <translation>诊断：%1 D%2 不稳定：%4 个字节中有 %3 个在两次读取之间发生变化</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 does not answer: every byte reads 0xFF (open bus)</source>
+        <translation>诊断：%1 无响应：每个字节都读到 0xFF（总线悬空）</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 does not answer: every byte reads 0x%2</source>
+        <translation>诊断：%1 无响应：每个字节都读到 0x%2</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 stuck at %3 in every byte of the chip</source>
+        <translation>诊断：%1 D%2 在芯片的每个字节中都固定为 %3</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 stuck at %3 from bank %4 on</source>
+        <translation>诊断：%1 D%2 从存储体 %4 起固定为 %3</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 A%2 never changes what is read: every two addresses that differ only in it read alike</source>
+        <translation>诊断：%1 A%2 从不改变读到的内容：仅在该位不同的每两个地址读到相同数据</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 is %2 KiB, smaller than the setting: it is &quot;%3&quot;; set mapper %4, PRG %5 KiB, CHR %6 KiB</source>
+        <translation>诊断：%1 为 %2 KiB，小于设置值：这是“%3”；请设置 Mapper %4、PRG %5 KiB、CHR %6 KiB</translation>
+    </message>
+    <message>
+        <source>Diagnosis: PRG matches &quot;%1&quot;, CHR does not</source>
+        <translation>诊断：PRG 与“%1”一致，CHR 不一致</translation>
+    </message>
+    <message>
+        <source>Diagnosis: CHR matches &quot;%1&quot;, PRG does not</source>
+        <translation>诊断：CHR 与“%1”一致，PRG 不一致</translation>
+    </message>
+    <message>
+        <source>What to do: clean the cartridge&apos;s edge connector with isopropyl alcohol, re-seat it and dump again with &quot;Read twice&quot;.</source>
+        <translation>处理方法：用异丙醇清洁卡带的金手指，重新插好后勾选“读取两次”再次导出。</translation>
+    </message>
+    <message>
+        <source>What to do: clean the contacts and re-seat the cartridge; if the same line shows again, check that chip&apos;s pin and trace for a lifted leg or a break.</source>
+        <translation>处理方法：清洁触点并重新插好卡带；如果同一信号线再次出现，请检查该芯片的引脚和走线是否翘起或断裂。</translation>
+    </message>
+    <message>
+        <source>What to do: re-seat the cartridge and dump again; a chip that stays silent is damaged or not enabled by the board (check the mapper setting).</source>
+        <translation>处理方法：重新插好卡带后再次导出；始终无响应的芯片已损坏，或未被基板启用（请检查 Mapper 设置）。</translation>
+    </message>
+    <message>
+        <source>What to do: dump again with the settings named above.</source>
+        <translation>处理方法：按上面给出的设置再次导出。</translation>
+    </message>
+    <message>
+        <source>What to do: clean the contacts and dump again; if the other chip reads the same, the cartridge is a revision or a modification the catalogue does not have.</source>
+        <translation>处理方法：清洁触点后再次导出；如果另一块芯片读到的内容仍然相同，则该卡带是数据库中没有的版本或改装版。</translation>
+    </message>
+    <message>
+        <source>The reads never settled at %1 (8 KiB banks): clean the cartridge&apos;s contacts and dump again. No file was written.</source>
+        <translation>%1（8 KiB 存储体）的读取始终不稳定：请清洁卡带触点后再次导出。未写入任何文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read twice: %n window(s) of %1 needed more reads to settle.</source>
+        <translation>
+            <numerusform>读取两次：%1 个读取窗口中有 %n 个需要多次读取才稳定。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
+        <translation>Info 根据末存储体键值将其识别为“%1”，但另一张卡带也有这个键值；现按本次转储自身的 PRG 和 CHR 命名。</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1328,10 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
         <translation>查找过程中与读卡器的连接中断：未能识别卡带。请重新插入读卡器，然后运行“信息”。</translation>
+    </message>
+    <message>
+        <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
+        <translation>自上次 Info 以来卡带已更换：现视为未识别。请按 Info 进行识别。</translation>
     </message>
 </context>
 <context>

@@ -455,7 +455,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">Usage: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
 reader/writer.
@@ -563,6 +563,180 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Stopped: the key file was not changed.</source>
         <translation>Stopped: the key file was not changed.</translation>
+    </message>
+    <message>
+        <source> (ambiguous: another cartridge has this key; Info reads the cartridge instead)</source>
+        <translation> (ambiguous: another cartridge has this key; Info reads the cartridge instead)</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every window twice, and again until two
+                     reads agree (at most 8); no file where one never does
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every window twice, and again until two
+                     reads agree (at most 8); no file where one never does
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReportButton</name>
+    <message>
+        <source>Dump report...</source>
+        <translation>Dump report...</translation>
+    </message>
+    <message>
+        <source>Show the last dump&apos;s bank map, diagnosis and CHR tiles</source>
+        <translation>Show the last dump&apos;s bank map, diagnosis and CHR tiles</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReportDialog</name>
+    <message>
+        <source>verified against the catalogue</source>
+        <translation>verified against the catalogue</translation>
+    </message>
+    <message>
+        <source>read, not verified</source>
+        <translation>read, not verified</translation>
+    </message>
+    <message>
+        <source>settled after re-reads</source>
+        <translation>settled after re-reads</translation>
+    </message>
+    <message>
+        <source>unstable: never read the same twice</source>
+        <translation>unstable: never read the same twice</translation>
+    </message>
+    <message>
+        <source>repeats another bank</source>
+        <translation>repeats another bank</translation>
+    </message>
+    <message>
+        <source>Banks of 8 KiB</source>
+        <translation>Banks of 8 KiB</translation>
+    </message>
+    <message>
+        <source>Dump report</source>
+        <translation>Dump report</translation>
+    </message>
+    <message>
+        <source>No diagnosis: nothing in the reads points to a damaged line or chip.</source>
+        <translation>No diagnosis: nothing in the reads points to a damaged line or chip.</translation>
+    </message>
+    <message>
+        <source>The board has no CHR ROM: no tiles to show.</source>
+        <translation>The board has no CHR ROM: no tiles to show.</translation>
+    </message>
+    <message>
+        <source>CHR tiles</source>
+        <translation>CHR tiles</translation>
     </message>
 </context>
 <context>
@@ -686,6 +860,81 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 banks %2 never read the same twice in a row in %3 reads</source>
+        <translation>Diagnosis: %1 banks %2 never read the same twice in a row in %3 reads</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 unstable: %3 of %4 bytes changed between reads</source>
+        <translation>Diagnosis: %1 D%2 unstable: %3 of %4 bytes changed between reads</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 does not answer: every byte reads 0xFF (open bus)</source>
+        <translation>Diagnosis: %1 does not answer: every byte reads 0xFF (open bus)</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 does not answer: every byte reads 0x%2</source>
+        <translation>Diagnosis: %1 does not answer: every byte reads 0x%2</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 stuck at %3 in every byte of the chip</source>
+        <translation>Diagnosis: %1 D%2 stuck at %3 in every byte of the chip</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 stuck at %3 from bank %4 on</source>
+        <translation>Diagnosis: %1 D%2 stuck at %3 from bank %4 on</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 A%2 never changes what is read: every two addresses that differ only in it read alike</source>
+        <translation>Diagnosis: %1 A%2 never changes what is read: every two addresses that differ only in it read alike</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 is %2 KiB, smaller than the setting: it is &quot;%3&quot;; set mapper %4, PRG %5 KiB, CHR %6 KiB</source>
+        <translation>Diagnosis: %1 is %2 KiB, smaller than the setting: it is &quot;%3&quot;; set mapper %4, PRG %5 KiB, CHR %6 KiB</translation>
+    </message>
+    <message>
+        <source>Diagnosis: PRG matches &quot;%1&quot;, CHR does not</source>
+        <translation>Diagnosis: PRG matches &quot;%1&quot;, CHR does not</translation>
+    </message>
+    <message>
+        <source>Diagnosis: CHR matches &quot;%1&quot;, PRG does not</source>
+        <translation>Diagnosis: CHR matches &quot;%1&quot;, PRG does not</translation>
+    </message>
+    <message>
+        <source>What to do: clean the cartridge&apos;s edge connector with isopropyl alcohol, re-seat it and dump again with &quot;Read twice&quot;.</source>
+        <translation>What to do: clean the cartridge&apos;s edge connector with isopropyl alcohol, re-seat it and dump again with &quot;Read twice&quot;.</translation>
+    </message>
+    <message>
+        <source>What to do: clean the contacts and re-seat the cartridge; if the same line shows again, check that chip&apos;s pin and trace for a lifted leg or a break.</source>
+        <translation>What to do: clean the contacts and re-seat the cartridge; if the same line shows again, check that chip&apos;s pin and trace for a lifted leg or a break.</translation>
+    </message>
+    <message>
+        <source>What to do: re-seat the cartridge and dump again; a chip that stays silent is damaged or not enabled by the board (check the mapper setting).</source>
+        <translation>What to do: re-seat the cartridge and dump again; a chip that stays silent is damaged or not enabled by the board (check the mapper setting).</translation>
+    </message>
+    <message>
+        <source>What to do: dump again with the settings named above.</source>
+        <translation>What to do: dump again with the settings named above.</translation>
+    </message>
+    <message>
+        <source>What to do: clean the contacts and dump again; if the other chip reads the same, the cartridge is a revision or a modification the catalogue does not have.</source>
+        <translation>What to do: clean the contacts and dump again; if the other chip reads the same, the cartridge is a revision or a modification the catalogue does not have.</translation>
+    </message>
+    <message>
+        <source>The reads never settled at %1 (8 KiB banks): clean the cartridge&apos;s contacts and dump again. No file was written.</source>
+        <translation>The reads never settled at %1 (8 KiB banks): clean the cartridge&apos;s contacts and dump again. No file was written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read twice: %n window(s) of %1 needed more reads to settle.</source>
+        <translation>
+            <numerusform>Read twice: %n window of %1 needed more reads to settle.</numerusform>
+            <numerusform>Read twice: %n windows of %1 needed more reads to settle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
+        <translation>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1339,10 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
         <translation>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</translation>
+    </message>
+    <message>
+        <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
+        <translation>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</translation>
     </message>
 </context>
 <context>

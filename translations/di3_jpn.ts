@@ -455,7 +455,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">使い方: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
 実行します。
@@ -564,6 +564,181 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Stopped: the key file was not changed.</source>
         <translation>停止しました：キーファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source> (ambiguous: another cartridge has this key; Info reads the cartridge instead)</source>
+        <translation>（あいまい：別のカートリッジも同じキーを持つため、Info はカートリッジを読み取って調べます）</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every window twice, and again until two
+                     reads agree (at most 8); no file where one never does
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
+実行します。
+
+コマンド:
+  info               挿入されたカートリッジを識別する
+  dump FILE.nes      カートリッジを iNES イメージにダンプする
+  dump DIR/ --auto   同じく DIR にダンプし、ファイル名をカタログから決める
+  read-ram FILE.sav  バッテリーバックアップのセーブ RAM をファイルに読み出す
+  write-ram FILE.sav セーブファイルをセーブ RAM に書き込む
+  flash FILE.nes     書き換え可能なカートリッジにイメージを書き込む
+  check-script FILE.nut  マッパースクリプトをコンパイルし、エントリポイントを一覧表示する
+  keys import FILE.nes|DIR...  自分のダンプから最終バンクのキーを学習する
+  keys list          記録された最終バンクのキーを表示する
+  keys forget KEY|--all  記録されたキーを 1 つ、またはすべて削除する
+
+設定 (角かっこ内は既定値):
+  --mapper N         iNES マッパー番号、0 から %1 [0]
+  --prg KIB          PRG サイズ: %2 [16]
+  --chr KIB          CHR サイズ: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          セーブ RAM サイズ: %5 [0]
+  --auto             先にカートリッジを識別し、その設定を使う
+  --verify           dump: 各読み取り窓を 2 回読み、2 回続けて一致するまで
+                     読み直す（最大 8 回）。一致しなければファイルを書かない
+  --strict           dump: ファイルを書き込んだが検証できなかったとき (カタログに
+                     ない、不一致、全バイトが同じ値) に終了ステータス 3 を返す
+  --header FORMAT    dump: ines または nes2 (NES 2.0) [ines]
+  --manifest FILE    dump、read-ram、flash: CSV のコレクション台帳 FILE に
+                     ジョブの行を追加する
+フォルダーへのダンプでは既存のファイルを置き換えません。同じデータのファイルは
+そのまま残して何も書き込まず、そうでなければ名前に &quot; (2)&quot;、&quot; (3)&quot; などを付けます。
+dump はすべての設定を受け付けます。read-ram と write-ram は --mapper、--ram、
+--auto を、flash は --mirroring と --ram を受け付けます (残りはイメージのヘッダー
+から取得します)。
+check-script は --board NAME を受け付けます: 仮想デバイスの基板 NAME をこの
+プロセス内でスクリプトを通してダンプします (リーダーは不要)。カートリッジの
+サイズは --prg と --chr で決まり、指定がなければ基板が受け付ける最大のサイズです。
+
+カートリッジの最終バンクのキーが内蔵されておらず記録もされていない場合、info と
+--auto はカートリッジを読み出してカタログを検索します。その後 info は --auto が
+使う設定を表示します。
+
+共通オプション:
+  --old-adapter      旧型 NES アダプタに対応する
+  --device DIR       検索せずに DIR をデバイスのルートとして使う
+  --help             このヘルプを表示して終了する
+  --version          バージョンを表示して終了する
+
+ログは標準出力に、進み具合は標準エラーが端末のときに標準エラーに出力します。
+終了ステータス: 0 成功、1 操作の失敗または拒否、2 使い方の誤り、3 (--strict 指定時)
+ダンプを書き込んだが検証できなかった、129、130、143 はジョブが SIGHUP、Ctrl-C
+(SIGINT)、SIGTERM で停止した。Ctrl-C はダンプとセーブ RAM の読み出しを停止し、
+ファイルを書き込みません。write-ram は先にカートリッジのセーブデータをデータ
+フォルダーの backups/ にバックアップします。プログラムがこれを削除することは
+ありません。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReportButton</name>
+    <message>
+        <source>Dump report...</source>
+        <translation>ダンプレポート...</translation>
+    </message>
+    <message>
+        <source>Show the last dump&apos;s bank map, diagnosis and CHR tiles</source>
+        <translation>前回のダンプのバンクマップ、診断、CHR タイルを表示します</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReportDialog</name>
+    <message>
+        <source>verified against the catalogue</source>
+        <translation>カタログと照合済み</translation>
+    </message>
+    <message>
+        <source>read, not verified</source>
+        <translation>読み取り済み、未照合</translation>
+    </message>
+    <message>
+        <source>settled after re-reads</source>
+        <translation>再読み込みで安定</translation>
+    </message>
+    <message>
+        <source>unstable: never read the same twice</source>
+        <translation>不安定: 2 回続けて同じ内容を読めない</translation>
+    </message>
+    <message>
+        <source>repeats another bank</source>
+        <translation>別のバンクと同じ内容</translation>
+    </message>
+    <message>
+        <source>Banks of 8 KiB</source>
+        <translation>8 KiB 単位のバンク</translation>
+    </message>
+    <message>
+        <source>Dump report</source>
+        <translation>ダンプレポート</translation>
+    </message>
+    <message>
+        <source>No diagnosis: nothing in the reads points to a damaged line or chip.</source>
+        <translation>診断なし: 読み取り結果には、損傷した信号線やチップを示すものはありません。</translation>
+    </message>
+    <message>
+        <source>The board has no CHR ROM: no tiles to show.</source>
+        <translation>この基板には CHR ROM がありません。表示するタイルはありません。</translation>
+    </message>
+    <message>
+        <source>CHR tiles</source>
+        <translation>CHR タイル</translation>
     </message>
 </context>
 <context>
@@ -687,6 +862,80 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>セーブデータのバックアップ %1 を書き込めません。フォルダーの空き容量を確保してから、もう一度セーブデータを書き込んでください。カートリッジには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 banks %2 never read the same twice in a row in %3 reads</source>
+        <translation>診断: %1 のバンク %2 は %3 回の読み取りで一度も 2 回続けて同じ内容になりませんでした</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 unstable: %3 of %4 bytes changed between reads</source>
+        <translation>診断: %1 D%2 が不安定: %4 バイト中 %3 バイトが読み取りごとに変化しました</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 does not answer: every byte reads 0xFF (open bus)</source>
+        <translation>診断: %1 が応答しません: すべてのバイトが 0xFF（オープンバス）です</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 does not answer: every byte reads 0x%2</source>
+        <translation>診断: %1 が応答しません: すべてのバイトが 0x%2 です</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 stuck at %3 in every byte of the chip</source>
+        <translation>診断: %1 D%2 がチップの全バイトで %3 に固定されています</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 D%2 stuck at %3 from bank %4 on</source>
+        <translation>診断: %1 D%2 がバンク %4 以降 %3 に固定されています</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 A%2 never changes what is read: every two addresses that differ only in it read alike</source>
+        <translation>診断: %1 A%2 は読み取り内容を変えません: このビットだけが異なる 2 つのアドレスは常に同じ内容です</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1 is %2 KiB, smaller than the setting: it is &quot;%3&quot;; set mapper %4, PRG %5 KiB, CHR %6 KiB</source>
+        <translation>診断: %1 は %2 KiB で、設定より小さいです: これは「%3」です。マッパー %4、PRG %5 KiB、CHR %6 KiB に設定してください</translation>
+    </message>
+    <message>
+        <source>Diagnosis: PRG matches &quot;%1&quot;, CHR does not</source>
+        <translation>診断: PRG は「%1」と一致しますが、CHR は一致しません</translation>
+    </message>
+    <message>
+        <source>Diagnosis: CHR matches &quot;%1&quot;, PRG does not</source>
+        <translation>診断: CHR は「%1」と一致しますが、PRG は一致しません</translation>
+    </message>
+    <message>
+        <source>What to do: clean the cartridge&apos;s edge connector with isopropyl alcohol, re-seat it and dump again with &quot;Read twice&quot;.</source>
+        <translation>対処: カートリッジの端子をイソプロピルアルコールで清掃し、差し直してから「2 回読み取り」でもう一度ダンプしてください。</translation>
+    </message>
+    <message>
+        <source>What to do: clean the contacts and re-seat the cartridge; if the same line shows again, check that chip&apos;s pin and trace for a lifted leg or a break.</source>
+        <translation>対処: 接点を清掃してカートリッジを差し直してください。同じ信号線が再び出る場合は、そのチップのピンと配線に浮きや断線がないか確認してください。</translation>
+    </message>
+    <message>
+        <source>What to do: re-seat the cartridge and dump again; a chip that stays silent is damaged or not enabled by the board (check the mapper setting).</source>
+        <translation>対処: カートリッジを差し直してもう一度ダンプしてください。応答しないままのチップは損傷しているか、基板によって有効にされていません（マッパー設定を確認してください）。</translation>
+    </message>
+    <message>
+        <source>What to do: dump again with the settings named above.</source>
+        <translation>対処: 上に示した設定でもう一度ダンプしてください。</translation>
+    </message>
+    <message>
+        <source>What to do: clean the contacts and dump again; if the other chip reads the same, the cartridge is a revision or a modification the catalogue does not have.</source>
+        <translation>対処: 接点を清掃してもう一度ダンプしてください。もう一方のチップが同じ内容を読むなら、そのカートリッジはカタログにない版か改造品です。</translation>
+    </message>
+    <message>
+        <source>The reads never settled at %1 (8 KiB banks): clean the cartridge&apos;s contacts and dump again. No file was written.</source>
+        <translation>%1（8 KiB 単位のバンク）の読み取りが安定しませんでした。カートリッジの接点を清掃してもう一度ダンプしてください。ファイルは書き込まれていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read twice: %n window(s) of %1 needed more reads to settle.</source>
+        <translation>
+            <numerusform>2 回読み取り: %1 個の読み取り窓のうち %n 個は、安定するまで追加の読み取りが必要でした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
+        <translation>Info は最終バンクのキーから「%1」と判断しましたが、このキーは別のカートリッジと共通です。ダンプ自身の PRG と CHR で名前を付けます。</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1340,10 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>The reader was lost during the search: the cartridge is not identified. Plug the reader in again, then run Info.</source>
         <translation>検索中にリーダーとの接続が失われました：カートリッジは識別されていません。リーダーを接続し直してから、「情報」を実行してください。</translation>
+    </message>
+    <message>
+        <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
+        <translation>Info の後にカートリッジが替わりました。未識別として扱います。Info を押して識別してください。</translation>
     </message>
 </context>
 <context>

@@ -153,7 +153,7 @@ TEST(NorFlash, AnEraseThatIsDueShowsInTheContentsWithoutARead) {
         NorFlash::Clock::duration takes;
     };
     const std::vector<Row> rows = {
-        {"chip erase", {0x555, 0x10}, 0, NorFlash::kBytes, 8s},
+        {"chip erase", {0x555, 0x10}, 0, kAm29f040.bytes, 8s},
         {"sector erase", {0x4ABCD, 0x30}, 0x40000, 0x50000, 1s},
     };
     for (const Row& r : rows) {
@@ -161,7 +161,7 @@ TEST(NorFlash, AnEraseThatIsDueShowsInTheContentsWithoutARead) {
         ManualClock clock;
         NorFlash chip(clock.fn());
         chip.setChipEraseTime(8s);
-        chip.load(std::vector<uint8_t>(NorFlash::kBytes, 0x00));
+        chip.load(std::vector<uint8_t>(kAm29f040.bytes, 0x00));
         run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x80}, {0x555, 0xAA}, {0x2AA, 0x55}});
         chip.write(r.last.addr, r.last.value);
         clock.t += r.takes - 1ms;
@@ -173,7 +173,7 @@ TEST(NorFlash, AnEraseThatIsDueShowsInTheContentsWithoutARead) {
         if (r.first > 0) {
             EXPECT_EQ(now[r.first - 1], 0x00);
         }
-        if (r.end < NorFlash::kBytes) {
+        if (r.end < kAm29f040.bytes) {
             EXPECT_EQ(now[r.end], 0x00);
         }
         EXPECT_EQ(std::count(now.begin(), now.end(), 0xFF), r.end - r.first);
@@ -184,8 +184,8 @@ TEST(NorFlash, AutoselectShowsTheIds) {
     NorFlash chip;
     program(chip, 0x0, 0x00);
     run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x90}});
-    EXPECT_EQ(chip.read(0x0), NorFlash::kManufacturerId);
-    EXPECT_EQ(chip.read(0x1), NorFlash::kDeviceId);
+    EXPECT_EQ(chip.read(0x0), kAm29f040.manufacturerId);
+    EXPECT_EQ(chip.read(0x1), kAm29f040.deviceId);
     chip.write(0x0, 0xF0);
     EXPECT_EQ(chip.read(0x0), 0x00);
 }

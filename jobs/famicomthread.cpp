@@ -94,7 +94,11 @@ FamicomThread::~FamicomThread() {
 }
 
 void FamicomThread::canceled() {
-    cancel = 1;
+    // Stopping while the cartridge is written would leave it half written:
+    // the job goes on, and says so once.
+    const bool acknowledged = cancel.exchange(1) == 1;
+    if (writing && !acknowledged)
+        emit log(tr("Cancel noted: the job first finishes writing and checking the cartridge."));
 }
 
 void FamicomThread::logLine(const std::string& utf8) {
@@ -174,7 +178,9 @@ void FamicomThread::run() {
     deviceWriteFailed = false;
     stoppedByUser = false;
     unverified = false;
+    writing = false;
     facts = JobFacts();
+    bool flashReadsBack = true;
     JobBuffer owned;
     JobBuffer second;
     bool cartridgeTouched = false;
@@ -192,6 +198,7 @@ void FamicomThread::run() {
             success = false;
         }
         unlockReader();
+        writing = false;
         emit set_progress(1, 1);
         emit error(success ? 1 : 0);
         owned.reset();
@@ -280,6 +287,7 @@ void FamicomThread::run() {
         // image's last banks, and NROM-128 appears in both halves.
         const ScriptFacts facts = scriptFacts(this);
         if (!facts.loaded) return finish(false);
+        flashReadsBack = facts.readsBack;
         const int prgWindow = facts.prgFlashWindow > prgSize ? facts.prgFlashWindow : prgSize;
         const int chrWindow =
             chrSize != 0 && facts.chrFlashWindow > chrSize ? facts.chrFlashWindow : chrSize;
@@ -362,7 +370,15 @@ void FamicomThread::run() {
     // What was written is read back, and what was read is read again where
     // the job asks for it: a bad contact or a write that did not stick must
     // not end as a success.
-    const bool readsBack = operate == kJobFlash || operate == kJobWriteRam ||
+    if (operate == kJobFlash && !flashReadsBack) {
+        // A script that only flashes cannot read the chips back: the
+        // outcome must not claim what nothing checked.
+        emit log(tr("The flash was not read back: the mapper script has no cpu_dump or "
+                    "ppu_dump function, so nothing checked what the chips hold."));
+        facts.status = kStatusNotVerified;
+        unverified = true;
+    }
+    const bool readsBack = (operate == kJobFlash && flashReadsBack) || operate == kJobWriteRam ||
                            operate == kJobReadRam || (operate == kJobDump && readTwice);
     if (readsBack) {
         if (!allocate(second, length)) return fail(QT_TR_NOOP("Alloc memory failed."));

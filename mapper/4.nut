@@ -124,12 +124,32 @@ function dumpSwitchedPairs(job, size, select) {
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
 }
 
-// Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
-// bank switched in does not matter for them.
-const PRG_UNLOCK1 = 0x8555;
-const PRG_UNLOCK2 = 0x82AA;
-const CHR_UNLOCK1 = 0x0555;
-const CHR_UNLOCK2 = 0x02AA;
+// The flash-mmc3 board's chips behind the MMC3's banks. PRG: $C000-$DFFF
+// hold the second-last 8 KiB bank (A14-A13 = 10), so $D555 is chip 5555 on
+// A14-A0; R7 = 1 makes $AAAA chip 2AAA. Programming goes through R6 at
+// $8000 alone. CHR: R4 = $15 makes PPU $1955 chip 5555, R5 = $0A makes PPU
+// $1EAA chip 2AAA; programming goes through R0/R1 at PPU $0000-$0FFF. R6 = 0
+// and R0 = 0 put chip addresses 0 and 1 at $8000 and PPU $0000 for the ID.
+const PRG_UNLOCK1 = 0xD555;
+const PRG_UNLOCK2 = 0xAAAA;
+const CHR_UNLOCK1 = 0x1955;
+const CHR_UNLOCK2 = 0x1EAA;
+const PRG_UNLOCK2_BANK = 0x01;
+const CHR_UNLOCK1_BANK = 0x15;
+const CHR_UNLOCK2_BANK = 0x0A;
+const CHR_FLASH_STEP = 0x1000; // R0 and R1
+
+function flash_banks(job) {
+    cpu_write(job, BANK_SELECT, R6, BANK_DATA, 0, BANK_SELECT, R7, BANK_DATA, PRG_UNLOCK2_BANK,
+              BANK_SELECT, R0, BANK_DATA, 0, BANK_SELECT, R4, BANK_DATA, CHR_UNLOCK1_BANK);
+    cpu_write(job, BANK_SELECT, R5, BANK_DATA, CHR_UNLOCK2_BANK);
+}
+
+// Flash chip command cycles. The board script states PRG_UNLOCK1/2 and
+// CHR_UNLOCK1/2, the bus addresses that reach chip addresses 5555 and 2AAA
+// once its flash_banks has switched in their banks: chips that decode A14-A0
+// (SST39SF) need those, and chips that decode A10-A0 (29F0x0) see 555 and 2AA
+// in them. The host reads the chips' IDs through the same addresses.
 const FLASH_UNLOCK_A = 0xAA;
 const FLASH_UNLOCK_B = 0x55;
 const FLASH_ERASE = 0x80;
@@ -140,6 +160,7 @@ const FLASH_CHIP_ERASE = 0x10;
 // job waits one chip erase instead of two. A job without CHR leaves the CHR
 // chip alone.
 function cpu_erase(job, size, chrSize) {
+    flash_banks(job);
     flash_configure(job, PRG_UNLOCK1, PRG_UNLOCK2, CHR_UNLOCK1, CHR_UNLOCK2);
     cpu_write_flash(job, PRG_UNLOCK1, FLASH_UNLOCK_A, PRG_UNLOCK2, FLASH_UNLOCK_B,
                     PRG_UNLOCK1, FLASH_ERASE, PRG_UNLOCK1, FLASH_UNLOCK_A,
@@ -185,18 +206,20 @@ function ram_dump(job, size, unused) {
     cpu_write(job, RAM_PROTECT, RAM_DISABLE);
 }
 
+// R7, R4 and R5 keep the unlock banks flash_banks set.
 function cpu_flash(job, size, unused) {
-    // Programming goes through the two switched windows, 16 KiB per call.
-    for (local offset = 0; offset < size; offset += 2 * PRG_BANK) {
-        selectPrgPair(job, offset / PRG_BANK);
+    for (local offset = 0; offset < size; offset += PRG_BANK) {
+        cpu_write(job, BANK_SELECT, R6, BANK_DATA, offset / PRG_BANK);
         local rest = size - offset;
-        prg_flash(job, PRG_WINDOW, rest < 2 * PRG_BANK ? rest : 2 * PRG_BANK);
+        prg_flash(job, PRG_WINDOW, rest < PRG_BANK ? rest : PRG_BANK);
     }
 }
 
 function ppu_flash(job, size, unused) {
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        selectChrSet(job, offset / CHR_1K);
-        chr_flash(job, CHR_WINDOW, CHR_SET);
+    for (local offset = 0; offset < size; offset += CHR_FLASH_STEP) {
+        local first = offset / CHR_1K;
+        cpu_write(job, BANK_SELECT, R0, BANK_DATA, first, BANK_SELECT, R1, BANK_DATA, first + 2);
+        local rest = size - offset;
+        chr_flash(job, CHR_WINDOW, rest < CHR_FLASH_STEP ? rest : CHR_FLASH_STEP);
     }
 }

@@ -93,6 +93,12 @@ struct JobRecord {
     // writes no file. Cleared when a job starts.
     std::atomic<bool> abortRequested{false};
 
+    // Set by the stage driver when a flash begins programming or a save-RAM
+    // write begins writing, cleared when the job ends. Meanwhile a Cancel
+    // stops nothing: the job finishes writing and reads the cartridge back;
+    // only abortRequested cuts it short.
+    std::atomic<bool> writing{false};
+
     // Set by the natives when the device did not take a command batch: a
     // lost erase or bank command leaves the cartridge in an unknown state.
     bool deviceWriteFailed = false;

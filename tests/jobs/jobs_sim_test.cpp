@@ -54,10 +54,15 @@ bool isBlock(const QJsonObject& e, const char* name) {
     return e["t"] == "block" && e["name"] == name;
 }
 
-// The last byte of a 29F040 chip-erase sequence, at unlock address 0x555.
+// The last byte of a chip-erase sequence, at chip address 5555: CPU $D555 on
+// both flash boards, PPU $1555 on flash-nrom and $1955 on flash-mmc3.
 constexpr int kChipEraseCommand = 0x10;
-constexpr int kPrgEraseAddress = 0x8555;
-constexpr int kChrEraseAddress = 0x0555;
+constexpr int kPrgEraseAddress = 0xD555;
+int chrEraseAddress(const QString& board) {
+    return board == "flash-nrom" ? 0x1555 : 0x1955;
+}
+const QString kErasedLine =
+    "The flash chips are erased: the cartridge holds no game until it is flashed again.";
 // Where the host polls an erasing chip, as read-file offsets.
 constexpr int kPrgPollOffset = 0xE000;
 constexpr int kChrPollOffset = 0x0000;
@@ -286,7 +291,8 @@ class JobsSimTest : public QObject {
         QVERIFY(report.endsWithOutcome());
         if (cancel) {
             QCOMPARE(report.outcome, 0);
-            QCOMPARE(report.log, (QStringList{"Start erase PRG...", "Stopped by the user."}));
+            QCOMPARE(report.log,
+                     (QStringList{"Start erase PRG...", "Stopped by the user.", kErasedLine}));
         } else {
             QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
             QCOMPARE(report.log.contains("Verify CHR finish."), chr != 0);
@@ -303,7 +309,7 @@ class JobsSimTest : public QObject {
                 prgErase = i;
             if (isBlock(e, "PpuWrite")) ppuWrites << i;
             if (isBlock(e, "PpuWrite") && e["value"] == kChipEraseCommand &&
-                e["addr"] == kChrEraseAddress)
+                e["addr"] == chrEraseAddress(board))
                 chrErases << i;
             if ((isBlock(e, "PrgFlashData") || isBlock(e, "ChrFlashData")) && firstData < 0)
                 firstData = i;
@@ -400,7 +406,8 @@ class JobsSimTest : public QObject {
         const JobReport report = runJob(job, 20000);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
-        QCOMPARE(report.log, (QStringList{"Start erase PRG...", "Stopped by the user."}));
+        QCOMPARE(report.log,
+                 (QStringList{"Start erase PRG...", "Stopped by the user.", kErasedLine}));
     }
 
     // A flash whose commands the device did not take must fail, whatever the

@@ -31,6 +31,9 @@ constexpr int KiB = 1024;
 constexpr int kJobTimeoutMs = 60000;
 const QStringList kSuccess{">Success!", kRule};
 const QStringList kFailure{">Operation failure.", kRule};
+// What a stop in the erase wait leaves.
+const QString kErasedLine =
+    "The flash chips are erased: the cartridge holds no game until it is flashed again.";
 
 std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
     if (at + n > v.size()) return {};
@@ -311,18 +314,19 @@ class DeviceJobsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!atWait.isEmpty() || !w.tab->jobRunning(), kJobTimeoutMs);
         QVERIFY2(!atWait.isEmpty(), qPrintable(w.entries().join('\n')));
         QCOMPARE(atWait.first().value, 0);
-        QCOMPARE(atWait.first().maximum, 120);
-        QCOMPARE(atWait.first().text, QString("Erasing the flash chip: 0 of at most 120 s"));
+        // The Am29F040B's worst chip erase, 75 s, and a poll to spare.
+        QCOMPARE(atWait.first().maximum, 76);
+        QCOMPARE(atWait.first().text, QString("Erasing the flash chip: 0 of at most 76 s"));
 
         if (cancel) {
             // Every poll that finds the chip busy moves the count on.
             QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 1, kJobTimeoutMs);
             QCOMPARE(bar->text(),
-                     QString("Erasing the flash chip: %1 of at most 120 s").arg(bar->value()));
+                     QString("Erasing the flash chip: %1 of at most 76 s").arg(bar->value()));
             QTest::mouseClick(w.tab->cancelButton(), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
-            QCOMPARE(w.entries().mid(w.entries().size() - 3),
-                     QStringList{"Stopped by the user."} + kFailure);
+            QCOMPARE(w.entries().mid(w.entries().size() - 4),
+                     QStringList({"Stopped by the user.", kErasedLine}) + kFailure);
             QVERIFY(atProgramming.isEmpty());
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);

@@ -30,6 +30,27 @@ const SRAM_SIZE = 0x2000; // $6000-$7FFF: past it are the MMC3's own registers
 
 //@use switched-pairs
 //@if flash
+// The flash-mmc3 board's chips behind the MMC3's banks. PRG: $C000-$DFFF
+// hold the second-last 8 KiB bank (A14-A13 = 10), so $D555 is chip 5555 on
+// A14-A0; R7 = 1 makes $AAAA chip 2AAA. Programming goes through R6 at
+// $8000 alone. CHR: R4 = $15 makes PPU $1955 chip 5555, R5 = $0A makes PPU
+// $1EAA chip 2AAA; programming goes through R0/R1 at PPU $0000-$0FFF. R6 = 0
+// and R0 = 0 put chip addresses 0 and 1 at $8000 and PPU $0000 for the ID.
+const PRG_UNLOCK1 = 0xD555;
+const PRG_UNLOCK2 = 0xAAAA;
+const CHR_UNLOCK1 = 0x1955;
+const CHR_UNLOCK2 = 0x1EAA;
+const PRG_UNLOCK2_BANK = 0x01;
+const CHR_UNLOCK1_BANK = 0x15;
+const CHR_UNLOCK2_BANK = 0x0A;
+const CHR_FLASH_STEP = 0x1000; // R0 and R1
+
+function flash_banks(job) {
+    cpu_write(job, BANK_SELECT, R6, BANK_DATA, 0, BANK_SELECT, R7, BANK_DATA, PRG_UNLOCK2_BANK,
+              BANK_SELECT, R0, BANK_DATA, 0, BANK_SELECT, R4, BANK_DATA, CHR_UNLOCK1_BANK);
+    cpu_write(job, BANK_SELECT, R5, BANK_DATA, CHR_UNLOCK2_BANK);
+}
+
 //@use flash-erase
 // The flash-mmc3 board carries a 512 KiB PRG and a 256 KiB CHR chip, all
 // reachable through the banking (8-bit 1 KiB CHR banks). The host repeats a
@@ -69,19 +90,21 @@ function ram_dump(job, size, unused) {
 //@end
 //@if flash
 
+// R7, R4 and R5 keep the unlock banks flash_banks set.
 function cpu_flash(job, size, unused) {
-    // Programming goes through the two switched windows, 16 KiB per call.
-    for (local offset = 0; offset < size; offset += 2 * PRG_BANK) {
-        selectPrgPair(job, offset / PRG_BANK);
+    for (local offset = 0; offset < size; offset += PRG_BANK) {
+        cpu_write(job, BANK_SELECT, R6, BANK_DATA, offset / PRG_BANK);
         local rest = size - offset;
-        prg_flash(job, PRG_WINDOW, rest < 2 * PRG_BANK ? rest : 2 * PRG_BANK);
+        prg_flash(job, PRG_WINDOW, rest < PRG_BANK ? rest : PRG_BANK);
     }
 }
 
 function ppu_flash(job, size, unused) {
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        selectChrSet(job, offset / CHR_1K);
-        chr_flash(job, CHR_WINDOW, CHR_SET);
+    for (local offset = 0; offset < size; offset += CHR_FLASH_STEP) {
+        local first = offset / CHR_1K;
+        cpu_write(job, BANK_SELECT, R0, BANK_DATA, first, BANK_SELECT, R1, BANK_DATA, first + 2);
+        local rest = size - offset;
+        chr_flash(job, CHR_WINDOW, rest < CHR_FLASH_STEP ? rest : CHR_FLASH_STEP);
     }
 }
 //@end

@@ -190,6 +190,33 @@ TEST(NorFlash, AutoselectShowsTheIds) {
     EXPECT_EQ(chip.read(0x0), 0x00);
 }
 
+// Every variant answers its own IDs through the 5555/2AAA unlock, which the
+// A10-A0 chips see as 555/2AA; a 555/2AA unlock reaches only those. A
+// program cycle after an unlock the chip ignored changes nothing.
+TEST(NorFlash, EachVariantDecodesItsOwnCommands) {
+    for (const NorFlashVariant* variant : kNorFlashVariants) {
+        SCOPED_TRACE(variant->name);
+        const bool a14 = variant->commandMask == kA14ToA0;
+        NorFlash chip;
+        chip.setVariant(*variant);
+        EXPECT_EQ(chip.bytes(), variant->bytes);
+        run(chip, {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x90}});
+        EXPECT_EQ(chip.read(0x0), variant->manufacturerId);
+        EXPECT_EQ(chip.read(0x1), variant->deviceId);
+        chip.write(0x0, 0xF0);
+        EXPECT_EQ(chip.read(0x0), 0xFF);
+
+        run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x90}});
+        EXPECT_EQ(chip.read(0x1), a14 ? 0xFF : variant->deviceId);
+        chip.write(0x0, 0xF0);
+        run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x100, 0x12}});
+        EXPECT_EQ(chip.read(0x100), a14 ? 0xFF : 0x12);
+        // A chip smaller than the bus shows again above its size.
+        run(chip, {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x200, 0x34}});
+        EXPECT_EQ(chip.read(0x200 + variant->bytes), 0x34);
+    }
+}
+
 TEST(NorFlash, EraseTakesWallTime) {
     NorFlash chip;
     chip.setChipEraseTime(80ms);

@@ -367,6 +367,103 @@ class DeviceJobsTest : public QObject {
     // Closing during a flash erase asks first; refused, the job goes on;
     // confirmed, the job is stopped and the window closes without waiting
     // for the erase, which outlasts any test run.
+    // Cancel, or closing the window, once the cartridge is being written:
+    // one line says the job first finishes writing and checking, and the
+    // job ends with its real outcome, the cartridge fully written. Before
+    // anything is written (the save's backup) Cancel still stops the job.
+    void cancelWhileWritingFinishesTheWrite_data() {
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("close"); // close the window instead of Cancel
+        QTest::addColumn<bool>("finishes");
+        QTest::newRow("flash, Cancel in PRG programming") << true << "Start flash PRG..." << false
+                                                          << true;
+        QTest::newRow("flash, Cancel in CHR programming") << true << "Start flash CHR..." << false
+                                                          << true;
+        QTest::newRow("flash, Cancel in PRG verify") << true << "Start verify PRG..." << false
+                                                     << true;
+        QTest::newRow("flash, Cancel in CHR verify") << true << "Start verify CHR..." << false
+                                                     << true;
+        QTest::newRow("flash, window closed in programming")
+            << true << "Start flash PRG..." << true << true;
+        QTest::newRow("write RAM, Cancel in the backup")
+            << false << "Start backup SRAM..." << false << false;
+        QTest::newRow("write RAM, Cancel in the write")
+            << false << "Start write SRAM..." << false << true;
+        QTest::newRow("write RAM, Cancel in the verify")
+            << false << "Start verify SRAM..." << false << true;
+        QTest::newRow("write RAM, window closed in the write")
+            << false << "Start write SRAM..." << true << true;
+    }
+    void cancelWhileWritingFinishesTheWrite() {
+        QFETCH(bool, flash);
+        QFETCH(QString, when);
+        QFETCH(bool, close);
+        QFETCH(bool, finishes);
+        const std::string dir = SimMount::scratchDir();
+        const int prg = 512 * KiB, chr = 256 * KiB;
+        const std::vector<uint8_t> image = zsim::makeTestImage(4, prg, chr, {7, false, false});
+        zsim::TestImageOptions battery;
+        battery.battery = true;
+        QVERIFY(writeBinaryFile(dir + "/cart.nes",
+                                zsim::makeTestImage(4, 64 * KiB, 64 * KiB, battery)));
+        const std::vector<uint8_t> oldSave = randomBytes(8 * KiB, 61),
+                                   newSave = randomBytes(8 * KiB, 62);
+        QVERIFY(writeBinaryFile(dir + "/battery.sav", oldSave));
+        QVERIFY(writeBinaryFile(dir + "/new.sav", newSave));
+        QVERIFY(writeBinaryFile(dir + "/game.nes", image));
+        const std::string chips = dir + "/chips.nes";
+        SimMount sim(flash ? std::vector<std::string>{"--board", "flash-mmc3", "--erase-seconds",
+                                                      "0", "--save-flash", chips}
+                           : std::vector<std::string>{"--cart", dir + "/cart.nes", "--sav",
+                                                      dir + "/battery.sav"});
+        REQUIRE_SIM(sim);
+
+        Window w(dir + (flash ? "/game.nes" : "/new.sav"));
+        w.tab->settingsPanel()->selectMmcType(4);
+        w.tab->settingsPanel()->selectRamSize(8 * KiB);
+        FamicomThread* worker = w.tab->worker();
+        // As the worker reports the stage, before it goes on: Cancel, or the
+        // window closed on its own thread while the worker waits for that.
+        w.dialog.confirmClose = [](QWidget*) { return true; };
+        TabDialog* dialog = &w.dialog;
+        connect(
+            worker, &FamicomThread::log, worker,
+            [worker, dialog, when, close](const QString& line) {
+                if (line != when) return;
+                if (close)
+                    QMetaObject::invokeMethod(dialog, "close", Qt::BlockingQueuedConnection);
+                else
+                    worker->canceled();
+            },
+            Qt::DirectConnection);
+        QTest::mouseClick(flash ? w.tab->flashButton() : w.tab->writeRamButton(),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
+        const QStringList lines = w.entries();
+        const QString noted =
+            "Cancel noted: the job first finishes writing and checking the cartridge.";
+        if (finishes) {
+            QVERIFY2(lines.contains(when), qPrintable(lines.join('\n')));
+            QCOMPARE(lines.count(noted), 1);
+            QCOMPARE(lines.indexOf(noted), lines.indexOf(when) + 1);
+            QCOMPARE(lines.mid(lines.size() - 2), kSuccess);
+            QVERIFY(!lines.contains("Stopped by the user."));
+        } else {
+            QVERIFY(!lines.contains(noted));
+            QCOMPARE(lines.mid(lines.size() - 3), QStringList{"Stopped by the user."} + kFailure);
+            QVERIFY(!lines.contains("Start write SRAM..."));
+        }
+        if (close) QTRY_VERIFY_WITH_TIMEOUT(!w.dialog.isVisible(), kJobTimeoutMs);
+        QVERIFY(sim.stop());
+        if (flash) {
+            const std::vector<uint8_t> saved = readBinaryFile(chips);
+            QVERIFY(slice(saved, 16, prg + chr) == slice(image, 16, prg + chr));
+        } else {
+            QVERIFY(readBinaryFile(dir + "/battery.sav") == (finishes ? newSave : oldSave));
+        }
+    }
+
     void closingDuringAJobAsksAndStopsIt() {
         const std::string dir = SimMount::scratchDir();
         QVERIFY(writeBinaryFile(dir + "/game.nes", zsim::makeTestImage(0, 32 * KiB, 8 * KiB)));

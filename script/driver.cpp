@@ -456,10 +456,8 @@ static bool beginWriting(JobRecord* job) {
 }
 
 // The wait after an erase stage; false ends the job, its line logged.
-static bool awaitErase(JobRecord* job, const Stage& stage, const BusChips& chips,
-                       bool readAtOnce) {
-    const int limit =
-        erasePollLimitOf(job, stage.wait == Wait::PrgErase ? chips.prg : chips.chr);
+static bool awaitErase(JobRecord* job, const Stage& stage, const BusChips& chips, bool readAtOnce) {
+    const int limit = erasePollLimitOf(job, stage.wait == Wait::PrgErase ? chips.prg : chips.chr);
     job->erasing = true;
     const EraseResult erase = eraseWait(job, stage.wait, limit, readAtOnce);
     job->erasing = false;

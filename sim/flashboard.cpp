@@ -16,8 +16,8 @@ void loadRepeated(NorFlash& chip, const std::vector<uint8_t>& data, uint32_t bas
 
 FlashBoard::FlashBoard(const CartImage& image, uint32_t saveRamBytes, uint32_t prgWindow,
                        uint32_t chrWindow, int mapperLayout, uint32_t chrBase)
-    : Board(image, saveRamBytes), prgWindow_(prgWindow), chrWindow_(chrWindow),
-      chrBase_(chrBase), mapperLayout_(mapperLayout) {
+    : Board(image, saveRamBytes), prgWindow_(prgWindow), chrWindow_(chrWindow), chrBase_(chrBase),
+      mapperLayout_(mapperLayout) {
     loadChips();
     chrIsRam_ = false;
     setPrgSize(prgWindow);

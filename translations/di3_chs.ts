@@ -541,11 +541,23 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
-        <translation>现在停止会使卡带只写入一部分。仍要停止请再按一次 Ctrl-C。</translation>
+        <translation type="vanished">现在停止会使卡带只写入一部分。仍要停止请再按一次 Ctrl-C。</translation>
     </message>
     <message>
         <source>Interrupted again: leaving at once.</source>
         <translation>再次中断：立即退出。</translation>
+    </message>
+    <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>再按一次 Ctrl-C 可立即停止：卡带随后会只写入一部分。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>再次中断：正在停止写入。卡带可能只写入了一部分：请重新烧录。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>再次中断：正在停止写入。存档 RAM 可能只写入了一部分：请重新写入存档。</translation>
     </message>
 </context>
 <context>
@@ -669,6 +681,14 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>无法写入存档备份 %1：请在该文件夹中腾出空间，然后重新写入存档。没有向卡带写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Cancel noted: the job first finishes writing and checking the cartridge.</source>
+        <translation>已收到取消：任务会先完成卡带的写入和校验。</translation>
+    </message>
+    <message>
+        <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
+        <translation>烧录内容未回读：映射器脚本没有 cpu_dump 或 ppu_dump 函数，因此没有检查芯片中的内容。</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1212,7 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
-        <translation>闪存芯片在 120 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
+        <translation type="vanished">闪存芯片在 120 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
     </message>
     <message>
         <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
@@ -1207,6 +1227,38 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
         <translation>脚本输出超过 8 MiB：之后的输出只计数，不再显示。</translation>
+    </message>
+    <message>
+        <source>The script&apos;s flash_banks failed: the flash chips were not identified. Nothing was erased.</source>
+        <translation>脚本的 flash_banks 失败：未能识别闪存芯片。没有擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 chip answers the flash ID read with %2, an ID the flash chip table does not know. Nothing was erased. A mask ROM answers with its data: check that the cartridge is rewritable and sits well in the slot. A flash chip the table lacks needs its row (IDs, size, sectors, command decode, erase time from its data sheet) before it can be flashed.</source>
+        <translation>卡带的 %1 芯片对闪存 ID 读取的应答为 %2，闪存芯片表中没有这个 ID。没有擦除任何内容。掩膜 ROM 会以其数据作答：请确认卡带可重写并且插好。表中缺少的闪存芯片需要先添加一行（ID、容量、扇区、命令译码、数据手册中的擦除时间）才能烧录。</translation>
+    </message>
+    <message>
+        <source>The cartridge was written but not read back: flash it again to be sure of it.</source>
+        <translation>卡带已写入但未回读：如需确认，请重新烧录。</translation>
+    </message>
+    <message>
+        <source>The save was written but not read back: write it again to be sure of it.</source>
+        <translation>存档已写入但未回读：如需确认，请重新写入。</translation>
+    </message>
+    <message>
+        <source>The cartridge may be left half written: flash it again before playing it.</source>
+        <translation>卡带可能只写入了一部分：游玩前请重新烧录。</translation>
+    </message>
+    <message>
+        <source>The flash chips are erased: the cartridge holds no game until it is flashed again.</source>
+        <translation>闪存芯片已被擦除：在重新烧录之前，卡带中没有游戏。</translation>
+    </message>
+    <message>
+        <source>The save RAM may be left half written: write the save again (the old save was backed up first).</source>
+        <translation>存档 RAM 可能只写入了一部分：请重新写入存档（旧存档已事先备份）。</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
+        <translation>闪存芯片在 %1 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
     </message>
 </context>
 <context>

@@ -546,11 +546,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
-        <translation>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</translation>
+        <translation type="vanished">Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</translation>
     </message>
     <message>
         <source>Interrupted again: leaving at once.</source>
         <translation>Interrupted again: leaving at once.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>Press Ctrl-C again to stop at once: the cartridge is then left half written.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +686,14 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</translation>
+    </message>
+    <message>
+        <source>Cancel noted: the job first finishes writing and checking the cartridge.</source>
+        <translation>Cancel noted: the job first finishes writing and checking the cartridge.</translation>
+    </message>
+    <message>
+        <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
+        <translation>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</translation>
     </message>
 </context>
 <context>
@@ -1197,7 +1217,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
-        <translation>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</translation>
+        <translation type="vanished">The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</translation>
     </message>
     <message>
         <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
@@ -1213,6 +1233,38 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
         <translation>The script printed more than 8 MiB: its further output is counted, not shown.</translation>
+    </message>
+    <message>
+        <source>The script&apos;s flash_banks failed: the flash chips were not identified. Nothing was erased.</source>
+        <translation>The script&apos;s flash_banks failed: the flash chips were not identified. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 chip answers the flash ID read with %2, an ID the flash chip table does not know. Nothing was erased. A mask ROM answers with its data: check that the cartridge is rewritable and sits well in the slot. A flash chip the table lacks needs its row (IDs, size, sectors, command decode, erase time from its data sheet) before it can be flashed.</source>
+        <translation>The cartridge&apos;s %1 chip answers the flash ID read with %2, an ID the flash chip table does not know. Nothing was erased. A mask ROM answers with its data: check that the cartridge is rewritable and sits well in the slot. A flash chip the table lacks needs its row (IDs, size, sectors, command decode, erase time from its data sheet) before it can be flashed.</translation>
+    </message>
+    <message>
+        <source>The cartridge was written but not read back: flash it again to be sure of it.</source>
+        <translation>The cartridge was written but not read back: flash it again to be sure of it.</translation>
+    </message>
+    <message>
+        <source>The save was written but not read back: write it again to be sure of it.</source>
+        <translation>The save was written but not read back: write it again to be sure of it.</translation>
+    </message>
+    <message>
+        <source>The cartridge may be left half written: flash it again before playing it.</source>
+        <translation>The cartridge may be left half written: flash it again before playing it.</translation>
+    </message>
+    <message>
+        <source>The flash chips are erased: the cartridge holds no game until it is flashed again.</source>
+        <translation>The flash chips are erased: the cartridge holds no game until it is flashed again.</translation>
+    </message>
+    <message>
+        <source>The save RAM may be left half written: write the save again (the old save was backed up first).</source>
+        <translation>The save RAM may be left half written: write the save again (the old save was backed up first).</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
+        <translation>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</translation>
     </message>
 </context>
 <context>

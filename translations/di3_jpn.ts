@@ -547,11 +547,23 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
-        <translation>いま停止するとカートリッジは途中までしか書き込まれません。それでも停止するには、もう一度 Ctrl-C を押してください。</translation>
+        <translation type="vanished">いま停止するとカートリッジは途中までしか書き込まれません。それでも停止するには、もう一度 Ctrl-C を押してください。</translation>
     </message>
     <message>
         <source>Interrupted again: leaving at once.</source>
         <translation>再び中断しました: すぐに終了します。</translation>
+    </message>
+    <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>もう一度 Ctrl-C を押すとすぐに停止します。その場合カートリッジは書きかけのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>再び中断しました：書き込みを停止します。カートリッジは書きかけの可能性があります。もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>再び中断しました：書き込みを停止します。セーブ RAM は書きかけの可能性があります。セーブをもう一度書き込んでください。</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,14 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>セーブデータのバックアップ %1 を書き込めません。フォルダーの空き容量を確保してから、もう一度セーブデータを書き込んでください。カートリッジには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cancel noted: the job first finishes writing and checking the cartridge.</source>
+        <translation>キャンセルを受け付けました：ジョブはまずカートリッジの書き込みと確認を終えます。</translation>
+    </message>
+    <message>
+        <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
+        <translation>書き込みは読み返していません：マッパースクリプトに cpu_dump または ppu_dump 関数がないため、チップの内容は確認されていません。</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1218,7 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
-        <translation>フラッシュチップの消去が 120 秒以内に終わりませんでした。カートリッジを差し直してから、もう一度書き込んでください。</translation>
+        <translation type="vanished">フラッシュチップの消去が 120 秒以内に終わりませんでした。カートリッジを差し直してから、もう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
@@ -1213,6 +1233,38 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
         <translation>スクリプトの出力が 8 MiB を超えました。以降の出力は表示せず、行数だけを数えます。</translation>
+    </message>
+    <message>
+        <source>The script&apos;s flash_banks failed: the flash chips were not identified. Nothing was erased.</source>
+        <translation>スクリプトの flash_banks が失敗しました：フラッシュチップを識別できませんでした。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 chip answers the flash ID read with %2, an ID the flash chip table does not know. Nothing was erased. A mask ROM answers with its data: check that the cartridge is rewritable and sits well in the slot. A flash chip the table lacks needs its row (IDs, size, sectors, command decode, erase time from its data sheet) before it can be flashed.</source>
+        <translation>カートリッジの %1 チップはフラッシュ ID の読み出しに %2 と答えました。この ID はフラッシュチップ表にありません。何も消去していません。マスク ROM はそのデータで答えます：カートリッジが書き換え可能で、スロットにしっかり挿さっているか確認してください。表にないフラッシュチップは、書き込む前にその行（ID、容量、セクタ、コマンドのデコード、データシートの消去時間）が必要です。</translation>
+    </message>
+    <message>
+        <source>The cartridge was written but not read back: flash it again to be sure of it.</source>
+        <translation>カートリッジは書き込みましたが読み返していません：確実にするにはもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The save was written but not read back: write it again to be sure of it.</source>
+        <translation>セーブは書き込みましたが読み返していません：確実にするにはもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The cartridge may be left half written: flash it again before playing it.</source>
+        <translation>カートリッジは書きかけの可能性があります：遊ぶ前にもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The flash chips are erased: the cartridge holds no game until it is flashed again.</source>
+        <translation>フラッシュチップは消去されています：もう一度書き込むまでカートリッジにゲームはありません。</translation>
+    </message>
+    <message>
+        <source>The save RAM may be left half written: write the save again (the old save was backed up first).</source>
+        <translation>セーブ RAM は書きかけの可能性があります：セーブをもう一度書き込んでください（古いセーブは先にバックアップしてあります）。</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
+        <translation>フラッシュチップが %1 秒以内に消去を終えませんでした：カートリッジを挿し直して、もう一度書き込んでください。</translation>
     </message>
 </context>
 <context>

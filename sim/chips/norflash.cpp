@@ -111,12 +111,10 @@ void NorFlash::write(uint32_t addr, uint8_t value) {
     }
     switch (state_) {
     case State::Read:
-        state_ =
-            (cmdAddr == unlock1 && value == kUnlockData1) ? State::Unlocked1 : State::Read;
+        state_ = (cmdAddr == unlock1 && value == kUnlockData1) ? State::Unlocked1 : State::Read;
         break;
     case State::Unlocked1:
-        state_ =
-            (cmdAddr == unlock2 && value == kUnlockData2) ? State::Unlocked2 : State::Read;
+        state_ = (cmdAddr == unlock2 && value == kUnlockData2) ? State::Unlocked2 : State::Read;
         break;
     case State::Unlocked2:
         state_ = State::Read;
@@ -134,12 +132,12 @@ void NorFlash::write(uint32_t addr, uint8_t value) {
         state_ = State::Read;
         break;
     case State::EraseSetup:
-        state_ = (cmdAddr == unlock1 && value == kUnlockData1) ? State::EraseUnlocked1
-                                                                    : State::Read;
+        state_ =
+            (cmdAddr == unlock1 && value == kUnlockData1) ? State::EraseUnlocked1 : State::Read;
         break;
     case State::EraseUnlocked1:
-        state_ = (cmdAddr == unlock2 && value == kUnlockData2) ? State::EraseUnlocked2
-                                                                    : State::Read;
+        state_ =
+            (cmdAddr == unlock2 && value == kUnlockData2) ? State::EraseUnlocked2 : State::Read;
         break;
     case State::EraseUnlocked2:
         state_ = State::Read;

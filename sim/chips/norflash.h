@@ -19,38 +19,38 @@ struct NorFlashVariant {
     uint8_t manufacturerId;
     uint8_t deviceId;
     uint32_t bytes;
-    uint32_t sectorBytes;  // what a sector erase clears (boot-block chips: their big blocks)
-    uint32_t commandMask;  // the address lines that decode commands
-    uint32_t unlock1;      // where AA, the commands and the chip erase go
-    uint32_t unlock2;      // where 55 goes
+    uint32_t sectorBytes; // what a sector erase clears (boot-block chips: their big blocks)
+    uint32_t commandMask; // the address lines that decode commands
+    uint32_t unlock1;     // where AA, the commands and the chip erase go
+    uint32_t unlock2;     // where 55 goes
 };
 
 constexpr uint32_t kFlashKiB = 1024;
 constexpr uint32_t kA10ToA0 = 0x07FF;
 constexpr uint32_t kA14ToA0 = 0x7FFF;
 
-inline constexpr NorFlashVariant kAm29f010{"am29f010", 0x01, 0x20, 128 * kFlashKiB,
+inline constexpr NorFlashVariant kAm29f010{"am29f010",     0x01,     0x20,  128 * kFlashKiB,
                                            16 * kFlashKiB, kA10ToA0, 0x555, 0x2AA};
-inline constexpr NorFlashVariant kAm29f002{"am29f002", 0x01, 0xB0, 256 * kFlashKiB,
+inline constexpr NorFlashVariant kAm29f002{"am29f002",     0x01,     0xB0,  256 * kFlashKiB,
                                            64 * kFlashKiB, kA10ToA0, 0x555, 0x2AA};
-inline constexpr NorFlashVariant kAm29f040{"am29f040", 0x01, 0xA4, 512 * kFlashKiB,
+inline constexpr NorFlashVariant kAm29f040{"am29f040",     0x01,     0xA4,  512 * kFlashKiB,
                                            64 * kFlashKiB, kA10ToA0, 0x555, 0x2AA};
-inline constexpr NorFlashVariant kMx29f040{"mx29f040", 0xC2, 0xA4, 512 * kFlashKiB,
+inline constexpr NorFlashVariant kMx29f040{"mx29f040",     0xC2,     0xA4,  512 * kFlashKiB,
                                            64 * kFlashKiB, kA10ToA0, 0x555, 0x2AA};
-inline constexpr NorFlashVariant kSst39sf010{"sst39sf010", 0xBF, 0xB5, 128 * kFlashKiB,
+inline constexpr NorFlashVariant kSst39sf010{"sst39sf010",  0xBF,     0xB5,   128 * kFlashKiB,
                                              4 * kFlashKiB, kA14ToA0, 0x5555, 0x2AAA};
-inline constexpr NorFlashVariant kSst39sf020{"sst39sf020", 0xBF, 0xB6, 256 * kFlashKiB,
+inline constexpr NorFlashVariant kSst39sf020{"sst39sf020",  0xBF,     0xB6,   256 * kFlashKiB,
                                              4 * kFlashKiB, kA14ToA0, 0x5555, 0x2AAA};
-inline constexpr NorFlashVariant kSst39sf040{"sst39sf040", 0xBF, 0xB7, 512 * kFlashKiB,
+inline constexpr NorFlashVariant kSst39sf040{"sst39sf040",  0xBF,     0xB7,   512 * kFlashKiB,
                                              4 * kFlashKiB, kA14ToA0, 0x5555, 0x2AAA};
 // A flash chip no host table knows (a Winbond W29C020's codes): it takes
 // commands like an SST chip, so only an ID check keeps a host from erasing it.
-inline constexpr NorFlashVariant kUnknownFlash{"unknown", 0xDA, 0x45, 256 * kFlashKiB,
+inline constexpr NorFlashVariant kUnknownFlash{"unknown",     0xDA,     0x45,   256 * kFlashKiB,
                                                4 * kFlashKiB, kA14ToA0, 0x5555, 0x2AAA};
 
 inline constexpr const NorFlashVariant* kNorFlashVariants[] = {
-    &kAm29f010, &kAm29f002, &kAm29f040, &kMx29f040, &kSst39sf010,
-    &kSst39sf020, &kSst39sf040, &kUnknownFlash,
+    &kAm29f010,   &kAm29f002,   &kAm29f040,   &kMx29f040,
+    &kSst39sf010, &kSst39sf020, &kSst39sf040, &kUnknownFlash,
 };
 
 // The variant named `name`; null when there is none.

@@ -161,7 +161,11 @@ class InterruptTest : public QObject {
         const QString noted =
             "Cancel noted: the job first finishes writing and checking the cartridge.";
         QStringList args{command, q(file), "--device", q(sim.root())};
-        if (!flash) args << "--mapper" << "4" << "--ram" << "8";
+        if (!flash)
+            args << "--mapper"
+                 << "4"
+                 << "--ram"
+                 << "8";
 
         for (int attempt = 1; attempt <= kAttempts; ++attempt) {
             CliChild child(args);

@@ -317,8 +317,8 @@ class JobsSimTest : public QObject {
         const Image old = writeImage(dir, mapper, prg, chr, 41);
         const Image image = writeImage(dir, mapper, prg, chr, 42);
         const std::string saved = dir + "/chips.nes", logFile = dir + "/device.jsonl";
-        SimMount sim({"--board", board.toStdString(), "--flash-chip", "unknown", "--cart",
-                      old.path, "--erase-seconds", "0", "--save-flash", saved, "--log", logFile});
+        SimMount sim({"--board", board.toStdString(), "--flash-chip", "unknown", "--cart", old.path,
+                      "--erase-seconds", "0", "--save-flash", saved, "--log", logFile});
         REQUIRE_SIM(sim);
         SettingsRecord settings;
         settings.mmcType = mapper;
@@ -346,8 +346,8 @@ class JobsSimTest : public QObject {
         const std::string dir = SimMount::scratchDir();
         const Image image = writeImage(dir, 0, 32 * KiB, 8 * KiB, 51);
         const std::string saved = dir + "/chips.nes";
-        SimMount sim({"--board", "flash-nrom", "--flash-chip", "sst39sf040", "--erase-seconds",
-                      "0", "--save-flash", saved});
+        SimMount sim({"--board", "flash-nrom", "--flash-chip", "sst39sf040", "--erase-seconds", "0",
+                      "--save-flash", saved});
         REQUIRE_SIM(sim);
         const std::string script = writeTextFile(
             dir, "0.nut",

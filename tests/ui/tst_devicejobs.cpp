@@ -376,14 +376,14 @@ class DeviceJobsTest : public QObject {
         QTest::addColumn<QString>("when");
         QTest::addColumn<bool>("close"); // close the window instead of Cancel
         QTest::addColumn<bool>("finishes");
-        QTest::newRow("flash, Cancel in PRG programming") << true << "Start flash PRG..." << false
-                                                          << true;
-        QTest::newRow("flash, Cancel in CHR programming") << true << "Start flash CHR..." << false
-                                                          << true;
-        QTest::newRow("flash, Cancel in PRG verify") << true << "Start verify PRG..." << false
-                                                     << true;
-        QTest::newRow("flash, Cancel in CHR verify") << true << "Start verify CHR..." << false
-                                                     << true;
+        QTest::newRow("flash, Cancel in PRG programming")
+            << true << "Start flash PRG..." << false << true;
+        QTest::newRow("flash, Cancel in CHR programming")
+            << true << "Start flash CHR..." << false << true;
+        QTest::newRow("flash, Cancel in PRG verify")
+            << true << "Start verify PRG..." << false << true;
+        QTest::newRow("flash, Cancel in CHR verify")
+            << true << "Start verify CHR..." << false << true;
         QTest::newRow("flash, window closed in programming")
             << true << "Start flash PRG..." << true << true;
         QTest::newRow("write RAM, Cancel in the backup")
@@ -437,8 +437,7 @@ class DeviceJobsTest : public QObject {
                     worker->canceled();
             },
             Qt::DirectConnection);
-        QTest::mouseClick(flash ? w.tab->flashButton() : w.tab->writeRamButton(),
-                          Qt::LeftButton);
+        QTest::mouseClick(flash ? w.tab->flashButton() : w.tab->writeRamButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
         const QStringList lines = w.entries();
         const QString noted =

@@ -159,8 +159,7 @@ const ChipBoard kChipBoards[] = {
 
 // Whether every copy of the image's PRG and CHR that the saved chips hold
 // is the image's.
-bool holdsImage(const std::vector<unsigned char>& chips, const ImageFile& image, int prg,
-                int chr) {
+bool holdsImage(const std::vector<unsigned char>& chips, const ImageFile& image, int prg, int chr) {
     if (chips.size() <= kHeader) return false;
     const size_t chipPrg = size_t(chips[4]) * 16 * KiB, chipChr = size_t(chips[5]) * 8 * KiB;
     if (chips.size() != kHeader + chipPrg + chipChr || chipPrg < size_t(prg) ||
@@ -181,12 +180,12 @@ ProgramRun flashOnModel(const PerfArgs& args, const ScratchDir& dir, const ChipB
                         const char* chip, const ImageFile& image, const std::string& cart,
                         std::vector<unsigned char>& chips) {
     const std::string saved = dir.file("chip-board.nes");
-    std::vector<std::string> options{"--board",       board.board,
-                                     "--flash-chip",  chip,
+    std::vector<std::string> options{"--board",         board.board,
+                                     "--flash-chip",    chip,
                                      "--erase-seconds", "0",
-                                     "--save-flash",  saved,
-                                     "--latency-us",  std::to_string(kUsbFullSpeed.latencyUs),
-                                     "--kbps",        std::to_string(kUsbFullSpeed.kbps)};
+                                     "--save-flash",    saved,
+                                     "--latency-us",    std::to_string(kUsbFullSpeed.latencyUs),
+                                     "--kbps",          std::to_string(kUsbFullSpeed.kbps)};
     if (!cart.empty()) options.insert(options.end(), {"--cart", cart});
     SimMount sim(options);
     if (!sim.ok()) {
@@ -222,10 +221,10 @@ int measureChipsOnBoards(const PerfArgs& args) {
             const bool ok = run.exitCode == 0 && endsInSuccess(run.lines) &&
                             holdsImage(chips, image, board.prg, board.chr);
             if (!ok) ++failures;
-            t.add({chip, board.board,
-                   std::to_string(board.prg / KiB) + " + " + std::to_string(board.chr / KiB) +
-                       " KiB",
-                   fixed(run.wallSeconds, 2) + " s", ok ? "read back bit-exact" : "**failed**"});
+            t.add(
+                {chip, board.board,
+                 std::to_string(board.prg / KiB) + " + " + std::to_string(board.chr / KiB) + " KiB",
+                 fixed(run.wallSeconds, 2) + " s", ok ? "read back bit-exact" : "**failed**"});
         }
     }
     // The unknown chip holds an older game, which the refusal must keep.

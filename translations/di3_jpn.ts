@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>--strict goes with dump only</source>
-        <translation>--strict は dump でのみ使えます</translation>
+        <translation type="vanished">--strict は dump でのみ使えます</translation>
     </message>
     <message>
         <source>--board goes with check-script only</source>
@@ -447,7 +447,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">使い方: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
 実行します。
@@ -564,6 +564,129 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
         <translation>再び中断しました：書き込みを停止します。セーブ RAM は書きかけの可能性があります。セーブをもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>--strict goes with dump and flash only</source>
+        <translation>--strict は dump と flash でのみ使えます</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every bank twice, fail where they differ
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal); flash: when nothing read the flash back
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. While the cartridge is written, the
+first Ctrl-C lets the job finish writing and checking it; the second stops
+it, the cartridge half written. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
+実行します。
+
+コマンド:
+  info               挿入されたカートリッジを識別する
+  dump FILE.nes      カートリッジを iNES イメージにダンプする
+  dump DIR/ --auto   同じく DIR にダンプし、ファイル名をカタログから決める
+  read-ram FILE.sav  バッテリーバックアップのセーブ RAM をファイルに読み出す
+  write-ram FILE.sav セーブファイルをセーブ RAM に書き込む
+  flash FILE.nes     書き換え可能なカートリッジにイメージを書き込む
+  check-script FILE.nut  マッパースクリプトをコンパイルし、エントリポイントを一覧表示する
+  keys import FILE.nes|DIR...  自分のダンプから最終バンクのキーを学習する
+  keys list          記録された最終バンクのキーを表示する
+  keys forget KEY|--all  記録されたキーを 1 つ、またはすべて削除する
+
+設定 (角かっこ内は既定値):
+  --mapper N         iNES マッパー番号、0 から %1 [0]
+  --prg KIB          PRG サイズ: %2 [16]
+  --chr KIB          CHR サイズ: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          セーブ RAM サイズ: %5 [0]
+  --auto             先にカートリッジを識別し、その設定を使う
+  --verify           dump: すべてのバンクを 2 回読み、異なれば失敗にする
+  --strict           dump: ファイルを書き込んだが検証できなかったとき (カタログに
+                     ない、不一致、全バイトが同じ値) に終了ステータス 3 を返す
+                     flash: 書き込みを読み返していないときも 3 を返す
+  --header FORMAT    dump: ines または nes2 (NES 2.0) [ines]
+  --manifest FILE    dump、read-ram、flash: CSV のコレクション台帳 FILE に
+                     ジョブの行を追加する
+フォルダーへのダンプでは既存のファイルを置き換えません。同じデータのファイルは
+そのまま残して何も書き込まず、そうでなければ名前に &quot; (2)&quot;、&quot; (3)&quot; などを付けます。
+dump はすべての設定を受け付けます。read-ram と write-ram は --mapper、--ram、
+--auto を、flash は --mirroring と --ram を受け付けます (残りはイメージのヘッダー
+から取得します)。
+check-script は --board NAME を受け付けます: 仮想デバイスの基板 NAME をこの
+プロセス内でスクリプトを通してダンプします (リーダーは不要)。カートリッジの
+サイズは --prg と --chr で決まり、指定がなければ基板が受け付ける最大のサイズです。
+
+カートリッジの最終バンクのキーが内蔵されておらず記録もされていない場合、info と
+--auto はカートリッジを読み出してカタログを検索します。その後 info は --auto が
+使う設定を表示します。
+
+共通オプション:
+  --old-adapter      旧型 NES アダプタに対応する
+  --device DIR       検索せずに DIR をデバイスのルートとして使う
+  --help             このヘルプを表示して終了する
+  --version          バージョンを表示して終了する
+
+ログは標準出力に、進み具合は標準エラーが端末のときに標準エラーに出力します。
+終了ステータス: 0 成功、1 操作の失敗または拒否、2 使い方の誤り、3 (--strict 指定時)
+ダンプを書き込んだが検証できなかった、129、130、143 はジョブが SIGHUP、Ctrl-C
+(SIGINT)、SIGTERM で停止した。Ctrl-C はダンプとセーブ RAM の読み出しを停止し、
+ファイルを書き込みません。カートリッジへの書き込み中は、最初の Ctrl-C でジョブは
+書き込みと確認を終えてから終わり、2 回目の Ctrl-C で書きかけのまま停止します。write-ram は先にカートリッジのセーブデータをデータ
+フォルダーの backups/ にバックアップします。プログラムがこれを削除することは
+ありません。
+</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,8 @@ void FamicomThread::run() {
         if (!tooLarge.isEmpty()) return failWith(tooLarge);
         prgSize = owned[4] * kPrgUnit;
         chrSize = owned[5] * kChrUnit;
+        imagePrgSize = prgSize;
+        imageChrSize = chrSize;
         // The image as the file holds it; a flash that succeeds has read it back.
         facts.file = pathText(fileName);
         facts.mapper = inesMapper(header);

@@ -132,6 +132,11 @@ struct JobRecord {
     // mismatch, or with all bytes equal (the tool's --strict).
     bool unverified = false;
 
+    // A flash: the image's own PRG and CHR sizes, before it is repeated
+    // across what the board reaches; a chip smaller than them is refused.
+    int imagePrgSize = 0;
+    int imageChrSize = 0;
+
     // Erase polls before the wait gives up; 0 takes the chips' worst case.
     int erasePollLimit = 0;
 

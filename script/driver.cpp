@@ -376,6 +376,21 @@ bool flashMayBegin(HSQUIRRELVM vm, JobRecord* job, BusChips& chips) {
                     .toStdString());
             return false;
         }
+        // A smaller chip shows again above its size: the image's upper part
+        // would be programmed over its lower part after the erase.
+        const int imageBytes = prg ? job->imagePrgSize : job->imageChrSize;
+        if (imageBytes > 0 && static_cast<uint32_t>(imageBytes) > chip->bytes) {
+            job->reportLine(QCoreApplication::translate(
+                                "QObject", "The image's %1 (%2 KiB) is larger than the "
+                                           "cartridge's %1 chip (%3, %4 KiB). Nothing was "
+                                           "erased: flash an image that fits the chip.")
+                                .arg(busName(prg))
+                                .arg(imageBytes / 1024)
+                                .arg(QString::fromLatin1(chip->name))
+                                .arg(chip->bytes / 1024)
+                                .toStdString());
+            return false;
+        }
         (prg ? chips.prg : chips.chr) = chip;
     }
     return true;

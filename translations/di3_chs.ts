@@ -1377,6 +1377,10 @@ backups/ 中，程序永远不会删除这些备份。
         <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
         <translation>闪存芯片在 %1 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
     </message>
+    <message>
+        <source>The image&apos;s %1 (%2 KiB) is larger than the cartridge&apos;s %1 chip (%3, %4 KiB). Nothing was erased: flash an image that fits the chip.</source>
+        <translation>映像的 %1（%2 KiB）比卡带的 %1 芯片（%3，%4 KiB）大。没有擦除任何内容：请烧录适合该芯片的映像。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

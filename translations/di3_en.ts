@@ -1388,6 +1388,10 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
         <translation>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</translation>
     </message>
+    <message>
+        <source>The image&apos;s %1 (%2 KiB) is larger than the cartridge&apos;s %1 chip (%3, %4 KiB). Nothing was erased: flash an image that fits the chip.</source>
+        <translation>The image&apos;s %1 (%2 KiB) is larger than the cartridge&apos;s %1 chip (%3, %4 KiB). Nothing was erased: flash an image that fits the chip.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

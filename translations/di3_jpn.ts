@@ -1389,6 +1389,10 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
         <translation>フラッシュチップが %1 秒以内に消去を終えませんでした：カートリッジを挿し直して、もう一度書き込んでください。</translation>
     </message>
+    <message>
+        <source>The image&apos;s %1 (%2 KiB) is larger than the cartridge&apos;s %1 chip (%3, %4 KiB). Nothing was erased: flash an image that fits the chip.</source>
+        <translation>イメージの %1 (%2 KiB) はカートリッジの %1 チップ (%3、%4 KiB) より大きいです。何も消去していません：チップに収まるイメージを書き込んでください。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

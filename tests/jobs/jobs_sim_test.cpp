@@ -340,6 +340,29 @@ class JobsSimTest : public QObject {
         QVERIFY(slice(chips, 16 + prg, chr) == slice(old.bytes, 16 + prg, chr));
     }
 
+    // An image larger than the chip the board carries would wrap onto its
+    // own start: refused before the erase, the chip's size and name told.
+    void imageLargerThanTheChipRefused() {
+        const std::string dir = SimMount::scratchDir();
+        const Image old = writeImage(dir, 4, 128 * KiB, 64 * KiB, 43);
+        const Image image = writeImage(dir, 4, 256 * KiB, 64 * KiB, 44);
+        const std::string saved = dir + "/chips.nes";
+        SimMount sim({"--board", "flash-mmc3", "--flash-chip", "sst39sf010", "--cart", old.path,
+                      "--erase-seconds", "0", "--save-flash", saved});
+        REQUIRE_SIM(sim);
+        SettingsRecord settings;
+        settings.mmcType = 4;
+        const JobReport report = prepareAndRun(kJobFlash, settings, image.path);
+        QCOMPARE(report.outcome, 0);
+        QCOMPARE(report.log.last(),
+                 QString("The image's PRG (256 KiB) is larger than the cartridge's PRG chip "
+                         "(SST39SF010A, 128 KiB). Nothing was erased: flash an image that fits "
+                         "the chip."));
+        QVERIFY(!report.joinedLog().contains("Start erase"));
+        QVERIFY(sim.stop());
+        QVERIFY(slice(readBinaryFile(saved), 16, 128 * KiB) == slice(old.bytes, 16, 128 * KiB));
+    }
+
     // A script that can flash but not dump: the flash is done, and its
     // outcome says that nothing read it back (the tool's --strict fails it).
     void flashOnlyScriptFlashesUnread() {

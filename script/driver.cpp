@@ -24,8 +24,8 @@ constexpr uint32_t kPrgPollAddress = 0xE000;
 constexpr uint32_t kChrPollAddress = 0x0000;
 constexpr int kErasePollMs = 1000;
 constexpr int kMillisecondsPerSecond = 1000;
-// Without a chip row to go by (a wait the tests bound themselves aside):
-// the slowest chip of the table, with room for a slow reader.
+// A wait without a chip row to bound it: longer than any row's bound, with
+// room for a slow reader.
 constexpr int kErasePollLimit = 120;
 
 // The autoselect (software ID) read: two unlock cycles and $90 at the first

@@ -44,6 +44,14 @@ TabDialog::TabDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void TabDialog::reject() {
+    // The cartridge is being written: the window closes once the job has
+    // finished writing and checking it, which its log line says.
+    if (fcTab->jobWriting()) {
+        if (closing) return;
+        closing = true;
+        fcTab->finishWritingThen([this] { QDialog::reject(); });
+        return;
+    }
     if (fcTab->jobRunning()) {
         if (!confirmClose(this)) return;
         fcTab->stopJob(kStopWaitMs);

@@ -18,8 +18,9 @@ class TabDialog : public QDialog {
     MainTab* mainTab() const { return fcTab; }
 
     // Closing (the close button or Escape) while a cartridge job runs asks
-    // first: a flash cut off leaves the cartridge half written. Confirmed,
-    // the job is stopped and given a moment to end before the window closes.
+    // first. Confirmed, the job is stopped and given a moment to end before
+    // the window closes. While the job writes the cartridge it is not cut:
+    // the window closes once the job has finished writing and checking it.
     void reject() override;
 
     // Answers the close question; a message box unless replaced.
@@ -28,6 +29,7 @@ class TabDialog : public QDialog {
   private:
     QTabWidget* tabWidget;
     MainTab* fcTab;
+    bool closing = false; // waiting for a write to finish before closing
 };
 
 // The build date in the form "Jan  3 2020".

@@ -96,8 +96,12 @@ FamicomThread::~FamicomThread() {
 }
 
 void FamicomThread::canceled() {
-    cancel = 1;
-    platform::stopWaits();
+    // Stopping while the cartridge is written would leave it half written:
+    // the job goes on, and says so once. Otherwise a lock wait ends at once.
+    const bool acknowledged = cancel.exchange(1) == 1;
+    if (!writing) platform::stopWaits();
+    if (writing && !acknowledged)
+        emit log(tr("Cancel noted: the job first finishes writing and checking the cartridge."));
 }
 
 void FamicomThread::logLine(const std::string& utf8) {
@@ -178,8 +182,10 @@ void FamicomThread::run() {
     deviceWriteFailed = false;
     stoppedByUser = false;
     unverified = false;
+    writing = false;
     facts = JobFacts();
     dumpReport = DumpReport();
+    bool flashReadsBack = true;
     JobBuffer owned;
     JobBuffer second;
     bool cartridgeTouched = false;
@@ -197,6 +203,7 @@ void FamicomThread::run() {
             success = false;
         }
         unlockReader();
+        writing = false;
         emit set_progress(1, 1);
         emit error(success ? 1 : 0);
         owned.reset();
@@ -275,6 +282,8 @@ void FamicomThread::run() {
         if (!tooLarge.isEmpty()) return failWith(tooLarge);
         prgSize = owned[4] * kPrgUnit;
         chrSize = owned[5] * kChrUnit;
+        imagePrgSize = prgSize;
+        imageChrSize = chrSize;
         // The image as the file holds it; a flash that succeeds has read it back.
         facts.file = pathText(fileName);
         facts.mapper = inesMapper(header);
@@ -285,6 +294,7 @@ void FamicomThread::run() {
         // image's last banks, and NROM-128 appears in both halves.
         const ScriptFacts facts = scriptFacts(this);
         if (!facts.loaded) return finish(false);
+        flashReadsBack = facts.readsBack;
         const int prgWindow = facts.prgFlashWindow > prgSize ? facts.prgFlashWindow : prgSize;
         const int chrWindow =
             chrSize != 0 && facts.chrFlashWindow > chrSize ? facts.chrFlashWindow : chrSize;
@@ -367,8 +377,16 @@ void FamicomThread::run() {
     // What was written is read back, and a save is read again: a bad contact
     // or a write that did not stick must not end as a success. A dump that
     // reads twice has read each window until it settled.
-    const bool readsBack =
-        operate == kJobFlash || operate == kJobWriteRam || operate == kJobReadRam;
+    if (operate == kJobFlash && !flashReadsBack) {
+        // A script that only flashes cannot read the chips back: the
+        // outcome must not claim what nothing checked.
+        emit log(tr("The flash was not read back: the mapper script has no cpu_dump or "
+                    "ppu_dump function, so nothing checked what the chips hold."));
+        facts.status = kStatusNotVerified;
+        unverified = true;
+    }
+    const bool readsBack = (operate == kJobFlash && flashReadsBack) || operate == kJobWriteRam ||
+                           operate == kJobReadRam;
     if (readsBack) {
         if (!allocate(second, length)) return fail(QT_TR_NOOP("Alloc memory failed."));
         if (!pass(ScriptPass::ReadBack, second.get())) return finish(false);

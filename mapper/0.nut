@@ -23,12 +23,23 @@ function ppu_dump(job, size, lastBankCrc) {
 // No registers: the board always shows its power-on view.
 function power_on(job) {}
 
-// Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
-// bank switched in does not matter for them.
-const PRG_UNLOCK1 = 0x8555;
-const PRG_UNLOCK2 = 0x82AA;
-const CHR_UNLOCK1 = 0x0555;
-const CHR_UNLOCK2 = 0x02AA;
+// The flash-nrom board: CPU A14-A0 reach the PRG chip, so $D555 and $AAAA
+// are chip 5555 and 2AAA. PPU A12-A0 reach the CHR chip, with PPU A13 on its
+// A13 and the inverted PPU /A13 on its A14: pattern reads see chip
+// $4000-$5FFF, PPU $1555 is chip 5555 and PPU $2AAA is chip 2AAA.
+const PRG_UNLOCK1 = 0xD555;
+const PRG_UNLOCK2 = 0xAAAA;
+const CHR_UNLOCK1 = 0x1555;
+const CHR_UNLOCK2 = 0x2AAA;
+
+// No banks: the unlock addresses always reach the chips.
+function flash_banks(job) {}
+
+// Flash chip command cycles. The board script states PRG_UNLOCK1/2 and
+// CHR_UNLOCK1/2, the bus addresses that reach chip addresses 5555 and 2AAA
+// once its flash_banks has switched in their banks: chips that decode A14-A0
+// (SST39SF) need those, and chips that decode A10-A0 (29F0x0) see 555 and 2AA
+// in them. The host reads the chips' IDs through the same addresses.
 const FLASH_UNLOCK_A = 0xAA;
 const FLASH_UNLOCK_B = 0x55;
 const FLASH_ERASE = 0x80;
@@ -39,6 +50,7 @@ const FLASH_CHIP_ERASE = 0x10;
 // job waits one chip erase instead of two. A job without CHR leaves the CHR
 // chip alone.
 function cpu_erase(job, size, chrSize) {
+    flash_banks(job);
     flash_configure(job, PRG_UNLOCK1, PRG_UNLOCK2, CHR_UNLOCK1, CHR_UNLOCK2);
     cpu_write_flash(job, PRG_UNLOCK1, FLASH_UNLOCK_A, PRG_UNLOCK2, FLASH_UNLOCK_B,
                     PRG_UNLOCK1, FLASH_ERASE, PRG_UNLOCK1, FLASH_UNLOCK_A,

@@ -124,12 +124,31 @@ function dumpSwitchedPairs(job, size, select) {
     cpu_read(job, PRG_WINDOW, (banks - bank) * PRG_BANK);
 }
 
-// Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
-// bank switched in does not matter for them.
-const PRG_UNLOCK1 = 0x8555;
-const PRG_UNLOCK2 = 0x82AA;
-const CHR_UNLOCK1 = 0x0555;
-const CHR_UNLOCK2 = 0x02AA;
+// The flash-mmc3 board's chips behind the MMC3's banks. PRG: $C000-$DFFF
+// hold the second-last 8 KiB bank (A14-A13 = 10), so $D555 is chip 5555 on
+// A14-A0; R7 = 1 (or 5, 9, ...) makes $AAAA chip 2AAA. CHR: R4 = $15 makes
+// PPU $1955 chip 5555, R5 = $0A makes PPU $1EAA chip 2AAA; programming goes
+// through R0-R3 at PPU $0000-$17FF. R6 = 0 and R0 = 0 put chip addresses 0
+// and 1 at $8000 and PPU $0000 for the ID.
+const PRG_UNLOCK1 = 0xD555;
+const PRG_UNLOCK2 = 0xAAAA;
+const CHR_UNLOCK1 = 0x1955;
+const CHR_UNLOCK2 = 0x1EAA;
+const PRG_UNLOCK2_BANK = 0x01;
+const CHR_UNLOCK1_BANK = 0x15;
+const CHR_UNLOCK2_BANK = 0x0A;
+
+function flash_banks(job) {
+    cpu_write(job, BANK_SELECT, R6, BANK_DATA, 0, BANK_SELECT, R7, BANK_DATA, PRG_UNLOCK2_BANK,
+              BANK_SELECT, R0, BANK_DATA, 0, BANK_SELECT, R4, BANK_DATA, CHR_UNLOCK1_BANK);
+    cpu_write(job, BANK_SELECT, R5, BANK_DATA, CHR_UNLOCK2_BANK);
+}
+
+// Flash chip command cycles. The board script states PRG_UNLOCK1/2 and
+// CHR_UNLOCK1/2, the bus addresses that reach chip addresses 5555 and 2AAA
+// once its flash_banks has switched in their banks: chips that decode A14-A0
+// (SST39SF) need those, and chips that decode A10-A0 (29F0x0) see 555 and 2AA
+// in them. The host reads the chips' IDs through the same addresses.
 const FLASH_UNLOCK_A = 0xAA;
 const FLASH_UNLOCK_B = 0x55;
 const FLASH_ERASE = 0x80;
@@ -140,6 +159,7 @@ const FLASH_CHIP_ERASE = 0x10;
 // job waits one chip erase instead of two. A job without CHR leaves the CHR
 // chip alone.
 function cpu_erase(job, size, chrSize) {
+    flash_banks(job);
     flash_configure(job, PRG_UNLOCK1, PRG_UNLOCK2, CHR_UNLOCK1, CHR_UNLOCK2);
     cpu_write_flash(job, PRG_UNLOCK1, FLASH_UNLOCK_A, PRG_UNLOCK2, FLASH_UNLOCK_B,
                     PRG_UNLOCK1, FLASH_ERASE, PRG_UNLOCK1, FLASH_UNLOCK_A,
@@ -185,18 +205,30 @@ function ram_dump(job, size, unused) {
     cpu_write(job, RAM_PROTECT, RAM_DISABLE);
 }
 
+// $AAAA is chip 2AAA while R7 holds a bank with A14-A13 = 01. Of every four
+// banks the first two go in one call through R6/R7, R7 then holding the
+// second; the other two go through R6 alone.
 function cpu_flash(job, size, unused) {
-    // Programming goes through the two switched windows, 16 KiB per call.
-    for (local offset = 0; offset < size; offset += 2 * PRG_BANK) {
-        selectPrgPair(job, offset / PRG_BANK);
-        local rest = size - offset;
-        prg_flash(job, PRG_WINDOW, rest < 2 * PRG_BANK ? rest : 2 * PRG_BANK);
+    for (local bank = 0; bank * PRG_BANK < size;) {
+        local rest = size - bank * PRG_BANK;
+        if (bank % 4 == 0 && rest > PRG_BANK) {
+            selectPrgPair(job, bank);
+            prg_flash(job, PRG_WINDOW, rest < 2 * PRG_BANK ? rest : 2 * PRG_BANK);
+            bank += 2;
+        } else {
+            cpu_write(job, BANK_SELECT, R6, BANK_DATA, bank);
+            prg_flash(job, PRG_WINDOW, rest < PRG_BANK ? rest : PRG_BANK);
+            bank += 1;
+        }
     }
 }
 
+// Through R0-R3 (the dump's windows), R4 and R5 keeping the unlock banks.
 function ppu_flash(job, size, unused) {
-    for (local offset = 0; offset < size; offset += CHR_SET) {
-        selectChrSet(job, offset / CHR_1K);
-        chr_flash(job, CHR_WINDOW, CHR_SET);
+    local first = 0;
+    foreach (bytes in chrWindows(size, 0)) {
+        writePairs(job, chrWindowPairs(first, bytes));
+        chr_flash(job, CHR_WINDOW, bytes);
+        first += bytes / CHR_1K;
     }
 }

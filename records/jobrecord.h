@@ -100,6 +100,12 @@ struct JobRecord {
     // writes no file. Cleared when a job starts.
     std::atomic<bool> abortRequested{false};
 
+    // Set by the stage driver when a flash begins programming or a save-RAM
+    // write begins writing, cleared when the job ends. Meanwhile a Cancel
+    // stops nothing: the job finishes writing and reads the cartridge back;
+    // only abortRequested cuts it short.
+    std::atomic<bool> writing{false};
+
     // Set by the natives when the device did not take a command batch: a
     // lost erase or bank command leaves the cartridge in an unknown state.
     bool deviceWriteFailed = false;
@@ -135,6 +141,11 @@ struct JobRecord {
     // Set by a dump that wrote its file without a catalogue match, with a
     // mismatch, or with all bytes equal (the tool's --strict).
     bool unverified = false;
+
+    // A flash: the image's own PRG and CHR sizes, before it is repeated
+    // across what the board reaches; a chip smaller than them is refused.
+    int imagePrgSize = 0;
+    int imageChrSize = 0;
 
     // Erase polls before the wait gives up; 0 takes the chips' worst case.
     int erasePollLimit = 0;

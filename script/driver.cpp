@@ -4,6 +4,7 @@
 #include "device/device.h"
 #include "records/jobrecord.h"
 #include "script/compiledform.h"
+#include "script/flashchips.h"
 #include "script/scripthost.h"
 #include "script/vmmemory.h"
 
@@ -23,16 +24,15 @@ constexpr uint32_t kPrgPollAddress = 0xE000;
 constexpr uint32_t kChrPollAddress = 0x0000;
 constexpr int kErasePollMs = 1000;
 constexpr int kMillisecondsPerSecond = 1000;
-// The Am29F040B data sheet gives 8 s at most per 64 KiB sector (64 s for the
-// eight of a chip erase) plus up to 10.8 s for the embedded algorithm's
-// programming of every byte to 00h first: 75 s worst case. 120 polls of a
-// second leave room for a slow reader.
+// A wait without a chip row to bound it: longer than any row's bound, with
+// room for a slow reader.
 constexpr int kErasePollLimit = 120;
 
-// The autoselect read of the 29F040 family: two unlock cycles and $90 at the
-// unlock address, then the manufacturer code at A1-A0 = 0 and the device
-// code at 1; $F0 returns the chip to reading its array. Only A10-A0 take part
-// in decoding, so the bank switched in does not matter.
+// The autoselect (software ID) read: two unlock cycles and $90 at the first
+// unlock address, then the manufacturer code at chip address 0 and the device
+// code at 1; $F0 returns the chip to reading its array. A script that states
+// no unlock addresses gets the A10-A0 ones of the 29F040 family, which an
+// A14-A0 chip ignores.
 constexpr int32_t kPrgUnlockAddress1 = 0x8555;
 constexpr int32_t kPrgUnlockAddress2 = 0x82AA;
 constexpr int32_t kChrUnlockAddress1 = 0x0555;
@@ -44,16 +44,20 @@ constexpr int32_t kUnlockData2 = 0x55;
 constexpr int32_t kAutoselectCommand = 0x90;
 constexpr int32_t kResetCommand = 0xF0;
 
-struct FlashId {
-    uint8_t manufacturer;
-    uint8_t device;
+// The optional entry point that switches in the banks through which the
+// script's unlock addresses reach chip 5555/2AAA and the ID addresses chip
+// 0 and 1; called before the ID read.
+const SQChar kFlashBanksEntryPoint[] = "flash_banks";
+
+struct UnlockAddresses {
+    int32_t first;
+    int32_t second;
 };
-// 512 KiB 5 V chips of the family that the rewritable boards carry.
-constexpr FlashId kKnownFlashChips[] = {
-    {0x01, 0xA4}, // AMD Am29F040 / Am29F040B
-    {0x20, 0xE2}, // ST M29F040B
-    {0xBF, 0xB7}, // SST39SF040
-    {0xC2, 0xA4}, // Macronix MX29F040
+
+// The chips the ID read found, by bus; null where the job has none.
+struct BusChips {
+    const FlashChip* prg = nullptr;
+    const FlashChip* chr = nullptr;
 };
 
 enum class Wait { None, PrgErase, ChrErase };
@@ -215,19 +219,27 @@ int nativesOf(int operate, ScriptPass pass) {
 
 enum class EraseResult { Erased, Cancelled, DeviceLost, TimedOut };
 
+// Polls a whole chip erase may take: the chip row's bound in whole polls,
+// one more for a slow reader. A bound the job sets wins.
+int erasePollLimitOf(const JobRecord* job, const FlashChip* chip) {
+    if (job->erasePollLimit > 0) return job->erasePollLimit;
+    if (!chip) return kErasePollLimit;
+    return (chip->eraseBoundMs + kErasePollMs - 1) / kErasePollMs + 1;
+}
+
 // Polls one byte once a second until the chip reads erased, the job is
-// stopped or the chips' worst erase time has passed. A stop acknowledged
+// stopped or the chip's worst erase time has passed. A chip that erased
+// alongside one already waited for is read at once. A stop acknowledged
 // during the wait wins over an erase that finished meanwhile: the user was
 // told the job would end. A read that fails means the device is gone.
-EraseResult eraseWait(JobRecord* job, Wait wait) {
+EraseResult eraseWait(JobRecord* job, Wait wait, int limit, bool readAtOnce) {
     const DeviceOperations& device = deviceOperations();
     ReadFn read = wait == Wait::PrgErase ? device.readCpu : device.readPpu;
     const uint32_t address = wait == Wait::PrgErase ? kPrgPollAddress : kChrPollAddress;
-    const int limit = job->erasePollLimit > 0 ? job->erasePollLimit : kErasePollLimit;
     const int boundSeconds = limit * kErasePollMs / kMillisecondsPerSecond;
     job->reportEraseWait(0, boundSeconds);
     for (int polls = 1;; ++polls) {
-        busyWait(kErasePollMs);
+        if (!readAtOnce || polls > 1) busyWait(kErasePollMs);
         if (jobStopped(job)) return EraseResult::Cancelled;
         uint8_t status = 0;
         if (read(address, &status, 1) != 1) return EraseResult::DeviceLost;
@@ -237,30 +249,23 @@ EraseResult eraseWait(JobRecord* job, Wait wait) {
     }
 }
 
-bool knownFlashChip(const uint8_t id[2]) {
-    for (const FlashId& chip : kKnownFlashChips)
-        if (chip.manufacturer == id[0] && chip.device == id[1]) return true;
-    return false;
-}
+enum class IdRead { Answered, DeviceFailed };
 
-// Reads the chip's identity through the autoselect command. False when the
-// device did not take the commands or the bytes are no flash chip's codes:
-// a mask ROM answers with its data, and erasing it would only wait.
-bool answersAsFlash(bool prg, uint8_t id[2]) {
+// Reads the chip's ID pair through the software ID commands at the script's
+// unlock addresses and leaves the chip reading its array again.
+IdRead readFlashId(bool prg, const UnlockAddresses& unlock, uint8_t id[2]) {
     const DeviceOperations& device = deviceOperations();
     PairWriteFn write = prg ? device.writeCpuFlashPairs : device.writePpuPairs;
     ReadFn read = prg ? device.readCpu : device.readPpu;
-    const int32_t unlock1 = prg ? kPrgUnlockAddress1 : kChrUnlockAddress1;
-    const int32_t unlock2 = prg ? kPrgUnlockAddress2 : kChrUnlockAddress2;
     const int32_t base = prg ? kPrgIdAddress : kChrIdAddress;
-    const int32_t addresses[] = {unlock1, unlock2, unlock1};
+    const int32_t addresses[] = {unlock.first, unlock.second, unlock.first};
     const int32_t values[] = {kUnlockData1, kUnlockData2, kAutoselectCommand};
-    if (write(addresses, values, 3) == 0) return false;
+    if (write(addresses, values, 3) == 0) return IdRead::DeviceFailed;
     const bool read2 = read(static_cast<uint32_t>(base), id, 2) == 2;
     const int32_t resetAddress[] = {base};
     const int32_t reset[] = {kResetCommand};
     const bool resetOk = write(resetAddress, reset, 1) != 0;
-    return read2 && resetOk && knownFlashChip(id);
+    return read2 && resetOk ? IdRead::Answered : IdRead::DeviceFailed;
 }
 
 // Squirrel's own handler, except for a stop: that ends the job with one line
@@ -314,34 +319,103 @@ bool loadScript(HSQUIRRELVM vm, JobRecord* job) {
     return true;
 }
 
-// Before the first erase: the script can carry the whole flash, and the
-// board answers like the chips it is meant to carry. A refusal here leaves
-// the cartridge as it was.
-bool flashMayBegin(HSQUIRRELVM vm, JobRecord* job) {
-    const bool chr = job->chrSize != 0;
-    // The flash's own entry points are checked with every pass's; the
-    // read-back after programming needs the dump's too.
-    if (const SQChar* missing =
-            missingEntryPoint(vm, stagesOf(job->operate, ScriptPass::ReadBack), job)) {
-        job->reportLine(missingEntryPointText(job, missing).toStdString());
+UnlockAddresses unlockAddressesOf(HSQUIRRELVM vm, bool prg) {
+    const int32_t first = constantOf(vm, prg ? "PRG_UNLOCK1" : "CHR_UNLOCK1");
+    const int32_t second = constantOf(vm, prg ? "PRG_UNLOCK2" : "CHR_UNLOCK2");
+    if (first != 0 && second != 0) return {first, second};
+    return prg ? UnlockAddresses{kPrgUnlockAddress1, kPrgUnlockAddress2}
+               : UnlockAddresses{kChrUnlockAddress1, kChrUnlockAddress2};
+}
+
+QString busName(bool prg) {
+    return QString::fromLatin1(prg ? "PRG" : "CHR");
+}
+
+QString idText(const uint8_t id[2]) {
+    return QStringLiteral("%1 %2")
+        .arg(id[0], 2, 16, QLatin1Char('0'))
+        .arg(id[1], 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// Before the first erase: the board answers like a chip of the table on
+// every bus the job writes. A refusal here leaves the cartridge as it was.
+bool flashMayBegin(HSQUIRRELVM vm, JobRecord* job, BusChips& chips) {
+    if (hasFunction(vm, kFlashBanksEntryPoint) &&
+        SQ_FAILED(callEntryPoint(vm, kFlashBanksEntryPoint, job, {}))) {
+        report(job, QT_TRANSLATE_NOOP("QObject", "The script's flash_banks failed: the flash "
+                                                 "chips were not identified. Nothing was "
+                                                 "erased."));
         return false;
     }
     for (bool prg : {true, false}) {
-        if (!prg && !chr) continue;
+        if (!prg && job->chrSize == 0) continue;
         uint8_t id[2] = {};
-        if (answersAsFlash(prg, id)) continue;
-        job->reportLine(QCoreApplication::translate(
-                            "QObject",
-                            "The cartridge's %1 does not answer like a flash chip (it reads "
-                            "%2 %3): it is not rewritable, or it sits badly in the slot. "
-                            "Nothing was erased.")
-                            .arg(QString::fromLatin1(prg ? "PRG" : "CHR"))
-                            .arg(id[0], 2, 16, QLatin1Char('0'))
-                            .arg(id[1], 2, 16, QLatin1Char('0'))
-                            .toStdString());
-        return false;
+        if (readFlashId(prg, unlockAddressesOf(vm, prg), id) == IdRead::DeviceFailed) {
+            job->reportLine(QCoreApplication::translate(
+                                "QObject",
+                                "The cartridge's %1 does not answer like a flash chip (it reads "
+                                "%2 %3): it is not rewritable, or it sits badly in the slot. "
+                                "Nothing was erased.")
+                                .arg(busName(prg))
+                                .arg(id[0], 2, 16, QLatin1Char('0'))
+                                .arg(id[1], 2, 16, QLatin1Char('0'))
+                                .toStdString());
+            return false;
+        }
+        const FlashChip* chip = findFlashChip(id[0], id[1]);
+        if (!chip) {
+            job->reportLine(
+                QCoreApplication::translate(
+                    "QObject",
+                    "The cartridge's %1 chip answers the flash ID read with %2, an ID the flash "
+                    "chip table does not know. Nothing was erased. A mask ROM answers with its "
+                    "data: check that the cartridge is rewritable and sits well in the slot. A "
+                    "flash chip the table lacks needs its row (IDs, size, sectors, command "
+                    "decode, erase time from its data sheet) before it can be flashed.")
+                    .arg(busName(prg), idText(id))
+                    .toStdString());
+            return false;
+        }
+        // A smaller chip shows again above its size: the image's upper part
+        // would be programmed over its lower part after the erase.
+        const int imageBytes = prg ? job->imagePrgSize : job->imageChrSize;
+        if (imageBytes > 0 && static_cast<uint32_t>(imageBytes) > chip->bytes) {
+            job->reportLine(QCoreApplication::translate(
+                                "QObject", "The image's %1 (%2 KiB) is larger than the "
+                                           "cartridge's %1 chip (%3, %4 KiB). Nothing was "
+                                           "erased: flash an image that fits the chip.")
+                                .arg(busName(prg))
+                                .arg(imageBytes / 1024)
+                                .arg(QString::fromLatin1(chip->name))
+                                .arg(chip->bytes / 1024)
+                                .toStdString());
+            return false;
+        }
+        (prg ? chips.prg : chips.chr) = chip;
     }
     return true;
+}
+
+// A stop that cut a flash or a save-RAM write short: what the cartridge now
+// holds, and what to do about it.
+void reportStopState(JobRecord* job, ScriptPass pass, bool eraseSent) {
+    if (pass == ScriptPass::ReadBack && job->operate == kJobFlash)
+        report(job, QT_TRANSLATE_NOOP("QObject", "The cartridge was written but not read back: "
+                                                 "flash it again to be sure of it."));
+    else if (pass == ScriptPass::ReadBack && job->operate == kJobWriteRam)
+        report(job, QT_TRANSLATE_NOOP("QObject", "The save was written but not read back: write "
+                                                 "it again to be sure of it."));
+    else if (job->operate == kJobFlash && job->writing)
+        report(job, QT_TRANSLATE_NOOP("QObject", "The cartridge may be left half written: flash "
+                                                 "it again before playing it."));
+    else if (job->operate == kJobFlash && eraseSent)
+        report(job, QT_TRANSLATE_NOOP("QObject", "The flash chips are erased: the cartridge "
+                                                 "holds no game until it is flashed again."));
+    else if (job->operate == kJobWriteRam && job->writing)
+        report(job, QT_TRANSLATE_NOOP("QObject", "The save RAM may be left half written: write the "
+                                                 "save again (the old save was backed up "
+                                                 "first)."));
 }
 
 } // namespace
@@ -371,12 +445,58 @@ SQRESULT callEntryPoint(HSQUIRRELVM vm, const SQChar* name, JobRecord* job,
 }
 
 bool jobStopped(const JobRecord* job) {
-    return job->cancel.load() == 1 || job->abortRequested;
+    // Once the cartridge is being written, only an abort stops the job: a
+    // Cancel waits for the writing and its read-back.
+    return (job->cancel.load() == 1 && !job->writing) || job->abortRequested;
 }
 
 void reportStop(JobRecord* job) {
     job->stoppedByUser = true;
     report(job, QT_TRANSLATE_NOOP("QObject", "Stopped by the user."));
+}
+
+// Whether the stage writes the cartridge: from the first such stage on, a
+// Cancel lets the job finish writing and reading back.
+static bool writesCartridge(const JobRecord* job, ScriptPass pass, const Stage& stage) {
+    return pass == ScriptPass::Job && stage.transfer &&
+           (job->operate == kJobFlash || job->operate == kJobWriteRam);
+}
+
+// Enters the writing phase, unless a stop came first: nothing is written yet.
+static bool beginWriting(JobRecord* job) {
+    if (job->writing) return true;
+    job->writing = true;
+    if (job->cancel.load() != 1 && !job->abortRequested) return true;
+    job->writing = false;
+    return false;
+}
+
+// The wait after an erase stage; false ends the job, its line logged.
+static bool awaitErase(JobRecord* job, const Stage& stage, const BusChips& chips, bool readAtOnce) {
+    const int limit = erasePollLimitOf(job, stage.wait == Wait::PrgErase ? chips.prg : chips.chr);
+    job->erasing = true;
+    const EraseResult erase = eraseWait(job, stage.wait, limit, readAtOnce);
+    job->erasing = false;
+    job->reportEraseWaitEnded();
+    switch (erase) {
+    case EraseResult::Erased:
+        return true;
+    case EraseResult::Cancelled:
+        reportStop(job);
+        reportStopState(job, ScriptPass::Job, true);
+        return false;
+    case EraseResult::DeviceLost:
+        report(job, QT_TRANSLATE_NOOP("QObject", "Device lost while erasing."));
+        return false;
+    case EraseResult::TimedOut:
+        job->reportLine(QCoreApplication::translate(
+                            "QObject", "The flash chip did not finish erasing in %1 seconds: "
+                                       "re-seat the cartridge and flash again.")
+                            .arg(limit * kErasePollMs / kMillisecondsPerSecond)
+                            .toStdString());
+        return false;
+    }
+    return false;
 }
 
 bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
@@ -391,12 +511,15 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
         return false;
     }
     job->stagesBegan = true;
-    if (job->operate == kJobFlash && pass == ScriptPass::Job && !flashMayBegin(vm, job))
+    BusChips chips;
+    if (job->operate == kJobFlash && pass == ScriptPass::Job && !flashMayBegin(vm, job, chips))
         return false;
 
     const SQInteger lastBank = static_cast<SQInteger>(job->lastBankCrc);
     const bool dumpEntry = nativesOf(job->operate, pass) == kJobDump;
     bool transfersOk = true;
+    bool eraseSent = false;
+    bool waited = false;
     for (int i = 0; i < list.count; ++i) {
         const Stage& stage = list.stages[i];
         const int size = stage.chrStage ? job->chrSize : job->prgSize;
@@ -406,12 +529,19 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
         const SQInteger second = dumpEntry                      ? lastBank
                                  : stage.wait == Wait::PrgErase ? job->chrSize
                                                                 : size;
+        if (writesCartridge(job, pass, stage) && !beginWriting(job)) {
+            reportStop(job);
+            reportStopState(job, pass, eraseSent);
+            return false;
+        }
 
         report(job, stage.start);
         const bool ok = SQ_SUCCEEDED(callEntryPoint(vm, stage.entryPoint, job, {size, second}));
+        eraseSent = eraseSent || stage.wait != Wait::None;
         // The stage a stop cut short has no finish line.
         if (jobStopped(job)) {
             reportStop(job);
+            reportStopState(job, pass, eraseSent);
             return false;
         }
         // A chip that never got its erase command may still read 0xFF where
@@ -421,25 +551,9 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
             return false;
         }
         if (stage.wait != Wait::None) {
-            job->erasing = true;
-            const EraseResult erase = eraseWait(job, stage.wait);
-            job->erasing = false;
-            job->reportEraseWaitEnded();
-            switch (erase) {
-            case EraseResult::Erased:
-                break;
-            case EraseResult::Cancelled:
-                reportStop(job);
-                return false;
-            case EraseResult::DeviceLost:
-                report(job, QT_TRANSLATE_NOOP("QObject", "Device lost while erasing."));
-                return false;
-            case EraseResult::TimedOut:
-                report(job, QT_TRANSLATE_NOOP("QObject",
-                                              "The flash chip did not finish erasing in 120 "
-                                              "seconds: re-seat the cartridge and flash again."));
-                return false;
-            }
+            // The CHR chip erased alongside the PRG chip already waited for.
+            if (!awaitErase(job, stage, chips, waited)) return false;
+            waited = true;
         }
         report(job, stage.finish);
         // Any failed transfer fails the job: a later stage that succeeds does
@@ -478,6 +592,8 @@ ScriptFacts scriptFacts(JobRecord* job) {
         facts.prgFlashWindow = constantOf(vm, "PRG_FLASH_WINDOW");
         facts.chrFlashWindow = constantOf(vm, "CHR_FLASH_WINDOW");
         facts.saveRamBytes = constantOf(vm, "SAVE_RAM_BYTES");
+        facts.readsBack =
+            hasFunction(vm, "cpu_dump") && (job->chrSize == 0 || hasFunction(vm, "ppu_dump"));
     }
     closeScriptVm(vm);
     return facts;

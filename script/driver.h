@@ -31,6 +31,9 @@ struct ScriptFacts {
     int prgFlashWindow = 0;
     int chrFlashWindow = 0;
     int saveRamBytes = 0;
+    // A flash can be read back: the script has cpu_dump, and ppu_dump when
+    // the job has CHR.
+    bool readsBack = false;
 };
 ScriptFacts scriptFacts(JobRecord* job);
 

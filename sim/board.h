@@ -12,6 +12,7 @@
 namespace zsim {
 
 class NorFlash;
+struct NorFlashVariant;
 
 constexpr uint8_t kOpenBus = 0xFF;
 
@@ -51,6 +52,9 @@ class Board {
 
     virtual NorFlash* prgFlash() { return nullptr; }
     virtual NorFlash* chrFlash() { return nullptr; }
+    // Fits the board's flash sockets with chips of `variant`; false on
+    // boards without flash.
+    virtual bool setFlashChip(const NorFlashVariant& /*variant*/) { return false; }
     // The rewritable board's chip contents as an image with the board's
     // header; false on boards without flash.
     virtual bool flashImage(CartImage& out) const;

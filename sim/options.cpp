@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/options.h"
 
+#include "sim/chips/norflash.h"
+
 #include "sim/device.h"
 
 #include <algorithm>
@@ -146,7 +148,8 @@ const char* usageLine() {
     return "usage: zuvuzu-sim MOUNTPOINT [--cart FILE.nes] [--board NAME] [--sav FILE.sav] "
            "[--save-flash FILE.nes] [--empty] [--unstable] [--fail-after N] [--vanish-after N] "
            "[--erase-seconds S] [--latency-us N] [--kbps M] [--log FILE] [--identity TEXT] "
-           "[--seed N] [--fault KIND]... [--bus-conflicts] [-f] [--list-boards]";
+           "[--seed N] [--fault KIND]... [--bus-conflicts] [--flash-chip NAME] [-f] "
+           "[--list-boards]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -197,6 +200,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             } else {
                 o.vanishAfter = n;
             }
+        } else if (a == "--flash-chip") {
+            if (!value(v) || !findNorFlashVariant(v.c_str())) {
+                std::string names;
+                for (const NorFlashVariant* chip : kNorFlashVariants)
+                    names += std::string(names.empty() ? "" : ", ") + chip->name;
+                return fail("--flash-chip needs a chip name: " + names);
+            }
+            o.flashChip = v;
         } else if (a == "--erase-seconds") {
             if (!value(v) || !parseSeconds(v, o.eraseSeconds))
                 return fail("--erase-seconds needs a number of seconds from 0 to 3600");

@@ -22,6 +22,7 @@ struct ServerOptions {
     std::string saveFlash; // --save-flash FILE.nes: flash contents written at exit
     std::string log;       // --log FILE: JSON lines
     std::string identity;  // --identity TEXT: the identity record, up to 16 bytes
+    std::string flashChip; // --flash-chip NAME: the flash boards' PRG and CHR chips
     bool empty = false;
     bool unstable = false;
     bool busConflicts = false; // --bus-conflicts: the console's behaviour

@@ -116,6 +116,11 @@ SessionResult startSession(const ServerOptions& o) {
             std::chrono::duration<double>(o.eraseSeconds));
         for (NorFlash* chip : {board->prgFlash(), board->chrFlash()})
             if (chip) chip->setChipEraseTime(erase);
+        if (!o.flashChip.empty() &&
+            !board->setFlashChip(*findNorFlashVariant(o.flashChip.c_str()))) {
+            r.error = std::string("board ") + info->name + " has no flash for --flash-chip";
+            return r;
+        }
         if (!o.sav.empty()) {
             if (board->saveRam().empty()) {
                 r.error = std::string("board ") + info->name + " has no save RAM for --sav";

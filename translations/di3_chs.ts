@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>--strict goes with dump only</source>
-        <translation>--strict 只能与 dump 一起使用</translation>
+        <translation type="vanished">--strict 只能与 dump 一起使用</translation>
     </message>
     <message>
         <source>--board goes with check-script only</source>
@@ -549,7 +549,7 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
-        <translation>现在停止会使卡带只写入一部分。仍要停止请再按一次 Ctrl-C。</translation>
+        <translation type="vanished">现在停止会使卡带只写入一部分。仍要停止请再按一次 Ctrl-C。</translation>
     </message>
     <message>
         <source>Interrupted again: leaving at once.</source>
@@ -621,7 +621,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>用法：norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">用法：norvo-cli COMMAND [FILE] [OPTIONS]
 
 在 DE Zuvuzu 卡带读写器上执行 Norvo Driver 窗口中的任务。
 
@@ -673,6 +673,84 @@ check-script 接受 --board NAME：在本进程中通过该脚本导出虚拟设
 存档 RAM 读取，且不写入任何文件。write-ram 会先将卡带的存档备份到数据文件夹的
 backups/ 中，程序永远不会删除这些备份。
 </translation>
+    </message>
+    <message>
+        <source>--strict goes with dump and flash only</source>
+        <translation>--strict 只能与 dump 或 flash 一起使用</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every window twice, and again until two
+                     reads agree (at most 8); no file where one never does
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal); flash: when nothing read the flash back
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. While the cartridge is written, the
+first Ctrl-C lets the job finish writing and checking it; the second stops
+it, the cartridge half written. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>再按一次 Ctrl-C 可立即停止：卡带随后会只写入一部分。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>再次中断：正在停止写入。卡带可能只写入了一部分：请重新烧录。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>再次中断：正在停止写入。存档 RAM 可能只写入了一部分：请重新写入存档。</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1002,14 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
         <translation>Info 根据末存储体键值将其识别为“%1”，但另一张卡带也有这个键值；现按本次转储自身的 PRG 和 CHR 命名。</translation>
+    </message>
+    <message>
+        <source>Cancel noted: the job first finishes writing and checking the cartridge.</source>
+        <translation>已收到取消：任务会先完成卡带的写入和校验。</translation>
+    </message>
+    <message>
+        <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
+        <translation>烧录内容未回读：映射器脚本没有 cpu_dump 或 ppu_dump 函数，因此没有检查芯片中的内容。</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1601,7 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
-        <translation>闪存芯片在 120 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
+        <translation type="vanished">闪存芯片在 120 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
     </message>
     <message>
         <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
@@ -1530,6 +1616,42 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
         <translation>脚本输出超过 8 MiB：之后的输出只计数，不再显示。</translation>
+    </message>
+    <message>
+        <source>The script&apos;s flash_banks failed: the flash chips were not identified. Nothing was erased.</source>
+        <translation>脚本的 flash_banks 失败：未能识别闪存芯片。没有擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 chip answers the flash ID read with %2, an ID the flash chip table does not know. Nothing was erased. A mask ROM answers with its data: check that the cartridge is rewritable and sits well in the slot. A flash chip the table lacks needs its row (IDs, size, sectors, command decode, erase time from its data sheet) before it can be flashed.</source>
+        <translation>卡带的 %1 芯片对闪存 ID 读取的应答为 %2，闪存芯片表中没有这个 ID。没有擦除任何内容。掩膜 ROM 会以其数据作答：请确认卡带可重写并且插好。表中缺少的闪存芯片需要先添加一行（ID、容量、扇区、命令译码、数据手册中的擦除时间）才能烧录。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s %1 (%2 KiB) is larger than the cartridge&apos;s %1 chip (%3, %4 KiB). Nothing was erased: flash an image that fits the chip.</source>
+        <translation>映像的 %1（%2 KiB）比卡带的 %1 芯片（%3，%4 KiB）大。没有擦除任何内容：请烧录适合该芯片的映像。</translation>
+    </message>
+    <message>
+        <source>The cartridge was written but not read back: flash it again to be sure of it.</source>
+        <translation>卡带已写入但未回读：如需确认，请重新烧录。</translation>
+    </message>
+    <message>
+        <source>The save was written but not read back: write it again to be sure of it.</source>
+        <translation>存档已写入但未回读：如需确认，请重新写入。</translation>
+    </message>
+    <message>
+        <source>The cartridge may be left half written: flash it again before playing it.</source>
+        <translation>卡带可能只写入了一部分：游玩前请重新烧录。</translation>
+    </message>
+    <message>
+        <source>The flash chips are erased: the cartridge holds no game until it is flashed again.</source>
+        <translation>闪存芯片已被擦除：在重新烧录之前，卡带中没有游戏。</translation>
+    </message>
+    <message>
+        <source>The save RAM may be left half written: write the save again (the old save was backed up first).</source>
+        <translation>存档 RAM 可能只写入了一部分：请重新写入存档（旧存档已事先备份）。</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
+        <translation>闪存芯片在 %1 秒内未完成擦除：请重新插好卡带后再次烧录。</translation>
     </message>
 </context>
 <context>

@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>--strict goes with dump only</source>
-        <translation>--strict goes with dump only</translation>
+        <translation type="vanished">--strict goes with dump only</translation>
     </message>
     <message>
         <source>--board goes with check-script only</source>
@@ -554,7 +554,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
-        <translation>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</translation>
+        <translation type="vanished">Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</translation>
     </message>
     <message>
         <source>Interrupted again: leaving at once.</source>
@@ -626,7 +626,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">Usage: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
 reader/writer.
@@ -683,6 +683,84 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </translation>
+    </message>
+    <message>
+        <source>--strict goes with dump and flash only</source>
+        <translation>--strict goes with dump and flash only</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every window twice, and again until two
+                     reads agree (at most 8); no file where one never does
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal); flash: when nothing read the flash back
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. While the cartridge is written, the
+first Ctrl-C lets the job finish writing and checking it; the second stops
+it, the cartridge half written. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>Press Ctrl-C again to stop at once: the cartridge is then left half written.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1013,14 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
         <translation>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</translation>
+    </message>
+    <message>
+        <source>Cancel noted: the job first finishes writing and checking the cartridge.</source>
+        <translation>Cancel noted: the job first finishes writing and checking the cartridge.</translation>
+    </message>
+    <message>
+        <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
+        <translation>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</translation>
     </message>
 </context>
 <context>
@@ -1526,7 +1612,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
-        <translation>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</translation>
+        <translation type="vanished">The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</translation>
     </message>
     <message>
         <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
@@ -1542,6 +1628,42 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
         <translation>The script printed more than 8 MiB: its further output is counted, not shown.</translation>
+    </message>
+    <message>
+        <source>The script&apos;s flash_banks failed: the flash chips were not identified. Nothing was erased.</source>
+        <translation>The script&apos;s flash_banks failed: the flash chips were not identified. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 chip answers the flash ID read with %2, an ID the flash chip table does not know. Nothing was erased. A mask ROM answers with its data: check that the cartridge is rewritable and sits well in the slot. A flash chip the table lacks needs its row (IDs, size, sectors, command decode, erase time from its data sheet) before it can be flashed.</source>
+        <translation>The cartridge&apos;s %1 chip answers the flash ID read with %2, an ID the flash chip table does not know. Nothing was erased. A mask ROM answers with its data: check that the cartridge is rewritable and sits well in the slot. A flash chip the table lacks needs its row (IDs, size, sectors, command decode, erase time from its data sheet) before it can be flashed.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s %1 (%2 KiB) is larger than the cartridge&apos;s %1 chip (%3, %4 KiB). Nothing was erased: flash an image that fits the chip.</source>
+        <translation>The image&apos;s %1 (%2 KiB) is larger than the cartridge&apos;s %1 chip (%3, %4 KiB). Nothing was erased: flash an image that fits the chip.</translation>
+    </message>
+    <message>
+        <source>The cartridge was written but not read back: flash it again to be sure of it.</source>
+        <translation>The cartridge was written but not read back: flash it again to be sure of it.</translation>
+    </message>
+    <message>
+        <source>The save was written but not read back: write it again to be sure of it.</source>
+        <translation>The save was written but not read back: write it again to be sure of it.</translation>
+    </message>
+    <message>
+        <source>The cartridge may be left half written: flash it again before playing it.</source>
+        <translation>The cartridge may be left half written: flash it again before playing it.</translation>
+    </message>
+    <message>
+        <source>The flash chips are erased: the cartridge holds no game until it is flashed again.</source>
+        <translation>The flash chips are erased: the cartridge holds no game until it is flashed again.</translation>
+    </message>
+    <message>
+        <source>The save RAM may be left half written: write the save again (the old save was backed up first).</source>
+        <translation>The save RAM may be left half written: write the save again (the old save was backed up first).</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
+        <translation>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</translation>
     </message>
 </context>
 <context>

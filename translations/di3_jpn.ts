@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>--strict goes with dump only</source>
-        <translation>--strict は dump でのみ使えます</translation>
+        <translation type="vanished">--strict は dump でのみ使えます</translation>
     </message>
     <message>
         <source>--board goes with check-script only</source>
@@ -555,7 +555,7 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>Stopping now leaves the cartridge half written. Press Ctrl-C again to stop anyway.</source>
-        <translation>いま停止するとカートリッジは途中までしか書き込まれません。それでも停止するには、もう一度 Ctrl-C を押してください。</translation>
+        <translation type="vanished">いま停止するとカートリッジは途中までしか書き込まれません。それでも停止するには、もう一度 Ctrl-C を押してください。</translation>
     </message>
     <message>
         <source>Interrupted again: leaving at once.</source>
@@ -627,7 +627,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">使い方: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
 実行します。
@@ -685,6 +685,84 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
 フォルダーの backups/ にバックアップします。プログラムがこれを削除することは
 ありません。
 </translation>
+    </message>
+    <message>
+        <source>--strict goes with dump and flash only</source>
+        <translation>--strict は dump と flash でのみ使えます</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --verify           dump: read every window twice, and again until two
+                     reads agree (at most 8); no file where one never does
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal); flash: when nothing read the flash back
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. While the cartridge is written, the
+first Ctrl-C lets the job finish writing and checking it; the second stops
+it, the cartridge half written. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>もう一度 Ctrl-C を押すとすぐに停止します。その場合カートリッジは書きかけのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>再び中断しました：書き込みを停止します。カートリッジは書きかけの可能性があります。もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>再び中断しました：書き込みを停止します。セーブ RAM は書きかけの可能性があります。セーブをもう一度書き込んでください。</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1014,14 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Info named &quot;%1&quot; from the last-bank key, which another cartridge shares; the dump&apos;s own PRG and CHR name it.</source>
         <translation>Info は最終バンクのキーから「%1」と判断しましたが、このキーは別のカートリッジと共通です。ダンプ自身の PRG と CHR で名前を付けます。</translation>
+    </message>
+    <message>
+        <source>Cancel noted: the job first finishes writing and checking the cartridge.</source>
+        <translation>キャンセルを受け付けました：ジョブはまずカートリッジの書き込みと確認を終えます。</translation>
+    </message>
+    <message>
+        <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
+        <translation>書き込みは読み返していません：マッパースクリプトに cpu_dump または ppu_dump 関数がないため、チップの内容は確認されていません。</translation>
     </message>
 </context>
 <context>
@@ -1527,7 +1613,7 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>The flash chip did not finish erasing in 120 seconds: re-seat the cartridge and flash again.</source>
-        <translation>フラッシュチップの消去が 120 秒以内に終わりませんでした。カートリッジを差し直してから、もう一度書き込んでください。</translation>
+        <translation type="vanished">フラッシュチップの消去が 120 秒以内に終わりませんでした。カートリッジを差し直してから、もう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Script error: the mapper script needs more than 64 MiB of memory; it was stopped.</source>
@@ -1542,6 +1628,42 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>The script printed more than 8 MiB: its further output is counted, not shown.</source>
         <translation>スクリプトの出力が 8 MiB を超えました。以降の出力は表示せず、行数だけを数えます。</translation>
+    </message>
+    <message>
+        <source>The script&apos;s flash_banks failed: the flash chips were not identified. Nothing was erased.</source>
+        <translation>スクリプトの flash_banks が失敗しました：フラッシュチップを識別できませんでした。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s %1 chip answers the flash ID read with %2, an ID the flash chip table does not know. Nothing was erased. A mask ROM answers with its data: check that the cartridge is rewritable and sits well in the slot. A flash chip the table lacks needs its row (IDs, size, sectors, command decode, erase time from its data sheet) before it can be flashed.</source>
+        <translation>カートリッジの %1 チップはフラッシュ ID の読み出しに %2 と答えました。この ID はフラッシュチップ表にありません。何も消去していません。マスク ROM はそのデータで答えます：カートリッジが書き換え可能で、スロットにしっかり挿さっているか確認してください。表にないフラッシュチップは、書き込む前にその行（ID、容量、セクタ、コマンドのデコード、データシートの消去時間）が必要です。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s %1 (%2 KiB) is larger than the cartridge&apos;s %1 chip (%3, %4 KiB). Nothing was erased: flash an image that fits the chip.</source>
+        <translation>イメージの %1 (%2 KiB) はカートリッジの %1 チップ (%3、%4 KiB) より大きいです。何も消去していません：チップに収まるイメージを書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The cartridge was written but not read back: flash it again to be sure of it.</source>
+        <translation>カートリッジは書き込みましたが読み返していません：確実にするにはもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The save was written but not read back: write it again to be sure of it.</source>
+        <translation>セーブは書き込みましたが読み返していません：確実にするにはもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The cartridge may be left half written: flash it again before playing it.</source>
+        <translation>カートリッジは書きかけの可能性があります：遊ぶ前にもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The flash chips are erased: the cartridge holds no game until it is flashed again.</source>
+        <translation>フラッシュチップは消去されています：もう一度書き込むまでカートリッジにゲームはありません。</translation>
+    </message>
+    <message>
+        <source>The save RAM may be left half written: write the save again (the old save was backed up first).</source>
+        <translation>セーブ RAM は書きかけの可能性があります：セーブをもう一度書き込んでください（古いセーブは先にバックアップしてあります）。</translation>
+    </message>
+    <message>
+        <source>The flash chip did not finish erasing in %1 seconds: re-seat the cartridge and flash again.</source>
+        <translation>フラッシュチップが %1 秒以内に消去を終えませんでした：カートリッジを挿し直して、もう一度書き込んでください。</translation>
     </message>
 </context>
 <context>

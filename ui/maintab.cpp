@@ -148,6 +148,17 @@ bool MainTab::stopJob(unsigned long waitMs) {
     return thread->wait(waitMs);
 }
 
+bool MainTab::jobWriting() const {
+    return thread->isRunning() && thread->writing;
+}
+
+void MainTab::finishWritingThen(std::function<void()> then) {
+    thread->canceled();
+    connect(thread, &QThread::finished, this, then, Qt::QueuedConnection);
+    // The job may have ended before the connection was made.
+    if (!thread->isRunning()) QTimer::singleShot(0, this, then);
+}
+
 void MainTab::push_info() {
     ConsoleLog sink(log);
     if (lookupStep(settings->record(), sink, *settings) != InfoOutcome::SearchNeeded) return;

@@ -63,6 +63,13 @@ class MainTab : public QWidget {
     // any more.
     bool stopJob(unsigned long waitMs);
 
+    // The running job is writing the cartridge: stopping it now would leave
+    // it half written.
+    bool jobWriting() const;
+    // Cancels a job that is writing the cartridge, which then finishes
+    // writing and checking it, and calls `then` once it has ended.
+    void finishWritingThen(std::function<void()> then);
+
     // A flash erase moves no data: the bar shows the seconds waited against
     // the most the job waits, so the user sees the job is alive, until
     // endEraseWait() gives it back to the transfer's progress. Plain member

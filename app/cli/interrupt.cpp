@@ -3,15 +3,18 @@
 
 #include "jobs/famicomthread.h"
 
-InterruptAction decideInterrupt(int operate, bool erasing, InterruptState& state) {
+InterruptAction decideInterrupt(int operate, bool erasing, bool writing, InterruptState& state) {
     if (state.aborting) return InterruptAction::ForceExit;
     // Nothing is programmed during an erase wait, so stopping there leaves no
     // half-written image.
     if (operate == kJobFlash && erasing) return InterruptAction::CancelErase;
-    const bool writesCartridge = operate == kJobFlash || operate == kJobWriteRam;
-    if (writesCartridge && !state.warned) {
-        state.warned = true;
-        return InterruptAction::Warn;
+    if (writing || state.finishing) {
+        if (!state.finishing) {
+            state.finishing = true;
+            return InterruptAction::FinishWrite;
+        }
+        state.aborting = true;
+        return InterruptAction::AbortWrite;
     }
     state.aborting = true;
     return InterruptAction::Abort;

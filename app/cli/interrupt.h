@@ -5,15 +5,18 @@
 enum class InterruptAction {
     Abort,       // stop before the next device transaction; no file is written
     CancelErase, // as the window's Cancel button: ends the job at the next erase poll
-    Warn,        // the cartridge is being written: only warn this time
+    FinishWrite, // the cartridge is being written: as Cancel, the job finishes writing
+                 // and checking it
+    AbortWrite,  // a second interrupt while writing: stop the write, half written
     ForceExit,   // a stop was already asked for and the job still runs
 };
 
 struct InterruptState {
-    bool warned = false;
+    bool finishing = false;
     bool aborting = false;
 };
 
 // `operate` is the job kind; `erasing` whether the job waits for a flash
-// erase right now. Updates `state` for the next interrupt.
-InterruptAction decideInterrupt(int operate, bool erasing, InterruptState& state);
+// erase right now, `writing` whether it programs the cartridge or writes its
+// save RAM. Updates `state` for the next interrupt.
+InterruptAction decideInterrupt(int operate, bool erasing, bool writing, InterruptState& state);

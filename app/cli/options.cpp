@@ -395,8 +395,9 @@ ParseResult parseCommandLine(const QStringList& args) {
         command->command != Command::ReadRam)
         return usageError(
             text(QT_TRANSLATE_NOOP("CommandLine", "--verify goes with dump and read-ram only")));
-    if (options.strict && command->command != Command::Dump)
-        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--strict goes with dump only")));
+    if (options.strict && command->command != Command::Dump && command->command != Command::Flash)
+        return usageError(
+            text(QT_TRANSLATE_NOOP("CommandLine", "--strict goes with dump and flash only")));
     if (headerGiven && command->command != Command::Dump)
         return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--header goes with dump only")));
     if (!options.manifest.isEmpty() && command->command != Command::Dump &&
@@ -482,7 +483,7 @@ QString helpText() {
                    "                     reads agree (at most 8); no file where one never does\n"
                    "  --strict           dump: exit status 3 when the file is written but not\n"
                    "                     verified (not in the catalogue, a mismatch, all bytes\n"
-                   "                     equal)\n"
+                   "                     equal); flash: when nothing read the flash back\n"
                    "  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]\n"
                    "  --manifest FILE    dump, read-ram, flash: append a row for the job to the\n"
                    "                     CSV collection manifest FILE\n"
@@ -508,7 +509,9 @@ QString helpText() {
                    "terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage\n"
                    "error, 3 (with --strict) a dump written but not verified, 129, 130 and 143\n"
                    "a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump\n"
-                   "or save-RAM read and writes no file. write-ram first backs the cartridge's\n"
+                   "or save-RAM read and writes no file. While the cartridge is written, the\n"
+                   "first Ctrl-C lets the job finish writing and checking it; the second stops\n"
+                   "it, the cartridge half written. write-ram first backs the cartridge's\n"
                    "save up into the data folder's backups/, never deleted by the program.\n"))
         .arg(kMaxMapper)
         .arg(sizeChoices(kPrgSizeList), sizeChoices(kChrSizeList), mirroringChoices(),

@@ -279,7 +279,7 @@ void CliSession::onInterrupt(int signalNumber) {
         output.note(text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping the search.")));
         return;
     }
-    switch (decideInterrupt(job.operate, job.erasing, interrupts)) {
+    switch (decideInterrupt(job.operate, job.erasing, job.writing, interrupts)) {
     case InterruptAction::Abort:
         stopSignal = signalNumber;
         job.abortRequested = true;
@@ -296,12 +296,27 @@ void CliSession::onInterrupt(int signalNumber) {
         output.note(text(QT_TRANSLATE_NOOP(
             "CommandLine", "Interrupted: cancelling at the next check of the erase.")));
         break;
-    case InterruptAction::Warn:
-        // The write goes on, and so does any wait after it.
+    case InterruptAction::FinishWrite:
+        // The job logs that it finishes writing and checking the cartridge;
+        // the write goes on, and so does any wait after it.
         platform::resumeWaits();
+        job.canceled();
         output.note(text(QT_TRANSLATE_NOOP(
-            "CommandLine", "Stopping now leaves the cartridge half written. Press Ctrl-C again "
-                           "to stop anyway.")));
+            "CommandLine", "Press Ctrl-C again to stop at once: the cartridge is then left "
+                           "half written.")));
+        break;
+    case InterruptAction::AbortWrite:
+        stopSignal = signalNumber;
+        job.abortRequested = true;
+        output.note(job.operate == kJobFlash
+                        ? text(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Interrupted again: stopping the write. The "
+                                                 "cartridge may be left half written: flash it "
+                                                 "again."))
+                        : text(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Interrupted again: stopping the write. The save "
+                                                 "RAM may be left half written: write the save "
+                                                 "again.")));
         break;
     case InterruptAction::ForceExit:
         output.note(text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted again: leaving at once.")));

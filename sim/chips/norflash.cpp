@@ -2,13 +2,11 @@
 #include "sim/chips/norflash.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zsim {
 
 namespace {
-constexpr uint32_t kCommandAddrMask = 0x7FF; // A10-A0
-constexpr uint32_t kUnlockAddr1 = 0x555;
-constexpr uint32_t kUnlockAddr2 = 0x2AA;
 constexpr uint8_t kUnlockData1 = 0xAA;
 constexpr uint8_t kUnlockData2 = 0x55;
 constexpr uint8_t kCmdProgram = 0xA0;
@@ -28,12 +26,27 @@ constexpr uint32_t kAutoselectManufacturer = 0x00;
 constexpr uint32_t kAutoselectDevice = 0x01;
 } // namespace
 
+const NorFlashVariant* findNorFlashVariant(const char* name) {
+    for (const NorFlashVariant* v : kNorFlashVariants)
+        if (std::string(v->name) == name) return v;
+    return nullptr;
+}
+
 NorFlash::NorFlash(std::function<Clock::time_point()> now)
-    : now_(std::move(now)), array_(kBytes, 0xFF) {}
+    : now_(std::move(now)), array_(kAm29f040.bytes, 0xFF) {}
+
+void NorFlash::setVariant(const NorFlashVariant& variant) {
+    variant_ = &variant;
+    array_.assign(variant.bytes, 0xFF);
+    state_ = State::Read;
+    autoselect_ = false;
+    erasing_ = false;
+}
 
 void NorFlash::load(const std::vector<uint8_t>& data, uint32_t offset) {
-    if (offset >= kBytes) return;
-    const size_t n = std::min<size_t>(data.size(), kBytes - offset);
+    const uint32_t size = bytes();
+    if (offset >= size) return;
+    const size_t n = std::min<size_t>(data.size(), size - offset);
     std::copy(data.begin(), data.begin() + static_cast<long>(n), array_.begin() + offset);
 }
 
@@ -73,14 +86,14 @@ uint8_t NorFlash::status(uint32_t addr) {
 }
 
 uint8_t NorFlash::read(uint32_t addr) {
-    addr %= kBytes;
+    addr %= bytes();
     if (busy()) return status(addr);
     if (autoselect_) {
         switch (addr & kAutoselectAddrMask) {
         case kAutoselectManufacturer:
-            return kManufacturerId;
+            return variant_->manufacturerId;
         case kAutoselectDevice:
-            return kDeviceId;
+            return variant_->deviceId;
         default:
             return 0x00; // sector not protected
         }
@@ -89,10 +102,12 @@ uint8_t NorFlash::read(uint32_t addr) {
 }
 
 void NorFlash::write(uint32_t addr, uint8_t value) {
-    addr %= kBytes;
+    addr %= bytes();
     // An embedded erase ignores every command (no erase suspend here).
     if (busy()) return;
-    const uint32_t cmdAddr = addr & kCommandAddrMask;
+    const uint32_t cmdAddr = addr & variant_->commandMask;
+    const uint32_t unlock1 = variant_->unlock1;
+    const uint32_t unlock2 = variant_->unlock2;
     if (value == kCmdReset && state_ != State::Program) {
         state_ = State::Read;
         autoselect_ = false;
@@ -100,16 +115,14 @@ void NorFlash::write(uint32_t addr, uint8_t value) {
     }
     switch (state_) {
     case State::Read:
-        state_ =
-            (cmdAddr == kUnlockAddr1 && value == kUnlockData1) ? State::Unlocked1 : State::Read;
+        state_ = (cmdAddr == unlock1 && value == kUnlockData1) ? State::Unlocked1 : State::Read;
         break;
     case State::Unlocked1:
-        state_ =
-            (cmdAddr == kUnlockAddr2 && value == kUnlockData2) ? State::Unlocked2 : State::Read;
+        state_ = (cmdAddr == unlock2 && value == kUnlockData2) ? State::Unlocked2 : State::Read;
         break;
     case State::Unlocked2:
         state_ = State::Read;
-        if (cmdAddr != kUnlockAddr1) break;
+        if (cmdAddr != unlock1) break;
         if (value == kCmdProgram)
             state_ = State::Program;
         else if (value == kCmdEraseSetup)
@@ -123,24 +136,25 @@ void NorFlash::write(uint32_t addr, uint8_t value) {
         state_ = State::Read;
         break;
     case State::EraseSetup:
-        state_ = (cmdAddr == kUnlockAddr1 && value == kUnlockData1) ? State::EraseUnlocked1
-                                                                    : State::Read;
+        state_ =
+            (cmdAddr == unlock1 && value == kUnlockData1) ? State::EraseUnlocked1 : State::Read;
         break;
     case State::EraseUnlocked1:
-        state_ = (cmdAddr == kUnlockAddr2 && value == kUnlockData2) ? State::EraseUnlocked2
-                                                                    : State::Read;
+        state_ =
+            (cmdAddr == unlock2 && value == kUnlockData2) ? State::EraseUnlocked2 : State::Read;
         break;
     case State::EraseUnlocked2:
         state_ = State::Read;
-        if (value == kCmdChipErase && cmdAddr == kUnlockAddr1) {
+        if (value == kCmdChipErase && cmdAddr == unlock1) {
             eraseFirst_ = 0;
-            eraseEnd_ = kBytes;
+            eraseEnd_ = bytes();
             eraseDone_ = now_() + chipErase_;
             erasing_ = true;
         } else if (value == kCmdSectorErase) {
-            eraseFirst_ = addr / kSectorBytes * kSectorBytes;
-            eraseEnd_ = eraseFirst_ + kSectorBytes;
-            eraseDone_ = now_() + chipErase_ / kSectors;
+            const uint32_t sector = variant_->sectorBytes;
+            eraseFirst_ = addr / sector * sector;
+            eraseEnd_ = eraseFirst_ + sector;
+            eraseDone_ = now_() + chipErase_ / (bytes() / sector);
             erasing_ = true;
         }
         autoselect_ = false;

@@ -12,6 +12,7 @@
 #include "requiresim.h"
 
 #include <csignal>
+#include <random>
 
 namespace {
 
@@ -23,6 +24,19 @@ constexpr int kAttempts = 5;
 
 QStringList tail(const QStringList& lines, int n) {
     return lines.mid(lines.size() - n);
+}
+
+std::vector<uint8_t> randomSave(size_t bytes, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<uint8_t> save(bytes);
+    for (uint8_t& b : save)
+        b = static_cast<uint8_t>(random());
+    return save;
+}
+
+std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
+    if (at + n > v.size()) return {};
+    return std::vector<uint8_t>(v.begin() + long(at), v.begin() + long(at + n));
 }
 
 } // namespace
@@ -104,55 +118,98 @@ class InterruptTest : public QObject {
         QVERIFY(child.waitForError("Interrupted: cancelling at the next check of the erase."));
         const CliResult r = child.finish();
         QVERIFY2(r.exitCode == 130, qPrintable(details(r)));
-        // Nothing follows the cancel but its line: the erase never finished.
-        QCOMPARE(tail(r.lines(), 4), (QStringList{"Start erase PRG...", "Stopped by the user.",
-                                                  ">Operation failure.", kRule}));
+        // Nothing follows the cancel but its lines: the erase never finished,
+        // and the chips hold no game any more.
+        QCOMPARE(tail(r.lines(), 5),
+                 (QStringList{"Start erase PRG...", "Stopped by the user.",
+                              "The flash chips are erased: the cartridge holds no game until it "
+                              "is flashed again.",
+                              ">Operation failure.", kRule}));
     }
 
-    void writingTheCartridgeWarnsBeforeStopping_data() {
+    // The first Ctrl-C while the cartridge is written is a Cancel: the job
+    // finishes writing, reads the cartridge back and reports its outcome.
+    // The second stops the write and says what the cartridge is left with.
+    void writingTheCartridgeFinishesBeforeStopping_data() {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<int>("presses");
-        QTest::newRow("once: the flash goes on") << 1;
-        QTest::newRow("twice: the flash stops") << 2;
+        QTest::newRow("flash, once: written and verified") << "flash" << 1;
+        QTest::newRow("flash, twice: stopped half written") << "flash" << 2;
+        QTest::newRow("write-ram, once: written and verified") << "write-ram" << 1;
+        QTest::newRow("write-ram, twice: stopped half written") << "write-ram" << 2;
     }
-    void writingTheCartridgeWarnsBeforeStopping() {
+    void writingTheCartridgeFinishesBeforeStopping() {
+        QFETCH(QString, command);
         QFETCH(int, presses);
+        const bool flash = command == "flash";
         const std::string dir = SimMount::scratchDir();
-        const std::string image = dir + "/game.nes";
-        writeBinaryFile(image, zsim::makeTestImage(4, 512 * KiB, 0));
-        SimMount sim({"--board", "flash-mmc3", "--erase-seconds", "0"});
+        const std::string file = dir + (flash ? "/game.nes" : "/new.sav");
+        const std::vector<uint8_t> written =
+            flash ? zsim::makeTestImage(4, 512 * KiB, 0) : randomSave(8 * KiB, 21);
+        writeBinaryFile(file, written);
+        zsim::TestImageOptions battery;
+        battery.battery = true;
+        const std::string cart = dir + "/cart.nes", sav = dir + "/battery.sav",
+                          chips = dir + "/chips.nes";
+        writeBinaryFile(cart, zsim::makeTestImage(4, 128 * KiB, 128 * KiB, battery));
+        writeBinaryFile(sav, randomSave(8 * KiB, 22));
+        SimMount sim(flash ? std::vector<std::string>{"--board", "flash-mmc3", "--erase-seconds",
+                                                      "0", "--save-flash", chips}
+                           : std::vector<std::string>{"--cart", cart, "--sav", sav});
         REQUIRE_SIM(sim);
-        const QString warning = "Stopping now leaves the cartridge half written.";
+        const QString writingLine = flash ? "Start flash PRG..." : "Start write SRAM...";
+        const QString noted =
+            "Cancel noted: the job first finishes writing and checking the cartridge.";
+        QStringList args{command, q(file), "--device", q(sim.root())};
+        if (!flash)
+            args << "--mapper"
+                 << "4"
+                 << "--ram"
+                 << "8";
 
         for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-            CliChild child({"flash", q(image), "--device", q(sim.root())});
-            QVERIFY(child.waitForLine("Erase PRG finish."));
+            CliChild child(args);
+            QVERIFY(child.waitForLine(writingLine));
             DeviceFreeze freeze(simServerFor(sim.root()));
             child.signal(SIGINT);
-            const bool warned = child.waitForError(warning);
-            if (warned && presses == 2) {
+            const bool acknowledged = child.waitForLine(noted);
+            if (acknowledged && presses == 2) {
                 child.signal(SIGINT);
-                QVERIFY(child.waitForError("Interrupted: stopping the write."));
+                QVERIFY(child.waitForError("Interrupted again: stopping the write."));
             }
             freeze.release();
             const CliResult r = child.finish();
-            if (!warned && r.exitCode == 0) { // programming was over before the signal
+            if (!acknowledged && r.exitCode == 0) { // writing was over before the signal
                 qInfo("attempt %d came too late", attempt);
                 continue;
             }
 
-            QVERIFY2(warned, qPrintable(details(r)));
+            QVERIFY2(acknowledged, qPrintable(details(r)));
+            QCOMPARE(r.lines().count(noted), 1);
             if (presses == 1) {
                 QVERIFY2(r.exitCode == 0, qPrintable(details(r)));
                 QCOMPARE(tail(r.lines(), 3),
-                         (QStringList{"Verify PRG finish.", ">Success!", kRule}));
+                         (QStringList{flash ? "Verify PRG finish." : "SRAM verify finish.",
+                                      ">Success!", kRule}));
+                QVERIFY(sim.stop());
+                if (flash)
+                    QVERIFY(slice(readBinaryFile(chips), 16, 512 * KiB) ==
+                            slice(written, 16, 512 * KiB));
+                else
+                    QVERIFY(readBinaryFile(sav) == written);
             } else {
                 QVERIFY2(r.exitCode == 130, qPrintable(details(r)));
-                QCOMPARE(tail(r.lines(), 3),
-                         (QStringList{"Stopped by the user.", ">Operation failure.", kRule}));
+                QCOMPARE(tail(r.lines(), 4),
+                         (QStringList{"Stopped by the user.",
+                                      flash ? "The cartridge may be left half written: flash it "
+                                              "again before playing it."
+                                            : "The save RAM may be left half written: write the "
+                                              "save again (the old save was backed up first).",
+                                      ">Operation failure.", kRule}));
             }
             return;
         }
-        QFAIL("programming always ended before the signal arrived");
+        QFAIL("writing always ended before the signal arrived");
     }
 };
 

@@ -159,32 +159,49 @@ TEST(RecordSelector, KeepsTheValueWhenTheListLacksIt) {
     EXPECT_EQ(record.prgCrc, 0xDEADBEEFu);
 }
 
+// What the job does when an interrupt arrives.
+enum class Phase { Transfer, Erasing, Writing };
+
 struct InterruptCase {
     const char* name;
     int operate;
-    std::vector<bool> erasing; // the erase state at each interrupt
+    std::vector<Phase> phases; // at each interrupt
     std::vector<InterruptAction> actions;
 };
 
-TEST(Interrupt, StopsReadsAtOnceAndWarnsBeforeLeavingAHalfWrittenCartridge) {
+TEST(Interrupt, StopsReadsAtOnceAndLetsAWriteFinishBeforeTheWayOut) {
     using A = InterruptAction;
+    using P = Phase;
     const InterruptCase cases[] = {
-        {"dump", kJobDump, {false, false}, {A::Abort, A::ForceExit}},
-        {"read-ram", kJobReadRam, {false}, {A::Abort}},
-        {"write-ram", kJobWriteRam, {false, false, false}, {A::Warn, A::Abort, A::ForceExit}},
-        {"flash programming", kJobFlash, {false, false}, {A::Warn, A::Abort}},
-        {"flash erase wait", kJobFlash, {true, true}, {A::CancelErase, A::CancelErase}},
+        {"dump", kJobDump, {P::Transfer, P::Transfer}, {A::Abort, A::ForceExit}},
+        {"read-ram", kJobReadRam, {P::Transfer}, {A::Abort}},
+        // The backup before a save-RAM write writes nothing to the cartridge.
+        {"write-ram backup", kJobWriteRam, {P::Transfer, P::Transfer}, {A::Abort, A::ForceExit}},
+        {"write-ram writing",
+         kJobWriteRam,
+         {P::Writing, P::Writing, P::Writing},
+         {A::FinishWrite, A::AbortWrite, A::ForceExit}},
+        {"flash programming", kJobFlash, {P::Writing, P::Writing}, {A::FinishWrite, A::AbortWrite}},
+        {"flash erase wait", kJobFlash, {P::Erasing, P::Erasing}, {A::CancelErase, A::CancelErase}},
         // The erase ended before the cancel was seen: programming goes on.
         {"flash erase, then programming",
          kJobFlash,
-         {true, false, false},
-         {A::CancelErase, A::Warn, A::Abort}},
+         {P::Erasing, P::Writing, P::Writing},
+         {A::CancelErase, A::FinishWrite, A::AbortWrite}},
+        // The read-back after the writing: the second interrupt still stops.
+        {"flash finishing, then read-back",
+         kJobFlash,
+         {P::Writing, P::Transfer},
+         {A::FinishWrite, A::AbortWrite}},
     };
     for (const InterruptCase& c : cases) {
         SCOPED_TRACE(c.name);
         InterruptState state;
         for (size_t i = 0; i < c.actions.size(); ++i)
-            EXPECT_EQ(decideInterrupt(c.operate, c.erasing[i], state), c.actions[i]) << i;
+            EXPECT_EQ(decideInterrupt(c.operate, c.phases[i] == P::Erasing,
+                                      c.phases[i] == P::Writing, state),
+                      c.actions[i])
+                << i;
     }
 }
 

@@ -54,10 +54,15 @@ bool isBlock(const QJsonObject& e, const char* name) {
     return e["t"] == "block" && e["name"] == name;
 }
 
-// The last byte of a 29F040 chip-erase sequence, at unlock address 0x555.
+// The last byte of a chip-erase sequence, at chip address 5555: CPU $D555 on
+// both flash boards, PPU $1555 on flash-nrom and $1955 on flash-mmc3.
 constexpr int kChipEraseCommand = 0x10;
-constexpr int kPrgEraseAddress = 0x8555;
-constexpr int kChrEraseAddress = 0x0555;
+constexpr int kPrgEraseAddress = 0xD555;
+int chrEraseAddress(const QString& board) {
+    return board == "flash-nrom" ? 0x1555 : 0x1955;
+}
+const QString kErasedLine =
+    "The flash chips are erased: the cartridge holds no game until it is flashed again.";
 // Where the host polls an erasing chip, as read-file offsets.
 constexpr int kPrgPollOffset = 0xE000;
 constexpr int kChrPollOffset = 0x0000;
@@ -243,6 +248,163 @@ class JobsSimTest : public QObject {
         if (chr) QVERIFY(slice(chips, 16 + chipPrg, chr) == slice(image.bytes, 16 + prg, chr));
     }
 
+    // Every chip the flash boards can carry, on both boards: flashed through
+    // the bundled scripts, read back by the job, and the chips' contents
+    // (--save-flash) the image, once per copy the board shows.
+    void everyChipOnEveryBoard_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<int>("prg");
+        QTest::addColumn<int>("chr");
+        const char* chips[] = {"am29f010",   "am29f002",   "am29f040",  "mx29f040",
+                               "sst39sf010", "sst39sf020", "sst39sf040"};
+        for (const char* chip : chips) {
+            QTest::newRow(qPrintable(QString("flash-nrom, %1").arg(chip)))
+                << "flash-nrom" << chip << 0 << 32 * KiB << 8 * KiB;
+            QTest::newRow(qPrintable(QString("flash-mmc3, %1").arg(chip)))
+                << "flash-mmc3" << chip << 4 << 128 * KiB << 64 * KiB;
+        }
+    }
+    void everyChipOnEveryBoard() {
+        QFETCH(QString, board);
+        QFETCH(QString, chip);
+        QFETCH(int, mapper);
+        QFETCH(int, prg);
+        QFETCH(int, chr);
+        const std::string dir = SimMount::scratchDir();
+        const Image image = writeImage(dir, mapper, prg, chr, 31);
+        const std::string saved = dir + "/chips.nes";
+        SimMount sim({"--board", board.toStdString(), "--flash-chip", chip.toStdString(),
+                      "--erase-seconds", "0", "--save-flash", saved});
+        REQUIRE_SIM(sim);
+        SettingsRecord settings;
+        settings.mmcType = mapper;
+        FamicomThread job;
+        const JobReport report = prepareAndRun(job, kJobFlash, settings, image.path);
+        QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
+        QVERIFY(report.log.contains("Verify CHR finish."));
+        QVERIFY(!job.unverified);
+        QVERIFY(sim.stop());
+
+        const std::vector<uint8_t> chips = readBinaryFile(saved);
+        QVERIFY(chips.size() > 16);
+        const int chipPrg = chips[4] * 16 * KiB, chipChr = chips[5] * 8 * KiB;
+        QVERIFY(chipPrg >= prg && chipChr >= chr);
+        QCOMPARE(int(chips.size()), 16 + chipPrg + chipChr);
+        for (int at = 0; at < chipPrg; at += prg)
+            QVERIFY2(slice(chips, 16 + at, prg) == slice(image.bytes, 16, prg),
+                     qPrintable(QString("PRG copy at 0x%1").arg(at, 0, 16)));
+        for (int at = 0; at < chipChr; at += chr)
+            QVERIFY2(slice(chips, 16 + chipPrg + at, chr) == slice(image.bytes, 16 + prg, chr),
+                     qPrintable(QString("CHR copy at 0x%1").arg(at, 0, 16)));
+    }
+
+    // A chip that answers with an ID the table does not know is refused
+    // before anything is erased, with the ID and what to do; the cartridge
+    // keeps its game, though the chip would take the erase commands.
+    void unknownChipRefusedBeforeTheErase_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("mapper");
+        QTest::newRow("flash-nrom") << "flash-nrom" << 0;
+        QTest::newRow("flash-mmc3") << "flash-mmc3" << 4;
+    }
+    void unknownChipRefusedBeforeTheErase() {
+        QFETCH(QString, board);
+        QFETCH(int, mapper);
+        const std::string dir = SimMount::scratchDir();
+        const int prg = mapper == 0 ? 32 * KiB : 128 * KiB, chr = mapper == 0 ? 8 * KiB : 64 * KiB;
+        const Image old = writeImage(dir, mapper, prg, chr, 41);
+        const Image image = writeImage(dir, mapper, prg, chr, 42);
+        const std::string saved = dir + "/chips.nes", logFile = dir + "/device.jsonl";
+        SimMount sim({"--board", board.toStdString(), "--flash-chip", "unknown", "--cart", old.path,
+                      "--erase-seconds", "0", "--save-flash", saved, "--log", logFile});
+        REQUIRE_SIM(sim);
+        SettingsRecord settings;
+        settings.mmcType = mapper;
+        const JobReport report = prepareAndRun(kJobFlash, settings, image.path);
+        QCOMPARE(report.outcome, 0);
+        QVERIFY(report.endsWithOutcome());
+        QVERIFY2(report.log.last().startsWith("The cartridge's PRG chip answers the flash ID "
+                                              "read with DA 45, an ID the flash chip table does "
+                                              "not know. Nothing was erased."),
+                 qPrintable(report.joinedLog()));
+        QVERIFY(!report.joinedLog().contains("Start erase"));
+        QVERIFY(sim.stop());
+        for (const QJsonObject& e : deviceLog(logFile)) {
+            QVERIFY(!isBlock(e, "FlashConfig"));
+            QVERIFY(!(e["t"] == "block" && e["value"] == kChipEraseCommand));
+        }
+        const std::vector<uint8_t> chips = readBinaryFile(saved);
+        QVERIFY(slice(chips, 16, prg) == slice(old.bytes, 16, prg));
+        QVERIFY(slice(chips, 16 + prg, chr) == slice(old.bytes, 16 + prg, chr));
+    }
+
+    // An image larger than the chip the board carries would wrap onto its
+    // own start: refused before the erase, the chip's size and name told.
+    void imageLargerThanTheChipRefused() {
+        const std::string dir = SimMount::scratchDir();
+        const Image old = writeImage(dir, 4, 128 * KiB, 64 * KiB, 43);
+        const Image image = writeImage(dir, 4, 256 * KiB, 64 * KiB, 44);
+        const std::string saved = dir + "/chips.nes";
+        SimMount sim({"--board", "flash-mmc3", "--flash-chip", "sst39sf010", "--cart", old.path,
+                      "--erase-seconds", "0", "--save-flash", saved});
+        REQUIRE_SIM(sim);
+        SettingsRecord settings;
+        settings.mmcType = 4;
+        const JobReport report = prepareAndRun(kJobFlash, settings, image.path);
+        QCOMPARE(report.outcome, 0);
+        QCOMPARE(report.log.last(),
+                 QString("The image's PRG (256 KiB) is larger than the cartridge's PRG chip "
+                         "(SST39SF010A, 128 KiB). Nothing was erased: flash an image that fits "
+                         "the chip."));
+        QVERIFY(!report.joinedLog().contains("Start erase"));
+        QVERIFY(sim.stop());
+        QVERIFY(slice(readBinaryFile(saved), 16, 128 * KiB) == slice(old.bytes, 16, 128 * KiB));
+    }
+
+    // A script that can flash but not dump: the flash is done, and its
+    // outcome says that nothing read it back (the tool's --strict fails it).
+    void flashOnlyScriptFlashesUnread() {
+        const std::string dir = SimMount::scratchDir();
+        const Image image = writeImage(dir, 0, 32 * KiB, 8 * KiB, 51);
+        const std::string saved = dir + "/chips.nes";
+        SimMount sim({"--board", "flash-nrom", "--flash-chip", "sst39sf040", "--erase-seconds", "0",
+                      "--save-flash", saved});
+        REQUIRE_SIM(sim);
+        const std::string script = writeTextFile(
+            dir, "0.nut",
+            "const PRG_UNLOCK1 = 0xD555; const PRG_UNLOCK2 = 0xAAAA;\n"
+            "const CHR_UNLOCK1 = 0x1555; const CHR_UNLOCK2 = 0x2AAA;\n"
+            "function cpu_erase(job, size, chrSize) {\n"
+            "  flash_configure(job, PRG_UNLOCK1, PRG_UNLOCK2, CHR_UNLOCK1, CHR_UNLOCK2);\n"
+            "  cpu_write_flash(job, 0xD555, 0xAA, 0xAAAA, 0x55, 0xD555, 0x80, 0xD555, 0xAA,\n"
+            "                  0xAAAA, 0x55, 0xD555, 0x10);\n"
+            "  ppu_write(job, 0x1555, 0xAA, 0x2AAA, 0x55, 0x1555, 0x80, 0x1555, 0xAA,\n"
+            "            0x2AAA, 0x55, 0x1555, 0x10);\n"
+            "}\n"
+            "function ppu_erase(job, size, x) {}\n"
+            "function flash_limits() { return [0x8000, 0x2000]; }\n"
+            "function cpu_flash(job, size, x) { prg_flash(job, 0x8000, size); }\n"
+            "function ppu_flash(job, size, x) { chr_flash(job, 0, size); }\n");
+        FamicomThread job;
+        job.operate = kJobFlash;
+        job.scriptFile = QString::fromStdString(script);
+        job.fileName = QString::fromStdString(image.path);
+        const JobReport report = searchAndRunJob(job);
+        QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
+        QVERIFY(report.endsWithOutcome());
+        QVERIFY2(report.log.contains("The flash was not read back: the mapper script has no "
+                                     "cpu_dump or ppu_dump function, so nothing checked what "
+                                     "the chips hold."),
+                 qPrintable(report.joinedLog()));
+        QVERIFY(!report.joinedLog().contains("Start verify"));
+        QVERIFY(job.unverified);
+        QVERIFY(sim.stop());
+        const std::vector<uint8_t> chips = readBinaryFile(saved);
+        QVERIFY(slice(chips, 16, 40 * KiB) == slice(image.bytes, 16, 40 * KiB));
+    }
+
     // The PRG and CHR chips sit on separate buses: the PRG erase stage
     // starts both, and the CHR wait finds its chip done. Read from the
     // device's log, so the order holds however slow the machine. A job
@@ -286,7 +448,8 @@ class JobsSimTest : public QObject {
         QVERIFY(report.endsWithOutcome());
         if (cancel) {
             QCOMPARE(report.outcome, 0);
-            QCOMPARE(report.log, (QStringList{"Start erase PRG...", "Stopped by the user."}));
+            QCOMPARE(report.log,
+                     (QStringList{"Start erase PRG...", "Stopped by the user.", kErasedLine}));
         } else {
             QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
             QCOMPARE(report.log.contains("Verify CHR finish."), chr != 0);
@@ -303,7 +466,7 @@ class JobsSimTest : public QObject {
                 prgErase = i;
             if (isBlock(e, "PpuWrite")) ppuWrites << i;
             if (isBlock(e, "PpuWrite") && e["value"] == kChipEraseCommand &&
-                e["addr"] == kChrEraseAddress)
+                e["addr"] == chrEraseAddress(board))
                 chrErases << i;
             if ((isBlock(e, "PrgFlashData") || isBlock(e, "ChrFlashData")) && firstData < 0)
                 firstData = i;
@@ -400,7 +563,8 @@ class JobsSimTest : public QObject {
         const JobReport report = runJob(job, 20000);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
-        QCOMPARE(report.log, (QStringList{"Start erase PRG...", "Stopped by the user."}));
+        QCOMPARE(report.log,
+                 (QStringList{"Start erase PRG...", "Stopped by the user.", kErasedLine}));
     }
 
     // A flash whose commands the device did not take must fail, whatever the

@@ -25,6 +25,8 @@ namespace {
 constexpr int KiB = 1024;
 constexpr int kHeader = 16;
 const QString kStopped = "Stopped by the user.";
+const QString kErasedLine =
+    "The flash chips are erased: the cartridge holds no game until it is flashed again.";
 
 std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
     return std::vector<uint8_t>(v.begin() + at, v.begin() + at + n);
@@ -114,7 +116,8 @@ class VerifySimTest : public QObject {
         QTest::addColumn<QString>("line");
         QTest::newRow("mask ROM cartridge")
             << QStringList{"--cart", "CART"} << 0
-            << "The cartridge's PRG does not answer like a flash chip";
+            << "The cartridge's PRG chip answers the flash ID read with 00 00, an ID the flash "
+               "chip table does not know. Nothing was erased.";
         QTest::newRow("script without flash routines")
             << QStringList{"--board", "flash-nrom"} << 2
             << "2.nut has no cpu_erase function: this mapper's script cannot do this job; nothing "
@@ -265,7 +268,11 @@ class VerifySimTest : public QObject {
         const JobReport report = prepareAndRun(job, operate, settings, file);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
-        QVERIFY2(report.log.last() == kStopped, qPrintable(report.joinedLog()));
+        // A flash stopped in its erase wait says what the chips hold now.
+        const int stopped = report.log.lastIndexOf(kStopped);
+        QVERIFY2(stopped >= 0, qPrintable(report.joinedLog()));
+        QCOMPARE(report.log.mid(stopped + 1),
+                 operate == kJobFlash ? QStringList{kErasedLine} : QStringList{});
         QVERIFY(job.stoppedByUser);
         if (operate != kJobFlash) QVERIFY(!QFileInfo::exists(QString::fromStdString(file)));
         QVERIFY(!report.joinedLog().contains("Erase PRG finish."));

@@ -153,7 +153,7 @@ TEST(NorFlash, AnEraseThatIsDueShowsInTheContentsWithoutARead) {
         NorFlash::Clock::duration takes;
     };
     const std::vector<Row> rows = {
-        {"chip erase", {0x555, 0x10}, 0, NorFlash::kBytes, 8s},
+        {"chip erase", {0x555, 0x10}, 0, kAm29f040.bytes, 8s},
         {"sector erase", {0x4ABCD, 0x30}, 0x40000, 0x50000, 1s},
     };
     for (const Row& r : rows) {
@@ -161,7 +161,7 @@ TEST(NorFlash, AnEraseThatIsDueShowsInTheContentsWithoutARead) {
         ManualClock clock;
         NorFlash chip(clock.fn());
         chip.setChipEraseTime(8s);
-        chip.load(std::vector<uint8_t>(NorFlash::kBytes, 0x00));
+        chip.load(std::vector<uint8_t>(kAm29f040.bytes, 0x00));
         run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x80}, {0x555, 0xAA}, {0x2AA, 0x55}});
         chip.write(r.last.addr, r.last.value);
         clock.t += r.takes - 1ms;
@@ -173,7 +173,7 @@ TEST(NorFlash, AnEraseThatIsDueShowsInTheContentsWithoutARead) {
         if (r.first > 0) {
             EXPECT_EQ(now[r.first - 1], 0x00);
         }
-        if (r.end < NorFlash::kBytes) {
+        if (r.end < kAm29f040.bytes) {
             EXPECT_EQ(now[r.end], 0x00);
         }
         EXPECT_EQ(std::count(now.begin(), now.end(), 0xFF), r.end - r.first);
@@ -184,10 +184,37 @@ TEST(NorFlash, AutoselectShowsTheIds) {
     NorFlash chip;
     program(chip, 0x0, 0x00);
     run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x90}});
-    EXPECT_EQ(chip.read(0x0), NorFlash::kManufacturerId);
-    EXPECT_EQ(chip.read(0x1), NorFlash::kDeviceId);
+    EXPECT_EQ(chip.read(0x0), kAm29f040.manufacturerId);
+    EXPECT_EQ(chip.read(0x1), kAm29f040.deviceId);
     chip.write(0x0, 0xF0);
     EXPECT_EQ(chip.read(0x0), 0x00);
+}
+
+// Every variant answers its own IDs through the 5555/2AAA unlock, which the
+// A10-A0 chips see as 555/2AA; a 555/2AA unlock reaches only those. A
+// program cycle after an unlock the chip ignored changes nothing.
+TEST(NorFlash, EachVariantDecodesItsOwnCommands) {
+    for (const NorFlashVariant* variant : kNorFlashVariants) {
+        SCOPED_TRACE(variant->name);
+        const bool a14 = variant->commandMask == kA14ToA0;
+        NorFlash chip;
+        chip.setVariant(*variant);
+        EXPECT_EQ(chip.bytes(), variant->bytes);
+        run(chip, {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x90}});
+        EXPECT_EQ(chip.read(0x0), variant->manufacturerId);
+        EXPECT_EQ(chip.read(0x1), variant->deviceId);
+        chip.write(0x0, 0xF0);
+        EXPECT_EQ(chip.read(0x0), 0xFF);
+
+        run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x90}});
+        EXPECT_EQ(chip.read(0x1), a14 ? 0xFF : variant->deviceId);
+        chip.write(0x0, 0xF0);
+        run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x100, 0x12}});
+        EXPECT_EQ(chip.read(0x100), a14 ? 0xFF : 0x12);
+        // A chip smaller than the bus shows again above its size.
+        run(chip, {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x200, 0x34}});
+        EXPECT_EQ(chip.read(0x200 + variant->bytes), 0x34);
+    }
 }
 
 TEST(NorFlash, EraseTakesWallTime) {

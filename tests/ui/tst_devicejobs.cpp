@@ -31,6 +31,9 @@ constexpr int KiB = 1024;
 constexpr int kJobTimeoutMs = 60000;
 const QStringList kSuccess{">Success!", kRule};
 const QStringList kFailure{">Operation failure.", kRule};
+// What a stop in the erase wait leaves.
+const QString kErasedLine =
+    "The flash chips are erased: the cartridge holds no game until it is flashed again.";
 
 std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
     if (at + n > v.size()) return {};
@@ -311,18 +314,19 @@ class DeviceJobsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!atWait.isEmpty() || !w.tab->jobRunning(), kJobTimeoutMs);
         QVERIFY2(!atWait.isEmpty(), qPrintable(w.entries().join('\n')));
         QCOMPARE(atWait.first().value, 0);
-        QCOMPARE(atWait.first().maximum, 120);
-        QCOMPARE(atWait.first().text, QString("Erasing the flash chip: 0 of at most 120 s"));
+        // The Am29F040B's worst chip erase, 75 s, and a poll to spare.
+        QCOMPARE(atWait.first().maximum, 76);
+        QCOMPARE(atWait.first().text, QString("Erasing the flash chip: 0 of at most 76 s"));
 
         if (cancel) {
             // Every poll that finds the chip busy moves the count on.
             QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 1, kJobTimeoutMs);
             QCOMPARE(bar->text(),
-                     QString("Erasing the flash chip: %1 of at most 120 s").arg(bar->value()));
+                     QString("Erasing the flash chip: %1 of at most 76 s").arg(bar->value()));
             QTest::mouseClick(w.tab->cancelButton(), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
-            QCOMPARE(w.entries().mid(w.entries().size() - 3),
-                     QStringList{"Stopped by the user."} + kFailure);
+            QCOMPARE(w.entries().mid(w.entries().size() - 4),
+                     QStringList({"Stopped by the user.", kErasedLine}) + kFailure);
             QVERIFY(atProgramming.isEmpty());
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
@@ -363,6 +367,102 @@ class DeviceJobsTest : public QObject {
     // Closing during a flash erase asks first; refused, the job goes on;
     // confirmed, the job is stopped and the window closes without waiting
     // for the erase, which outlasts any test run.
+    // Cancel, or closing the window, once the cartridge is being written:
+    // one line says the job first finishes writing and checking, and the
+    // job ends with its real outcome, the cartridge fully written. Before
+    // anything is written (the save's backup) Cancel still stops the job.
+    void cancelWhileWritingFinishesTheWrite_data() {
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("close"); // close the window instead of Cancel
+        QTest::addColumn<bool>("finishes");
+        QTest::newRow("flash, Cancel in PRG programming")
+            << true << "Start flash PRG..." << false << true;
+        QTest::newRow("flash, Cancel in CHR programming")
+            << true << "Start flash CHR..." << false << true;
+        QTest::newRow("flash, Cancel in PRG verify")
+            << true << "Start verify PRG..." << false << true;
+        QTest::newRow("flash, Cancel in CHR verify")
+            << true << "Start verify CHR..." << false << true;
+        QTest::newRow("flash, window closed in programming")
+            << true << "Start flash PRG..." << true << true;
+        QTest::newRow("write RAM, Cancel in the backup")
+            << false << "Start backup SRAM..." << false << false;
+        QTest::newRow("write RAM, Cancel in the write")
+            << false << "Start write SRAM..." << false << true;
+        QTest::newRow("write RAM, Cancel in the verify")
+            << false << "Start verify SRAM..." << false << true;
+        QTest::newRow("write RAM, window closed in the write")
+            << false << "Start write SRAM..." << true << true;
+    }
+    void cancelWhileWritingFinishesTheWrite() {
+        QFETCH(bool, flash);
+        QFETCH(QString, when);
+        QFETCH(bool, close);
+        QFETCH(bool, finishes);
+        const std::string dir = SimMount::scratchDir();
+        const int prg = 512 * KiB, chr = 256 * KiB;
+        const std::vector<uint8_t> image = zsim::makeTestImage(4, prg, chr, {7, false, false});
+        zsim::TestImageOptions battery;
+        battery.battery = true;
+        QVERIFY(writeBinaryFile(dir + "/cart.nes",
+                                zsim::makeTestImage(4, 64 * KiB, 64 * KiB, battery)));
+        const std::vector<uint8_t> oldSave = randomBytes(8 * KiB, 61),
+                                   newSave = randomBytes(8 * KiB, 62);
+        QVERIFY(writeBinaryFile(dir + "/battery.sav", oldSave));
+        QVERIFY(writeBinaryFile(dir + "/new.sav", newSave));
+        QVERIFY(writeBinaryFile(dir + "/game.nes", image));
+        const std::string chips = dir + "/chips.nes";
+        SimMount sim(flash ? std::vector<std::string>{"--board", "flash-mmc3", "--erase-seconds",
+                                                      "0", "--save-flash", chips}
+                           : std::vector<std::string>{"--cart", dir + "/cart.nes", "--sav",
+                                                      dir + "/battery.sav"});
+        REQUIRE_SIM(sim);
+
+        Window w(dir + (flash ? "/game.nes" : "/new.sav"));
+        w.tab->settingsPanel()->selectMmcType(4);
+        w.tab->settingsPanel()->selectRamSize(8 * KiB);
+        FamicomThread* worker = w.tab->worker();
+        // As the worker reports the stage, before it goes on: Cancel, or the
+        // window closed on its own thread while the worker waits for that.
+        w.dialog.confirmClose = [](QWidget*) { return true; };
+        TabDialog* dialog = &w.dialog;
+        connect(
+            worker, &FamicomThread::log, worker,
+            [worker, dialog, when, close](const QString& line) {
+                if (line != when) return;
+                if (close)
+                    QMetaObject::invokeMethod(dialog, "close", Qt::BlockingQueuedConnection);
+                else
+                    worker->canceled();
+            },
+            Qt::DirectConnection);
+        QTest::mouseClick(flash ? w.tab->flashButton() : w.tab->writeRamButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
+        const QStringList lines = w.entries();
+        const QString noted =
+            "Cancel noted: the job first finishes writing and checking the cartridge.";
+        if (finishes) {
+            QVERIFY2(lines.contains(when), qPrintable(lines.join('\n')));
+            QCOMPARE(lines.count(noted), 1);
+            QCOMPARE(lines.indexOf(noted), lines.indexOf(when) + 1);
+            QCOMPARE(lines.mid(lines.size() - 2), kSuccess);
+            QVERIFY(!lines.contains("Stopped by the user."));
+        } else {
+            QVERIFY(!lines.contains(noted));
+            QCOMPARE(lines.mid(lines.size() - 3), QStringList{"Stopped by the user."} + kFailure);
+            QVERIFY(!lines.contains("Start write SRAM..."));
+        }
+        if (close) QTRY_VERIFY_WITH_TIMEOUT(!w.dialog.isVisible(), kJobTimeoutMs);
+        QVERIFY(sim.stop());
+        if (flash) {
+            const std::vector<uint8_t> saved = readBinaryFile(chips);
+            QVERIFY(slice(saved, 16, prg + chr) == slice(image, 16, prg + chr));
+        } else {
+            QVERIFY(readBinaryFile(dir + "/battery.sav") == (finishes ? newSave : oldSave));
+        }
+    }
+
     void closingDuringAJobAsksAndStopsIt() {
         const std::string dir = SimMount::scratchDir();
         QVERIFY(writeBinaryFile(dir + "/game.nes", zsim::makeTestImage(0, 32 * KiB, 8 * KiB)));

@@ -21,6 +21,18 @@ function ppu_dump(job, size, lastBankCrc) {
 // No registers: the board always shows its power-on view.
 function power_on(job) {}
 
+// The flash-nrom board: CPU A14-A0 reach the PRG chip, so $D555 and $AAAA
+// are chip 5555 and 2AAA. PPU A12-A0 reach the CHR chip, with PPU A13 on its
+// A13 and the inverted PPU /A13 on its A14: pattern reads see chip
+// $4000-$5FFF, PPU $1555 is chip 5555 and PPU $2AAA is chip 2AAA.
+const PRG_UNLOCK1 = 0xD555;
+const PRG_UNLOCK2 = 0xAAAA;
+const CHR_UNLOCK1 = 0x1555;
+const CHR_UNLOCK2 = 0x2AAA;
+
+// No banks: the unlock addresses always reach the chips.
+function flash_banks(job) {}
+
 //@use flash-erase
 
 // The flash-nrom board's chips show only through the NROM windows (the

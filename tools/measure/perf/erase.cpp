@@ -2,13 +2,14 @@
 // CPU used while a flash job waits for the chip to erase: the command-line
 // tool flashing the flash-nrom board whose chips take S seconds per erase,
 // its process CPU time read from /proc between the erase lines. Then the wall
-// time of a whole flash onto flash-mmc3, where the PRG and CHR chips erase at
-// once.
+// time of a whole flash onto flash-mmc3 on the USB model, where the PRG and
+// CHR chips erase at once, and every flash chip on both flash boards.
 #include "perf.h"
 
 #include "common/process.h"
 #include "common/report.h"
 #include "common/scratch.h"
+#include "common/usbmodel.h"
 #include "simmount.h"
 
 #include <algorithm>
@@ -20,10 +21,12 @@ namespace {
 
 constexpr int KiB = 1024;
 constexpr double kTargetShare = 0.01; // of one core
+constexpr double kInstantWaitSeconds = 0.2;
 
 // The flash whose wall time is a target: 256 + 128 KiB onto flash-mmc3 with
-// chips that take 4 s per erase. Two erases one after the other took about
-// 8.6 s; at once they cost one erase and the CHR wait's single poll.
+// chips that take 4 s per erase, on the USB full-speed model. Two erases one
+// after the other took about 8.6 s; at once they cost one erase, and the CHR
+// wait reads its chip at once.
 constexpr int kJointPrg = 256 * KiB;
 constexpr int kJointChr = 128 * KiB;
 constexpr int kJointEraseSeconds = 4;
@@ -52,7 +55,8 @@ JointRun flashWithJointErase(const PerfArgs& args, const ScratchDir& dir, const 
     JointRun r;
     const std::string saved = dir.file("joint-chips.nes");
     SimMount sim({"--board", "flash-mmc3", "--erase-seconds", std::to_string(kJointEraseSeconds),
-                  "--save-flash", saved});
+                  "--save-flash", saved, "--latency-us", std::to_string(kUsbFullSpeed.latencyUs),
+                  "--kbps", std::to_string(kUsbFullSpeed.kbps)});
     if (!sim.ok()) {
         std::fprintf(stderr, "measure-perf erase: %s\n", sim.error().c_str());
         return r;
@@ -118,10 +122,12 @@ int measureJointErase(const PerfArgs& args, std::string& result) {
     }
     std::printf("## Flash with both chips erasing at once\n\n");
     std::printf("norvo-cli flash of a 256 KiB + 128 KiB image onto flash-mmc3 with "
-                "`--erase-seconds %d`, %d run%s: the PRG erase stage starts both chips, "
-                "so the CHR wait finds its chip erased at its first poll. Wall time of the whole "
-                "tool, from start to exit.\n\n",
-                kJointEraseSeconds, runs, runs == 1 ? "" : "s, medians");
+                "`--erase-seconds %d` on the USB full-speed model (`--latency-us %d --kbps %d`), "
+                "%d run%s: the PRG erase stage starts both chips, so the CHR wait reads its chip "
+                "at once and finds it erased. Wall time of the whole tool, from start to "
+                "exit.\n\n",
+                kJointEraseSeconds, kUsbFullSpeed.latencyUs, kUsbFullSpeed.kbps, runs,
+                runs == 1 ? "" : "s, medians");
     if (!wall.empty()) {
         Table t({"span", "median", "fastest-slowest"});
         t.add(
@@ -134,6 +140,111 @@ int measureJointErase(const PerfArgs& args, std::string& result) {
                     median(wall) <= kJointTargetSeconds ? "met" : "missed");
     }
     result = wall.empty() ? "" : fixed(median(wall), 2);
+    return failures;
+}
+
+// The chips zuvuzu-sim fits into the flash boards, as --flash-chip names them.
+const char* const kChips[] = {"am29f010",   "am29f002",   "am29f040",  "mx29f040",
+                              "sst39sf010", "sst39sf020", "sst39sf040"};
+
+struct ChipBoard {
+    const char* board;
+    int mapper;
+    int prg, chr;
+};
+const ChipBoard kChipBoards[] = {
+    {"flash-nrom", 0, 32 * KiB, 8 * KiB},
+    {"flash-mmc3", 4, 128 * KiB, 64 * KiB},
+};
+
+// Whether every copy of the image's PRG and CHR that the saved chips hold
+// is the image's.
+bool holdsImage(const std::vector<unsigned char>& chips, const ImageFile& image, int prg, int chr) {
+    if (chips.size() <= kHeader) return false;
+    const size_t chipPrg = size_t(chips[4]) * 16 * KiB, chipChr = size_t(chips[5]) * 8 * KiB;
+    if (chips.size() != kHeader + chipPrg + chipChr || chipPrg < size_t(prg) ||
+        chipChr < size_t(chr))
+        return false;
+    const auto imagePrg = image.bytes.begin() + kHeader, imageChr = imagePrg + prg;
+    for (size_t at = 0; at < chipPrg; at += size_t(prg))
+        if (!std::equal(imagePrg, imageChr, chips.begin() + long(kHeader + at))) return false;
+    for (size_t at = 0; at < chipChr; at += size_t(chr))
+        if (!std::equal(imageChr, imageChr + chr, chips.begin() + long(kHeader + chipPrg + at)))
+            return false;
+    return true;
+}
+
+// One flash through the tool on the USB model; the chips' contents after it
+// in `chips`. Empty `cart`: a blank board.
+ProgramRun flashOnModel(const PerfArgs& args, const ScratchDir& dir, const ChipBoard& board,
+                        const char* chip, const ImageFile& image, const std::string& cart,
+                        std::vector<unsigned char>& chips) {
+    const std::string saved = dir.file("chip-board.nes");
+    std::vector<std::string> options{"--board",         board.board,
+                                     "--flash-chip",    chip,
+                                     "--erase-seconds", "0",
+                                     "--save-flash",    saved,
+                                     "--latency-us",    std::to_string(kUsbFullSpeed.latencyUs),
+                                     "--kbps",          std::to_string(kUsbFullSpeed.kbps)};
+    if (!cart.empty()) options.insert(options.end(), {"--cart", cart});
+    SimMount sim(options);
+    if (!sim.ok()) {
+        std::fprintf(stderr, "measure-perf erase: %s\n", sim.error().c_str());
+        return ProgramRun();
+    }
+    const ProgramRun run = runProgram(
+        {args.binDir + "/norvo-cli", "flash", image.path, "--device", sim.root()}, nullptr);
+    chips = sim.stop() ? fileBytes(saved) : std::vector<unsigned char>();
+    return run;
+}
+
+// Every chip onto both boards, read back by the job and compared with the
+// image from the chips themselves; then a chip whose ID no row has, which
+// must be refused with its game untouched.
+int measureChipsOnBoards(const PerfArgs& args) {
+    ScratchDir dir;
+    int failures = 0;
+    std::printf("## Every flash chip on both flash boards\n\n");
+    std::printf("norvo-cli flash onto each board fitted with each chip (`--flash-chip`, "
+                "`--erase-seconds 0`) on the USB full-speed model, one run each: the job reads "
+                "the chips back, and the chips' contents (`--save-flash`) are compared with the "
+                "image, every copy the board shows. flash-mmc3 repeats the image across what "
+                "the MMC3 reaches (512 + 256 KiB), so a smaller chip takes each byte more than "
+                "once.\n\n");
+    Table t({"chip", "board", "image", "wall", "result"});
+    for (const ChipBoard& board : kChipBoards) {
+        const ImageFile image = writeTestImage(dir.file(std::string(board.board) + ".nes"),
+                                               board.mapper, board.prg, board.chr, 17);
+        for (const char* chip : kChips) {
+            std::vector<unsigned char> chips;
+            const ProgramRun run = flashOnModel(args, dir, board, chip, image, "", chips);
+            const bool ok = run.exitCode == 0 && endsInSuccess(run.lines) &&
+                            holdsImage(chips, image, board.prg, board.chr);
+            if (!ok) ++failures;
+            t.add(
+                {chip, board.board,
+                 std::to_string(board.prg / KiB) + " + " + std::to_string(board.chr / KiB) + " KiB",
+                 fixed(run.wallSeconds, 2) + " s", ok ? "read back bit-exact" : "**failed**"});
+        }
+    }
+    // The unknown chip holds an older game, which the refusal must keep.
+    for (const ChipBoard& board : kChipBoards) {
+        const ImageFile old = writeTestImage(dir.file(std::string(board.board) + "-old.nes"),
+                                             board.mapper, board.prg, board.chr, 18);
+        const ImageFile image = writeTestImage(dir.file(std::string(board.board) + "-new.nes"),
+                                               board.mapper, board.prg, board.chr, 19);
+        std::vector<unsigned char> chips;
+        const ProgramRun run = flashOnModel(args, dir, board, "unknown", image, old.path, chips);
+        bool refused = run.exitCode == 1 && holdsImage(chips, old, board.prg, board.chr);
+        for (const std::string& line : run.lines)
+            if (line.rfind("Start erase", 0) == 0) refused = false;
+        if (!refused) ++failures;
+        t.add({"unknown (ID DA 45)", board.board,
+               std::to_string(board.prg / KiB) + " + " + std::to_string(board.chr / KiB) + " KiB",
+               fixed(run.wallSeconds, 2) + " s",
+               refused ? "refused before the erase, chips untouched" : "**not refused**"});
+    }
+    std::printf("%s\n", t.markdown().c_str());
     return failures;
 }
 
@@ -183,6 +294,13 @@ int measureEraseWait(const PerfArgs& args) {
             failures = 1;
             continue;
         }
+        // A chip that erased alongside the one waited for is read at once:
+        // no wait to share out.
+        if (s.seconds() < kInstantWaitSeconds) {
+            t.add({std::string(s.start).substr(6, 9), fixed(s.seconds(), 2) + " s",
+                   fixed(s.cpu() * 1000, 2) + " ms", "-", "no wait: read at once"});
+            continue;
+        }
         const double share = s.cpu() / s.seconds();
         worst = std::max(worst, share);
         t.add({std::string(s.start).substr(6, 9), fixed(s.seconds(), 2) + " s",
@@ -195,8 +313,11 @@ int measureEraseWait(const PerfArgs& args) {
 
     std::string flashSeconds;
     if (measureJointErase(args, flashSeconds) != 0) failures = 1;
-    std::fprintf(stderr, "RESULT erase share_percent=%s flash_seconds=%s failures=%d\n",
-                 fixed(worst * 100, 3).c_str(), flashSeconds.c_str(), failures);
+    const int chipFailures = measureChipsOnBoards(args);
+    if (chipFailures != 0) failures = 1;
+    std::fprintf(stderr,
+                 "RESULT erase share_percent=%s flash_seconds=%s chip_failures=%d failures=%d\n",
+                 fixed(worst * 100, 3).c_str(), flashSeconds.c_str(), chipFailures, failures);
     return failures;
 }
 

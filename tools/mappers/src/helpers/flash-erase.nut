@@ -1,11 +1,10 @@
 //! Chip erase of the rewritable boards' PRG and CHR flash chips.
 //! SPDX-License-Identifier: GPL-3.0-or-later
-// Flash chip command cycles (AM29F040 family), decoded on A10-A0 only, so the
-// bank switched in does not matter for them.
-const PRG_UNLOCK1 = 0x8555;
-const PRG_UNLOCK2 = 0x82AA;
-const CHR_UNLOCK1 = 0x0555;
-const CHR_UNLOCK2 = 0x02AA;
+// Flash chip command cycles. The board script states PRG_UNLOCK1/2 and
+// CHR_UNLOCK1/2, the bus addresses that reach chip addresses 5555 and 2AAA
+// once its flash_banks has switched in their banks: chips that decode A14-A0
+// (SST39SF) need those, and chips that decode A10-A0 (29F0x0) see 555 and 2AA
+// in them. The host reads the chips' IDs through the same addresses.
 const FLASH_UNLOCK_A = 0xAA;
 const FLASH_UNLOCK_B = 0x55;
 const FLASH_ERASE = 0x80;
@@ -16,6 +15,7 @@ const FLASH_CHIP_ERASE = 0x10;
 // job waits one chip erase instead of two. A job without CHR leaves the CHR
 // chip alone.
 function cpu_erase(job, size, chrSize) {
+    flash_banks(job);
     flash_configure(job, PRG_UNLOCK1, PRG_UNLOCK2, CHR_UNLOCK1, CHR_UNLOCK2);
     cpu_write_flash(job, PRG_UNLOCK1, FLASH_UNLOCK_A, PRG_UNLOCK2, FLASH_UNLOCK_B,
                     PRG_UNLOCK1, FLASH_ERASE, PRG_UNLOCK1, FLASH_UNLOCK_A,

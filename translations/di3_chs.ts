@@ -670,6 +670,46 @@ backups/ 中，程序永远不会删除这些备份。
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>无法写入存档备份 %1：请在该文件夹中腾出空间，然后重新写入存档。没有向卡带写入任何内容。</translation>
     </message>
+    <message>
+        <source>%1, given by %2, does not exist: check the path.</source>
+        <translation>%2 指定的 %1 不存在：请检查路径。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</source>
+        <translation>%2 指定的 %1 是文件而不是文件夹：请指定读卡器驱动器所挂载的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</source>
+        <translation>%2 指定的 %1 中没有 N-DRIVER.DMP：该文件夹不是读卡器的驱动器；请指定 DE Zuvuzu 所挂载的文件夹。</translation>
+    </message>
+    <message>
+        <source>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</source>
+        <translation>可移动驱动器中没有 DE Zuvuzu：请插入读卡器，等待其驱动器出现后重试。</translation>
+    </message>
+    <message>
+        <source>Can not open DE Zuvuzu.</source>
+        <translation>无法打开 DE Zuvuzu。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>读卡器正忙：另一个程序正在使用它。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>读卡器正忙：%1 正在使用它。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>无法为本程序锁定读卡器：用户的运行时文件夹（XDG_RUNTIME_DIR，否则为 /tmp）必须可写。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>设备初始化错误。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -684,6 +724,14 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>开始更新固件，请稍候……</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作失败。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功！</translation>
     </message>
 </context>
 <context>
@@ -928,15 +976,15 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>Settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5</source>
-        <translation>设置：mapper %1，PRG %2，CHR %3，镜像 %4，RAM %5</translation>
+        <translation>设置：MMC 类型 %1，PRG %2，CHR %3，镜像 %4，RAM %5</translation>
     </message>
     <message>
         <source>Settings: mapper %1, PRG %2, CHR %3 (from the image)</source>
-        <translation>设置：mapper %1，PRG %2，CHR %3（取自映像文件）</translation>
+        <translation>设置：MMC 类型 %1，PRG %2，CHR %3（取自映像文件）</translation>
     </message>
     <message>
         <source>Settings: mapper %1, RAM %2</source>
-        <translation>设置：mapper %1，RAM %2</translation>
+        <translation>设置：MMC 类型 %1，RAM %2</translation>
     </message>
     <message>
         <source>, old adapter</source>
@@ -956,7 +1004,7 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
+        <translation type="vanished">与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
     </message>
     <message>
         <source>Searching the catalogue by reading the cartridge...</source>
@@ -1245,23 +1293,23 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>NONE</source>
-        <translation>无</translation>
+        <translation type="vanished">无</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation>自动</translation>
+        <translation type="vanished">自动</translation>
     </message>
     <message>
         <source>HORIZONTAL</source>
-        <translation>水平</translation>
+        <translation type="vanished">水平</translation>
     </message>
     <message>
         <source>VERTICAL</source>
-        <translation>垂直</translation>
+        <translation type="vanished">垂直</translation>
     </message>
     <message>
         <source>4-SCREEN</source>
-        <translation>四屏</translation>
+        <translation type="vanished">四屏</translation>
     </message>
 </context>
 <context>

@@ -675,6 +675,46 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</translation>
     </message>
+    <message>
+        <source>%1, given by %2, does not exist: check the path.</source>
+        <translation>%1, given by %2, does not exist: check the path.</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</source>
+        <translation>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</source>
+        <translation>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</translation>
+    </message>
+    <message>
+        <source>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</source>
+        <translation>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</translation>
+    </message>
+    <message>
+        <source>Can not open DE Zuvuzu.</source>
+        <translation>Can not open DE Zuvuzu.</translation>
+    </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>The reader is busy: another program is using it. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>The reader is busy: %1 is using it. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>Initialize device error.</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -689,6 +729,14 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>Starting update firmware , pelase wait...</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;Operation failure.</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;Success!</translation>
     </message>
 </context>
 <context>
@@ -961,7 +1009,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
+        <translation type="vanished">Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
     </message>
     <message>
         <source>Searching the catalogue by reading the cartridge...</source>
@@ -1251,23 +1299,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>NONE</source>
-        <translation>NONE</translation>
+        <translation type="vanished">NONE</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation>AUTO</translation>
+        <translation type="vanished">AUTO</translation>
     </message>
     <message>
         <source>HORIZONTAL</source>
-        <translation>HORIZONTAL</translation>
+        <translation type="vanished">HORIZONTAL</translation>
     </message>
     <message>
         <source>VERTICAL</source>
-        <translation>VERTICAL</translation>
+        <translation type="vanished">VERTICAL</translation>
     </message>
     <message>
         <source>4-SCREEN</source>
-        <translation>4-SCREEN</translation>
+        <translation type="vanished">4-SCREEN</translation>
     </message>
 </context>
 <context>

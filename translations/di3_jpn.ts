@@ -676,6 +676,46 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>Cannot write the save backup %1: free space in the folder, then write the save again. Nothing was written to the cartridge.</source>
         <translation>セーブデータのバックアップ %1 を書き込めません。フォルダーの空き容量を確保してから、もう一度セーブデータを書き込んでください。カートリッジには何も書き込んでいません。</translation>
     </message>
+    <message>
+        <source>%1, given by %2, does not exist: check the path.</source>
+        <translation>%2 で指定された %1 は存在しません。パスを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</source>
+        <translation>%2 で指定された %1 はフォルダーではなくファイルです。リーダーのドライブがマウントされているフォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</source>
+        <translation>%2 で指定された %1 には N-DRIVER.DMP がありません。このフォルダーはリーダーのドライブではありません。DE Zuvuzu がマウントされているフォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</source>
+        <translation>リムーバブルドライブに DE Zuvuzu がありません。リーダーを接続し、ドライブが現れるのを待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can not open DE Zuvuzu.</source>
+        <translation>DE Zuvuzu を開けません。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>リーダーは使用中です。別のプログラムが使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>リーダーは使用中です。%1 が使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>このプログラム用にリーダーをロックできません。ユーザーのランタイムフォルダー (XDG_RUNTIME_DIR、なければ /tmp) が書き込み可能である必要があります。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>デバイスの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -690,6 +730,14 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>ファームウェアの更新を開始します。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作に失敗しました。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功しました！</translation>
     </message>
 </context>
 <context>
@@ -962,7 +1010,7 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
+        <translation type="vanished">デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
     </message>
     <message>
         <source>Searching the catalogue by reading the cartridge...</source>
@@ -1251,23 +1299,23 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>NONE</source>
-        <translation>なし</translation>
+        <translation type="vanished">なし</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation>自動</translation>
+        <translation type="vanished">自動</translation>
     </message>
     <message>
         <source>HORIZONTAL</source>
-        <translation>水平</translation>
+        <translation type="vanished">水平</translation>
     </message>
     <message>
         <source>VERTICAL</source>
-        <translation>垂直</translation>
+        <translation type="vanished">垂直</translation>
     </message>
     <message>
         <source>4-SCREEN</source>
-        <translation>4 画面</translation>
+        <translation type="vanished">4 画面</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "ui/tababout.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +42,13 @@ TabDialog::TabDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout;
     layout->addWidget(tabWidget);
     setLayout(layout);
+    // From the tab bar into the tab's own order; Info first, so that Enter
+    // identifies the cartridge right away.
+    // The bar itself, not the tab widget: Qt puts what follows a compound
+    // widget after its last child, the last tab's.
+    if (auto* bar = tabWidget->findChild<QTabBar*>())
+        setTabOrder(bar, fcTab->firstInKeyboardOrder());
+    fcTab->infoButton()->setFocus();
     confirmClose = askBeforeClosing;
 }
 

@@ -761,7 +761,7 @@ backups/ 中，程序永远不会删除这些备份。
     <name>MainTab</name>
     <message>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
         <source>Erasing the flash chip: %v of at most %m s</source>
@@ -770,23 +770,23 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>Info</source>
-        <translation>信息</translation>
+        <translation type="vanished">信息</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation>导出</translation>
+        <translation type="vanished">导出</translation>
     </message>
     <message>
         <source>Read RAM</source>
-        <translation>读取 RAM</translation>
+        <translation type="vanished">读取 RAM</translation>
     </message>
     <message>
         <source>FLASH</source>
-        <translation>烧录</translation>
+        <translation type="vanished">烧录</translation>
     </message>
     <message>
         <source>Write RAM</source>
-        <translation>写入 RAM</translation>
+        <translation type="vanished">写入 RAM</translation>
     </message>
     <message>
         <source>Show cartridge information!</source>
@@ -1073,6 +1073,31 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>查找结束后卡带没有回到上电时的状态：请在下一个任务前拔下卡带并重新插入。</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The letter after &amp; is the button&apos;s Alt key; keep the six of this tab different from each other in every language.</extracomment>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>信息(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Dump</source>
+        <translation>导出(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Read RAM</source>
+        <translation>读取 RAM(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;FLASH</source>
+        <translation>烧录(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Write RAM</source>
+        <translation>写入 RAM(&amp;W)</translation>
     </message>
 </context>
 <context>

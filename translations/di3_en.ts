@@ -766,7 +766,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <name>MainTab</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Erasing the flash chip: %v of at most %m s</source>
@@ -775,23 +775,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation type="vanished">Info</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation>Dump</translation>
+        <translation type="vanished">Dump</translation>
     </message>
     <message>
         <source>Read RAM</source>
-        <translation>Read RAM</translation>
+        <translation type="vanished">Read RAM</translation>
     </message>
     <message>
         <source>FLASH</source>
-        <translation>FLASH</translation>
+        <translation type="vanished">FLASH</translation>
     </message>
     <message>
         <source>Write RAM</source>
-        <translation>Write RAM</translation>
+        <translation type="vanished">Write RAM</translation>
     </message>
     <message>
         <source>Show cartridge information!</source>
@@ -1078,6 +1078,31 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The letter after &amp; is the button&apos;s Alt key; keep the six of this tab different from each other in every language.</extracomment>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Dump</source>
+        <translation>&amp;Dump</translation>
+    </message>
+    <message>
+        <source>&amp;Read RAM</source>
+        <translation>&amp;Read RAM</translation>
+    </message>
+    <message>
+        <source>&amp;FLASH</source>
+        <translation>&amp;FLASH</translation>
+    </message>
+    <message>
+        <source>&amp;Write RAM</source>
+        <translation>&amp;Write RAM</translation>
     </message>
 </context>
 <context>

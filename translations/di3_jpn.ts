@@ -767,7 +767,7 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <name>MainTab</name>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation type="vanished">キャンセル</translation>
     </message>
     <message>
         <source>Erasing the flash chip: %v of at most %m s</source>
@@ -776,23 +776,23 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>Info</source>
-        <translation>情報</translation>
+        <translation type="vanished">情報</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation>ダンプ</translation>
+        <translation type="vanished">ダンプ</translation>
     </message>
     <message>
         <source>Read RAM</source>
-        <translation>RAM 読み出し</translation>
+        <translation type="vanished">RAM 読み出し</translation>
     </message>
     <message>
         <source>FLASH</source>
-        <translation>フラッシュ書き込み</translation>
+        <translation type="vanished">フラッシュ書き込み</translation>
     </message>
     <message>
         <source>Write RAM</source>
-        <translation>RAM 書き込み</translation>
+        <translation type="vanished">RAM 書き込み</translation>
     </message>
     <message>
         <source>Show cartridge information!</source>
@@ -1079,6 +1079,31 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>検索の後、カートリッジが電源投入時の状態に戻りませんでした。次のジョブの前にカートリッジを抜いて、もう一度差し込んでください。</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The letter after &amp; is the button&apos;s Alt key; keep the six of this tab different from each other in every language.</extracomment>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>情報(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Dump</source>
+        <translation>ダンプ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Read RAM</source>
+        <translation>RAM 読み出し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;FLASH</source>
+        <translation>フラッシュ書き込み(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Write RAM</source>
+        <translation>RAM 書き込み(&amp;W)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include "ui/filenames.h"
 #include "ui/settings.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -70,12 +72,14 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     settings = new Settings(this);
     log = new Console(this);
     progress = new QProgressBar(this);
-    cancel = new QPushButton(tr("Cancel"), this);
-    infoBtn = new QPushButton(tr("Info"), this);
-    dump = new QPushButton(tr("Dump"), this);
-    readRam = new QPushButton(tr("Read RAM"), this);
-    flash = new QPushButton(tr("FLASH"), this);
-    writeRam = new QPushButton(tr("Write RAM"), this);
+    //: The letter after & is the button's Alt key; keep the six of this tab
+    //: different from each other in every language.
+    cancel = new QPushButton(tr("&Cancel"), this);
+    infoBtn = new QPushButton(tr("&Info"), this);
+    dump = new QPushButton(tr("&Dump"), this);
+    readRam = new QPushButton(tr("&Read RAM"), this);
+    flash = new QPushButton(tr("&FLASH"), this);
+    writeRam = new QPushButton(tr("&Write RAM"), this);
 
     infoBtn->setToolTip(tr("Show cartridge information!"));
     dump->setToolTip(tr("Dump ROM from cartridge!"));
@@ -99,6 +103,7 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     mainColumn->addLayout(logBox);
     mainColumn->addLayout(progressRow);
     setLayout(mainColumn);
+    setKeyboardOrder();
 
     connect(infoBtn, &QPushButton::clicked, this, &MainTab::push_info);
     connect(dump, &QPushButton::clicked, this, &MainTab::push_read_rom);
@@ -125,6 +130,31 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
 
     log->appendLine(tr("Norvo Driver Series for FC/NES 3.0 started."));
     log->appendLine(kSeparator);
+}
+
+void MainTab::setKeyboardOrder() {
+    // Tab walks the tab as it is laid out: the settings on the left from top
+    // to bottom, the buttons on the right, the log, then Cancel.
+    const QList<QWidget*> order = {settings->mmcList(),
+                                   settings->mirList(),
+                                   settings->prgList(),
+                                   settings->chrList(),
+                                   settings->ramList(),
+                                   settings->oldAdapterBox(),
+                                   settings->readTwiceBox(),
+                                   infoBtn,
+                                   dump,
+                                   readRam,
+                                   flash,
+                                   writeRam,
+                                   log,
+                                   cancel};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* MainTab::firstInKeyboardOrder() const {
+    return settings->mmcList();
 }
 
 MainTab::~MainTab() {

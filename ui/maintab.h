@@ -53,6 +53,9 @@ class MainTab : public QWidget {
     QPushButton* flashButton() const { return flash; }
     QPushButton* writeRamButton() const { return writeRam; }
 
+    // Where Tab enters the tab from the tab bar.
+    QWidget* firstInKeyboardOrder() const;
+
     // A job was started and its outcome has not arrived yet.
     bool jobRunning() const;
 
@@ -84,6 +87,7 @@ class MainTab : public QWidget {
 
     // The operation's steps from the table: checks, file, preparation, start.
     void runOperation(JobKind kind);
+    void setKeyboardOrder();
     void applyProgress();
 
     Settings* settings;

@@ -118,7 +118,7 @@ class MainTabTest : public QObject {
         MainTab tab;
         QCOMPARE(logEntries(tab.console()), (QStringList{kStartLine, kRule}));
         verifyIdle(tab);
-        QCOMPARE(tab.cancelButton()->text(), QStringLiteral("Cancel"));
+        QCOMPARE(tab.cancelButton()->text(), QStringLiteral("&Cancel"));
         QCOMPARE(tab.dumpButton()->toolTip(), QStringLiteral("Dump ROM from cartridge!"));
         QVERIFY(tab.cancelButton()->toolTip().isEmpty());
     }

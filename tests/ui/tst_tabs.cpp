@@ -10,6 +10,8 @@
 #include "ui/tababout.h"
 #include "ui/updatethread.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -19,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -220,6 +223,84 @@ class TabsTest : public QObject {
         QCOMPARE(TabAbout::staticMetaObject.methodCount(), QWidget::staticMetaObject.methodCount());
         QCOMPARE(TabDialog::staticMetaObject.methodCount(),
                  QDialog::staticMetaObject.methodCount());
+    }
+
+    // Tab walks the main tab as it is laid out, from the tab bar back to it;
+    // Info has the focus at start, so Enter identifies the cartridge.
+    void keyboardFollowsTheLayout() {
+        TabDialog window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MainTab* tab = window.mainTab();
+        Settings* s = tab->settingsPanel();
+        QCOMPARE(QApplication::focusWidget(), tab->infoButton());
+
+        QTabBar* bar = window.tabs()->findChild<QTabBar*>();
+        QVERIFY(bar);
+        bar->setFocus();
+        // Cancel is disabled while no job runs, so it is passed over.
+        const QList<QWidget*> expected = {s->mmcList(),       s->mirList(),
+                                          s->prgList(),       s->chrList(),
+                                          s->ramList(),       s->oldAdapterBox(),
+                                          s->readTwiceBox(),  tab->infoButton(),
+                                          tab->dumpButton(),  tab->readRamButton(),
+                                          tab->flashButton(), tab->writeRamButton(),
+                                          tab->console(),     bar};
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(now == expected[i],
+                     qPrintable(QStringLiteral("step %1: %2")
+                                    .arg(i)
+                                    .arg(now ? QString::fromLatin1(now->metaObject()->className()) +
+                                                   QString::number(expected.indexOf(now))
+                                             : "none")));
+        }
+
+        tab->infoButton()->setFocus();
+        const int before = logEntries(tab->console()).size();
+        QTest::keyClick(tab->infoButton(), Qt::Key_Return);
+        QVERIFY(logEntries(tab->console()).size() > before);
+    }
+
+    // The five operation buttons and Cancel each have an Alt key, none taken
+    // twice on the tab in any language.
+    void mnemonicsAreUniquePerLanguage_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << QString();
+        QTest::newRow("Japanese") << "di3_jpn.qm";
+        QTest::newRow("Chinese") << "di3_chs.qm";
+    }
+    void mnemonicsAreUniquePerLanguage() {
+        QFETCH(QString, file);
+        QTranslator translator;
+        if (!file.isEmpty()) {
+            QVERIFY(translator.load(QCoreApplication::applicationDirPath() + "/" + file));
+            QCoreApplication::installTranslator(&translator);
+        }
+        TabDialog window;
+        QCoreApplication::removeTranslator(&translator);
+        MainTab* tab = window.mainTab();
+        for (QPushButton* button : {tab->infoButton(), tab->dumpButton(), tab->readRamButton(),
+                                    tab->flashButton(), tab->writeRamButton(), tab->cancelButton()})
+            QVERIFY2(!QKeySequence::mnemonic(button->text()).isEmpty(), qPrintable(button->text()));
+        // Every other text on the tab and the tab labels may take a key too.
+        QStringList texts;
+        for (QAbstractButton* button : tab->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QLabel* label : tab->findChildren<QLabel*>())
+            texts << label->text();
+        for (int i = 0; i < window.tabs()->count(); ++i)
+            texts << window.tabs()->tabText(i);
+        QMap<QKeySequence, QString> taken;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty()) continue;
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(QStringLiteral("%1 and %2").arg(taken.value(key), text)));
+            taken.insert(key, text);
+        }
     }
 
     void closingWithoutAJobAsksNothing() {

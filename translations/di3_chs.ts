@@ -1099,6 +1099,24 @@ backups/ 中，程序永远不会删除这些备份。
         <source>&amp;Write RAM</source>
         <translation>写入 RAM(&amp;W)</translation>
     </message>
+    <message>
+        <source>%p% - %1 left</source>
+        <extracomment>%p% is the progress bar&apos;s percentage; %1 the time left, as 1:05.</extracomment>
+        <translation>%p% - 剩余 %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Stopped at %p%</source>
+        <extracomment>%p% is the progress bar&apos;s percentage where the job ended.</extracomment>
+        <translation>已在 %p% 处停止</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>在 %p% 处失败</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

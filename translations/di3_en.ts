@@ -1104,6 +1104,24 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>&amp;Write RAM</source>
         <translation>&amp;Write RAM</translation>
     </message>
+    <message>
+        <source>%p% - %1 left</source>
+        <extracomment>%p% is the progress bar&apos;s percentage; %1 the time left, as 1:05.</extracomment>
+        <translation>%p% - %1 left</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Stopped at %p%</source>
+        <extracomment>%p% is the progress bar&apos;s percentage where the job ended.</extracomment>
+        <translation>Stopped at %p%</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>Failed at %p%</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

@@ -1105,6 +1105,24 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>&amp;Write RAM</source>
         <translation>RAM 書き込み(&amp;W)</translation>
     </message>
+    <message>
+        <source>%p% - %1 left</source>
+        <extracomment>%p% is the progress bar&apos;s percentage; %1 the time left, as 1:05.</extracomment>
+        <translation>%p% - 残り %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Stopped at %p%</source>
+        <extracomment>%p% is the progress bar&apos;s percentage where the job ended.</extracomment>
+        <translation>%p% で停止しました</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>%p% で失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

@@ -178,6 +178,20 @@ void MainTab::push_info() {
     ConsoleLog sink(log);
     if (lookupStep(settings->record(), sink, *settings) != InfoOutcome::SearchNeeded) return;
     prepareSearch(*thread, settings->record(), QCoreApplication::applicationDirPath());
+    startJob();
+}
+
+void MainTab::startJob() {
+    // The bar gives up the last job's outcome for this one's progress.
+    progressTimer.stop();
+    eraseShown = false;
+    progress->resetFormat();
+    progress->setMinimum(0);
+    progress->setMaximum(1);
+    progress->setValue(0);
+    sinceProgress.invalidate();
+    timeLeft.reset();
+    jobClock.start();
     setEnabledButtons(false);
     running = true;
     thread->startJob();
@@ -199,9 +213,7 @@ void MainTab::runOperation(JobKind kind) {
                           QCoreApplication::applicationDirPath(), sink))
         return;
     thread->operate = operation.kind;
-    setEnabledButtons(false);
-    running = true;
-    thread->startJob();
+    startJob();
     log->appendLine(entryLine(operation, *thread));
 }
 
@@ -241,6 +253,15 @@ void MainTab::applyProgress() {
     progress->setMaximum(pendingMax);
     progress->setValue(pendingIle);
     sinceProgress.start();
+    if (!jobClock.isValid()) return;
+    timeLeft.sample(jobClock.elapsed(), pendingIle, pendingMax);
+    const qint64 seconds = timeLeft.seconds();
+    if (seconds < 0) {
+        progress->resetFormat();
+        return;
+    }
+    //: %p% is the progress bar's percentage; %1 the time left, as 1:05.
+    progress->setFormat(tr("%p% - %1 left").arg(durationText(seconds)));
 }
 
 void MainTab::setEraseWait(int seconds, int bound) {
@@ -259,6 +280,8 @@ void MainTab::endEraseWait() {
     if (!eraseShown) return;
     eraseShown = false;
     progress->resetFormat();
+    // The wait moved no data: a rate across it would promise far too long.
+    timeLeft.reset();
     applyProgress();
 }
 
@@ -280,14 +303,33 @@ void MainTab::print_error(int err) {
         if (!outcome.isEmpty()) log->appendLine(outcome);
         log->appendLine(kSeparator);
     }
-    // A report still waiting to be drawn belongs to the job that just ended.
-    progressTimer.stop();
-    eraseShown = false;
-    progress->resetFormat();
-    progress->setMinimum(0);
-    progress->setMaximum(1);
-    progress->setValue(0);
-    sinceProgress.invalidate();
+    showOutcome(err);
     setEnabledButtons(true);
     running = false;
+}
+
+void MainTab::showOutcome(int err) {
+    // A report still waiting to be drawn belongs to the job that just ended:
+    // it is where the job stopped.
+    progressTimer.stop();
+    eraseShown = false;
+    sinceProgress.invalidate();
+    jobClock.invalidate();
+    progress->setMinimum(0);
+    if (err == 1) {
+        progress->setMaximum(1);
+        progress->setValue(1);
+        progress->setFormat(tr("Done"));
+    } else if (err == 0) {
+        progress->setMaximum(qMax(pendingMax, 1));
+        progress->setValue(qBound(0, pendingIle, qMax(pendingMax, 1)));
+        //: %p% is the progress bar's percentage where the job ended.
+        progress->setFormat(thread->stoppedByUser ? tr("Stopped at %p%") : tr("Failed at %p%"));
+    } else {
+        progress->resetFormat();
+        progress->setMaximum(1);
+        progress->setValue(0);
+    }
+    pendingIle = 0;
+    pendingMax = 1;
 }

@@ -3,6 +3,7 @@
 
 #include "records/joblog.h"
 #include "records/jobrecord.h"
+#include "ui/timeleft.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -88,7 +89,9 @@ class MainTab : public QWidget {
     // The operation's steps from the table: checks, file, preparation, start.
     void runOperation(JobKind kind);
     void setKeyboardOrder();
+    void startJob();
     void applyProgress();
+    void showOutcome(int err);
 
     Settings* settings;
     Console* log;
@@ -113,4 +116,7 @@ class MainTab : public QWidget {
     int pendingMax = 1;
     bool eraseShown = false;
     bool running = false;
+    // From the start of the job, for the time it still needs.
+    QElapsedTimer jobClock;
+    TimeLeft timeLeft;
 };

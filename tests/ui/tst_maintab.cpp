@@ -5,6 +5,7 @@
 #include "jobs/famicomthread.h"
 #include "ui/maintab.h"
 #include "ui/settings.h"
+#include "ui/timeleft.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -123,22 +124,86 @@ class MainTabTest : public QObject {
         QVERIFY(tab.cancelButton()->toolTip().isEmpty());
     }
 
+    // After a job the bar tells how it ended, where it ended, until the
+    // next job starts.
     void printErrorShowsTheOutcomeAndReturnsToIdle_data() {
         QTest::addColumn<int>("err");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", kRule};
-        QTest::newRow("success") << 1 << QStringList{">Success!", kRule};
-        QTest::newRow("other value") << 2 << QStringList{kRule};
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", kRule}
+                                 << "Failed at 50%" << 5 << 10;
+        QTest::newRow("success") << 1 << QStringList{">Success!", kRule} << "Done" << 1 << 1;
+        QTest::newRow("other value") << 2 << QStringList{kRule} << "0%" << 0 << 1;
     }
     void printErrorShowsTheOutcomeAndReturnsToIdle() {
         QFETCH(int, err);
         QFETCH(QStringList, expected);
+        QFETCH(QString, bar);
+        QFETCH(int, value);
+        QFETCH(int, maximum);
         MainTab tab;
         tab.setEnabledButtons(false);
         tab.setProgress(5, 10);
         tab.print_error(err);
         QCOMPARE(logEntriesAfter(tab.console(), 2), expected);
-        verifyIdle(tab);
+        for (QPushButton* b : operationButtons(tab))
+            QVERIFY(b->isEnabled());
+        QVERIFY(!tab.cancelButton()->isEnabled());
+        QCOMPARE(tab.progressBar()->text(), bar);
+        QCOMPARE(tab.progressBar()->value(), value);
+        QCOMPARE(tab.progressBar()->maximum(), maximum);
+    }
+
+    void stoppedJobSaysSoOnTheBar() {
+        MainTab tab;
+        tab.setProgress(1, 4);
+        tab.worker()->stoppedByUser = true;
+        tab.print_error(0);
+        tab.worker()->stoppedByUser = false;
+        QCOMPARE(tab.progressBar()->text(), QStringLiteral("Stopped at 25%"));
+    }
+
+    // The time left from the reports' own times: none before the rate has
+    // settled or while nothing moves, then what the recent rate needs.
+    void timeLeftFollowsTheRecentRate_data() {
+        QTest::addColumn<QList<QList<qint64>>>("samples"); // ms, done, total
+        QTest::addColumn<qint64>("seconds");
+        using S = QList<QList<qint64>>;
+        QTest::newRow("one report") << S{{0, 10, 100}} << qint64(-1);
+        QTest::newRow("too early") << S{{0, 0, 100}, {1000, 10, 100}} << qint64(-1);
+        QTest::newRow("steady") << S{{0, 0, 100}, {1000, 10, 100}, {2000, 20, 100}} << qint64(8);
+        QTest::newRow("rounded up") << S{{0, 0, 90}, {3000, 20, 90}} << qint64(11);
+        QTest::newRow("nothing moves") << S{{0, 10, 100}, {2500, 10, 100}} << qint64(-1);
+        // Only the last three seconds count: the fast start is forgotten.
+        QTest::newRow("slowed down")
+            << S{{0, 0, 1000}, {1000, 500, 1000}, {5000, 540, 1000}, {8000, 570, 1000}}
+            << qint64(43);
+        // A new stage (another total) starts over.
+        QTest::newRow("new stage") << S{{0, 0, 100}, {3000, 50, 100}, {3100, 1, 200}} << qint64(-1);
+        QTest::newRow("hours") << S{{0, 0, 100000}, {2000, 1, 100000}} << qint64(199998);
+    }
+    void timeLeftFollowsTheRecentRate() {
+        QFETCH(QList<QList<qint64>>, samples);
+        QFETCH(qint64, seconds);
+        TimeLeft left;
+        for (const QList<qint64>& s : samples)
+            left.sample(s[0], s[1], s[2]);
+        QCOMPARE(left.seconds(), seconds);
+    }
+
+    void durationIsWrittenAsAClock_data() {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("seconds") << qint64(42) << "0:42";
+        QTest::newRow("minutes") << qint64(725) << "12:05";
+        QTest::newRow("hours") << qint64(3723) << "1:02:03";
+    }
+    void durationIsWrittenAsAClock() {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(durationText(seconds), text);
     }
 
     void setEnabledButtonsSetsCancelOpposite() {
@@ -158,11 +223,14 @@ class MainTabTest : public QObject {
             tab.setProgress(i, 1000);
         QTRY_COMPARE(tab.progressBar()->value(), 1000);
         QCOMPARE(tab.progressBar()->maximum(), 1000);
-        // A report still waiting must not refill the bar after the outcome.
-        tab.setProgress(1, 1);
-        tab.print_error(1);
+        // A report still waiting is where the job ended; it must not change
+        // the bar after the outcome.
+        tab.setProgress(1, 4);
+        tab.print_error(0);
         QTest::qWait(50);
-        QCOMPARE(tab.progressBar()->value(), 0);
+        QCOMPARE(tab.progressBar()->value(), 1);
+        QCOMPARE(tab.progressBar()->maximum(), 4);
+        QCOMPARE(tab.progressBar()->text(), QStringLiteral("Failed at 25%"));
     }
 
     void saveRamOperationsNeedARamSize_data() {

@@ -5,6 +5,7 @@
 #include "records/crc32.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <vector>
 
@@ -77,7 +78,7 @@ const Line kInitializeError = {QT_TRANSLATE_NOOP("MainTab", "Initialize device e
 // What the last search found, and what the user does about it.
 QString searchHint(DeviceTexts whose) {
     const SearchResult& search = lastSearch();
-    const QString root = QString::fromStdString(search.root);
+    const QString root = QDir::toNativeSeparators(QString::fromStdString(search.root));
     switch (search.miss) {
     case SearchMiss::None:
     case SearchMiss::NoReader:

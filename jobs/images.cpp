@@ -231,19 +231,19 @@ QString outputFileFailure(const QString& path) {
     if (target.isEmpty())
         return text(QT_TRANSLATE_NOOP("MainTab", "%1: the symbolic links lead nowhere; choose "
                                                  "another file."))
-            .arg(path);
+            .arg(QDir::toNativeSeparators(path));
     const PathState file = fileState(target);
     if (file.exists) {
         // Renaming over a device node or a FIFO would replace it with a file.
         if (!file.kind)
             return text(QT_TRANSLATE_NOOP("MainTab", "%1 is not a regular file (a folder, a "
                                                      "device or a FIFO): choose another file."))
-                .arg(path);
+                .arg(QDir::toNativeSeparators(path));
         if (!file.writable)
             return text(QT_TRANSLATE_NOOP("MainTab", "%1 may not be written by this user: "
                                                      "choose another file, or allow writing "
                                                      "it."))
-                .arg(path);
+                .arg(QDir::toNativeSeparators(path));
     }
     return outputFolderFailure(QFileInfo(target).absolutePath());
 }

@@ -7,6 +7,7 @@
 #include "jobs/settingslists.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -112,8 +113,9 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
 }
 
 QString entryLine(const JobOperation& operation, const FamicomThread& job) {
-    return text(operation.entry) + QStringLiteral("\n") + pathText(job.fileName) +
-           QStringLiteral("\n") + settingsLine(operation, job);
+    return text(operation.entry) + QStringLiteral("\n") +
+           QDir::toNativeSeparators(pathText(job.fileName)) + QStringLiteral("\n") +
+           settingsLine(operation, job);
 }
 
 QString outcomeLine(int err) {

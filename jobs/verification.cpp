@@ -106,12 +106,12 @@ QString writeSaveBackup(const QString& path, const uint8_t* data, int count) {
                         "FamicomThread",
                         "Cannot make the backup folder %1: free it or make it writable, then write "
                         "the save again. Nothing was written to the cartridge."))
-            .arg(folder);
+            .arg(QDir::toNativeSeparators(folder));
     if (writeLocalFile(path, data, static_cast<uint32_t>(count)) != static_cast<uint32_t>(count))
         return text(QT_TRANSLATE_NOOP(
                         "FamicomThread",
                         "Cannot write the save backup %1: free space in the folder, then write the "
                         "save again. Nothing was written to the cartridge."))
-            .arg(path);
+            .arg(QDir::toNativeSeparators(path));
     return QString();
 }

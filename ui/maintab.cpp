@@ -34,12 +34,11 @@ const char* const kReplaceQuestion = "%1 already exists.\nDo you want to replace
 constexpr int kProgressIntervalMs = 16;
 
 QString showFileDialog(QWidget* parent, const FileRequest& request) {
+    const QString folder = request.folder.isEmpty() ? kStartDirectory : request.folder;
     if (request.mode == FileRequest::Open)
-        return QFileDialog::getOpenFileName(parent, request.caption, kStartDirectory,
-                                            request.filter);
-    const QString start = request.proposedName.isEmpty()
-                              ? kStartDirectory
-                              : kStartDirectory + QLatin1Char('/') + request.proposedName;
+        return QFileDialog::getOpenFileName(parent, request.caption, folder, request.filter);
+    const QString start =
+        request.proposedName.isEmpty() ? folder : folder + QLatin1Char('/') + request.proposedName;
     const QString chosen =
         QFileDialog::getSaveFileName(parent, request.caption, start, request.filter);
     // A name without an extension gets the filter's. The dialog asked about
@@ -208,7 +207,11 @@ void MainTab::runOperation(JobKind kind) {
     const QString title = catalogueName(settings->record().prgCrc);
     if (mode == FileRequest::Save && !title.isEmpty())
         proposed = safeFileName(title, filterExtension(tr(operation.filter)));
-    const QString path = choosePath({mode, tr(operation.caption), tr(operation.filter), proposed});
+    // Images and saves each open where the last one of their kind was chosen.
+    const QString fileKind = filterExtension(QString::fromLatin1(operation.filter));
+    const QString path = choosePath(
+        {mode, tr(operation.caption), tr(operation.filter), proposed, lastFolders.value(fileKind)});
+    if (!path.isEmpty()) lastFolders.insert(fileKind, QFileInfo(path).absolutePath());
     if (!prepareOperation(operation, *thread, settings->record(), *settings, path,
                           QCoreApplication::applicationDirPath(), sink))
         return;

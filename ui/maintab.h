@@ -6,6 +6,7 @@
 #include "ui/timeleft.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +30,9 @@ struct FileRequest {
     // A save dialog's proposed file name (the catalogue's, when Info has
     // identified the cartridge); empty for none.
     QString proposedName;
+    // Where the dialog opens: the folder of the last file of this kind
+    // (image or save) chosen in this run, else the working folder.
+    QString folder;
 };
 
 // The first tab: settings, the operation buttons, the log, the progress bar
@@ -116,6 +120,9 @@ class MainTab : public QWidget {
     int pendingMax = 1;
     bool eraseShown = false;
     bool running = false;
+    // The folder of the last file chosen, by extension ("nes", "sav"): kept
+    // for this run only.
+    QHash<QString, QString> lastFolders;
     // From the start of the job, for the time it still needs.
     QElapsedTimer jobClock;
     TimeLeft timeLeft;

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -100,7 +101,7 @@ class MainTabTest : public QObject {
     // The window's entry when the device roots, an empty folder, hold no device.
     QStringList noDeviceEntries() const {
         return {"Can not open DE Zuvuzu.",
-                noDevice.path() +
+                QDir::toNativeSeparators(noDevice.path()) +
                     ", given by ZUVUZU_ROOTS, holds no N-DRIVER.DMP: that folder is not a "
                     "reader's drive; give the folder where the DE Zuvuzu is mounted."};
     }
@@ -341,9 +342,71 @@ class MainTabTest : public QObject {
         const QString script = QCoreApplication::applicationDirPath() + "/mapper/" +
                                QString::number(unscriptedMapper()) + ".nut";
         const QStringList expected =
-            reported ? QStringList{"Not exists script file :", script, kRule} : QStringList{};
+            reported
+                ? QStringList{"Not exists script file :", QDir::toNativeSeparators(script), kRule}
+                : QStringList{};
         QCOMPARE(h.newEntries(), expected);
         verifyIdle(h.tab);
+    }
+
+    // Within one run each dialog opens where the last file of its kind was
+    // chosen: images (Dump, FLASH) and saves (Read RAM, Write RAM) apart; a
+    // cancelled dialog changes nothing, and a new tab starts afresh.
+    void dialogsOpenInTheLastFolderOfTheirKind() {
+        QVERIFY(QDir(files.path()).mkpath("roms") && QDir(files.path()).mkpath("saves"));
+        const QString roms = files.filePath("roms");
+        const QString saves = files.filePath("saves");
+        struct Step {
+            int op;
+            QString answer;
+            QString folder; // expected
+        };
+        const Step steps[] = {
+            {Dump, roms + "/a.nes", QString()},
+            {ReadRam, QString(), QString()},
+            {ReadRam, saves + "/a.sav", QString()},
+            {WriteRam, saves + "/b.sav", saves},
+            {Flash, roms + "/missing.nes", roms},
+            {Dump, QString(), roms},
+            {ReadRam, QString(), saves},
+        };
+        MainTab tab;
+        tab.settingsPanel()->selectMmcType(kScripted);
+        tab.settingsPanel()->selectRamSize(8192);
+        QList<FileRequest> asked;
+        QString answer;
+        tab.choosePath = [&](const FileRequest& r) {
+            asked << r;
+            return answer;
+        };
+        for (const Step& step : steps) {
+            answer = step.answer;
+            press(tab, step.op);
+            QCOMPARE(asked.last().folder, step.folder);
+        }
+        MainTab fresh;
+        fresh.choosePath = tab.choosePath;
+        press(fresh, Dump);
+        QCOMPARE(asked.last().folder, QString());
+    }
+
+    // A path in the log is written as the system writes it (backslashes on
+    // Windows), as Qt's own replace question does.
+    void pathsInTheLogUseNativeSeparators() {
+        const QString missing = files.filePath("nowhere/x.nes");
+        Harness h(missing);
+        h.tab.settingsPanel()->selectMmcType(kScripted);
+        press(h.tab, Flash);
+        const QString flashed = h.newEntries().join('\n');
+        QVERIFY2(flashed.contains(QDir::toNativeSeparators(missing) + " cannot be read"),
+                 qPrintable(flashed));
+
+        // A folder chosen as the dump's file.
+        Harness d(files.path());
+        press(d.tab, Dump);
+        const QString dumped = d.newEntries().join('\n');
+        QVERIFY2(dumped.contains(QDir::toNativeSeparators(files.path()) + " is not a regular"),
+                 qPrintable(dumped));
     }
 
     void noDeviceStopsThePreparation() {

@@ -6,12 +6,12 @@
 #include "jobs/identify.h"
 #include "jobs/images.h"
 #include "jobs/manifest.h"
+#include "jobs/naming.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cstring>
@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kHexDigits = 8;
-constexpr int kTitleChars = 48; // keeps the name far below a file system's 255 bytes
 
 QString text(const char* source) {
     return QCoreApplication::translate("FamicomThread", source);
@@ -81,21 +80,25 @@ DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint
 
 QString saveBackupPath(uint32_t key) {
     CartridgeInfo info{};
-    QString name;
+    QString title;
     if (key != kUnknownLastBankCrc && lookupIn(builtInCatalogue(), key, &info) != 0 && info.name)
-        name = QString::fromUtf16(info.name);
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
-    name = name.replace(unsafe, QStringLiteral("_")).left(kTitleChars);
-    if (name.isEmpty() || name == QLatin1String("_"))
-        name = QString::number(key, 16).rightJustified(kHexDigits, QLatin1Char('0'));
+        title = QString::fromUtf16(info.name);
+    // An unknown cartridge is named by its key, as Info's debug line shows it.
+    if (title.isEmpty())
+        title = QString::number(key, 16).rightJustified(kHexDigits, QLatin1Char('0'));
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups/";
-    QString path = folder + name + QLatin1Char('-') + stamp + QStringLiteral(".sav");
+    // The dump's file names and the backup's come from one sanitiser: the
+    // title as the catalogue writes it, safe on both systems.
+    auto named = [&](const QString& suffix) {
+        return folder + QString::fromStdString(safeFileName(title.toUtf8().toStdString(), "sav",
+                                                            suffix.toUtf8().toStdString()));
+    };
+    QString path = named(QLatin1Char(' ') + stamp);
     // Two backups within a second must not replace each other.
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder + name + QLatin1Char('-') + stamp + QLatin1Char('-') + QString::number(n) +
-               QStringLiteral(".sav");
+        path = named(QLatin1Char(' ') + stamp + QLatin1Char('-') + QString::number(n));
     return path;
 }
 

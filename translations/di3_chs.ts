@@ -1409,14 +1409,14 @@ Free software: GPL-3.0-or-later, without any warranty.
 Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
-Every licence in full: /usr/share/doc/norvo/copyright</source>
+Every licence in full: %1</source>
         <translation>
 自由软件：GPL-3.0-or-later，不提供任何担保。
 Squirrel：MIT 许可证。Qt：LGPL-3.0，动态链接。
 目录：No-Intro 名称采用 CC BY-SA 4.0，以相同方式共享；
 MAME 为 CC0-1.0，Nestopia 为 GPL-2.0-or-later，
 famicom-soft-list 为 MIT。
-全部许可证全文：/usr/share/doc/norvo/copyright</translation>
+全部许可证全文：%1</translation>
     </message>
     <message>
         <source>
@@ -1425,7 +1425,7 @@ Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
 ships with the program, so it can be rebuilt against another Qt.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
-Every licence in full: NOTICE.txt beside the program</source>
+Every licence in full: %1</source>
         <translation>
 自由软件：GPL-3.0-or-later，不提供任何担保。
 Squirrel：MIT 许可证。Qt：LGPL-3.0，静态链接；随程序附带源代码，
@@ -1433,7 +1433,7 @@ Squirrel：MIT 许可证。Qt：LGPL-3.0，静态链接；随程序附带源代�
 目录：No-Intro 名称采用 CC BY-SA 4.0，以相同方式共享；
 MAME 为 CC0-1.0，Nestopia 为 GPL-2.0-or-later，
 famicom-soft-list 为 MIT。
-全部许可证全文：程序所在文件夹中的 NOTICE.txt</translation>
+全部许可证全文：%1</translation>
     </message>
     <message>
         <source>Web site: </source>

@@ -1415,13 +1415,13 @@ Free software: GPL-3.0-or-later, without any warranty.
 Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
-Every licence in full: /usr/share/doc/norvo/copyright</source>
+Every licence in full: %1</source>
         <translation>
 Free software: GPL-3.0-or-later, without any warranty.
 Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
-Every licence in full: /usr/share/doc/norvo/copyright</translation>
+Every licence in full: %1</translation>
     </message>
     <message>
         <source>
@@ -1430,14 +1430,14 @@ Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
 ships with the program, so it can be rebuilt against another Qt.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
-Every licence in full: NOTICE.txt beside the program</source>
+Every licence in full: %1</source>
         <translation>
 Free software: GPL-3.0-or-later, without any warranty.
 Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
 ships with the program, so it can be rebuilt against another Qt.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
-Every licence in full: NOTICE.txt beside the program</translation>
+Every licence in full: %1</translation>
     </message>
     <message>
         <source>Web site: </source>

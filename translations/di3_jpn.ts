@@ -1415,14 +1415,14 @@ Free software: GPL-3.0-or-later, without any warranty.
 Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
-Every licence in full: /usr/share/doc/norvo/copyright</source>
+Every licence in full: %1</source>
         <translation>
 フリーソフトウェア: GPL-3.0-or-later、無保証です。
 Squirrel: MIT ライセンス。Qt: LGPL-3.0（動的リンク）。
 カタログ: No-Intro の名称は CC BY-SA 4.0（同一条件で共有）、
 MAME は CC0-1.0、Nestopia は GPL-2.0-or-later、
 famicom-soft-list は MIT。
-すべてのライセンスの全文: /usr/share/doc/norvo/copyright</translation>
+すべてのライセンスの全文: %1</translation>
     </message>
     <message>
         <source>
@@ -1431,7 +1431,7 @@ Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
 ships with the program, so it can be rebuilt against another Qt.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
-Every licence in full: NOTICE.txt beside the program</source>
+Every licence in full: %1</source>
         <translation>
 フリーソフトウェア: GPL-3.0-or-later、無保証です。
 Squirrel: MIT ライセンス。Qt: LGPL-3.0（静的リンク）。ソースを同梱
@@ -1439,7 +1439,7 @@ Squirrel: MIT ライセンス。Qt: LGPL-3.0（静的リンク）。ソースを
 カタログ: No-Intro の名称は CC BY-SA 4.0（同一条件で共有）、
 MAME は CC0-1.0、Nestopia は GPL-2.0-or-later、
 famicom-soft-list は MIT。
-すべてのライセンスの全文: プログラムと同じフォルダーの NOTICE.txt</translation>
+すべてのライセンスの全文: %1</translation>
     </message>
     <message>
         <source>Web site: </source>

@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -117,16 +119,18 @@ class TabsTest : public QObject {
         // beside the program there.
 #ifdef _WIN32
         const char* const qtLinkage = "Qt: LGPL-3.0, linked in";
-        const char* const inFull = "NOTICE.txt beside the program";
 #else
         const char* const qtLinkage = "Qt: LGPL-3.0, linked dynamically";
-        const char* const inFull = "/usr/share/doc/norvo/copyright";
 #endif
         for (const char* notice :
              {"GPL-3.0-or-later, without any warranty", "Squirrel: MIT licence", qtLinkage,
               "No-Intro names under CC BY-SA 4.0, shared alike", "MAME CC0-1.0",
-              "Nestopia GPL-2.0-or-later", "famicom-soft-list MIT", inFull})
+              "Nestopia GPL-2.0-or-later", "famicom-soft-list MIT"})
             QVERIFY2(inLayoutOrder[2].contains(QLatin1String(notice)), notice);
+        // The file this copy has: here the build tree's, beside the test.
+        const QString inFull = licenceFile(QCoreApplication::applicationDirPath());
+        QVERIFY2(QFileInfo(inFull).isFile(), qPrintable(inFull));
+        QVERIFY(inLayoutOrder[2].endsWith("Every licence in full: " + inFull));
         QVERIFY(inLayoutOrder[3].startsWith("Web site: <a href=\"https://"));
         QVERIFY(inLayoutOrder[4].startsWith("Email: <a href=\"mailto:"));
         QVERIFY(inLayoutOrder[5].startsWith("This program and device, called set, enables to:\n"));
@@ -134,6 +138,34 @@ class TabsTest : public QObject {
         for (int i : {3, 4})
             QVERIFY(
                 qobject_cast<QLabel*>(group->layout()->itemAt(i)->widget())->openExternalLinks());
+    }
+
+    // The licence file named is the one this copy has, by where it runs.
+    void licenceFileIsTheOneThisCopyHas_data() {
+        QTest::addColumn<QStringList>("files"); // made under the root
+        QTest::addColumn<QString>("expected");  // relative to the root
+        const QString installed = "share/doc/norvo/copyright";
+        QTest::newRow("installed package") << QStringList{installed} << installed;
+        QTest::newRow("build tree") << QStringList{"lib/norvo/copyright"} << "lib/norvo/copyright";
+        QTest::newRow("Windows installer")
+            << QStringList{"lib/norvo/NOTICE.txt", "lib/norvo/copyright"} << "lib/norvo/NOTICE.txt";
+#ifdef _WIN32
+        QTest::newRow("none: the packaged place") << QStringList{} << "lib/norvo/NOTICE.txt";
+#else
+        QTest::newRow("none: the packaged place") << QStringList{} << installed;
+#endif
+    }
+    void licenceFileIsTheOneThisCopyHas() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("lib/norvo"));
+        for (const QString& name : files) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(name).path()));
+            QVERIFY(QFile(root.filePath(name)).open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(licenceFile(root.filePath("lib/norvo")),
+                 QDir::toNativeSeparators(root.filePath(expected)));
     }
 
     void mainWindowHasItsTabsInOrderAndTheBuildDate() {

@@ -33,4 +33,6 @@ class Console : public QTextEdit {
     // Entries per slice, adjusted to the time a slice takes on this machine.
     int sliceEntries = 200;
     QTimer flushTimer;
+    // The view shows the end of the log (the user has not scrolled up).
+    bool showsEnd = true;
 };

@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,8 @@ namespace {
 // Long enough for a transfer to notice the abort between two device
 // transactions, short enough that a hung device does not hold the window.
 constexpr unsigned long kStopWaitMs = 3000;
+// Room for the window's title bar, which the free area of a screen includes.
+constexpr int kTitleBarAllowance = 32;
 
 bool askBeforeClosing(QWidget* parent) {
     const auto answer = QMessageBox::question(
@@ -49,6 +52,11 @@ TabDialog::TabDialog(QWidget* parent) : QDialog(parent) {
     if (auto* bar = tabWidget->findChild<QTabBar*>())
         setTabOrder(bar, fcTab->firstInKeyboardOrder());
     fcTab->infoButton()->setFocus();
+    // The first size is what the tabs ask for, within the screen's free area
+    // less a title bar. Qt's own choice stops at two thirds of the screen,
+    // which at a large scale leaves the log a few lines.
+    const QSize free = screen()->availableGeometry().size() - QSize(0, kTitleBarAllowance);
+    resize(sizeHint().boundedTo(free).expandedTo(minimumSizeHint()));
     confirmClose = askBeforeClosing;
 }
 

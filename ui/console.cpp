@@ -61,6 +61,12 @@ Console::Console(QWidget* parent) : QTextEdit(parent) {
     QObject::connect(&flushTimer, &QTimer::timeout, this, [this] { flushSlice(); });
 }
 
+QSize Console::sizeHint() const {
+    const int lines = fontMetrics().lineSpacing() * kLinesShown;
+    const int margins = 2 * (frameWidth() + int(document()->documentMargin()));
+    return {QTextEdit::sizeHint().width(), lines + margins};
+}
+
 void Console::appendLine(const QString& text) {
     pending.append(text);
     if (!flushTimer.isActive()) flushTimer.start(kFlushDelayMs);

@@ -39,7 +39,9 @@ void selectByValue(QComboBox* box, const ValueList& list, int32_t value, int32_t
 Settings::Settings(QWidget* parent) : QGroupBox(tr("Settings"), parent) {
     auto* labels = new QVBoxLayout;
     auto* lists = new QVBoxLayout;
-    auto* checkColumn = new QVBoxLayout;
+    // The two check boxes side by side: one row less keeps the window within
+    // a full-HD screen at twice the scale.
+    auto* checkColumn = new QHBoxLayout;
     auto* outer = new QVBoxLayout;
     auto* row = new QHBoxLayout;
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -93,5 +94,11 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     for (QLabel* label :
          {creditsLabel, nameLabel, makerLabel, webLabel, mailLabel, descriptionLabel})
         groupLayout->addWidget(label);
-    tabLayout->addWidget(group);
+    // The texts are long, longer still in translation: they scroll rather
+    // than hold the whole window taller than a small or scaled screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(group);
+    tabLayout->addWidget(scroll);
 }

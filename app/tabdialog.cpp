@@ -31,6 +31,19 @@ bool askBeforeClosing(QWidget* parent) {
 
 } // namespace
 
+QFont interfaceFont(const QFont& platformFont) {
+#ifdef _WIN32
+    QFont font(platformFont);
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
+                      QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+#else
+    return platformFont;
+#endif
+}
+
 QString buildDate() {
     return QStringLiteral(__DATE__);
 }

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -333,6 +334,22 @@ class TabsTest : public QObject {
                      qPrintable(QStringLiteral("%1 and %2").arg(taken.value(key), text)));
             taken.insert(key, text);
         }
+    }
+
+    // Windows gets a sans-serif interface font by name, at the system's
+    // size; elsewhere the desktop's font stays.
+    void interfaceFontIsSansSerif() {
+        const QFont platform(QStringLiteral("Some Serif Face"), 11);
+        const QFont chosen = interfaceFont(platform);
+        QCOMPARE(chosen.pointSize(), 11);
+#ifdef _WIN32
+        QCOMPARE(chosen.families().value(0), QStringLiteral("Segoe UI"));
+        // One of the named faces is there, so the serif fallback is not taken.
+        QVERIFY2(chosen.families().contains(QFontInfo(chosen).family()),
+                 qPrintable(QFontInfo(chosen).family()));
+#else
+        QCOMPARE(chosen, platform);
+#endif
     }
 
     void closingWithoutAJobAsksNothing() {

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -100,5 +101,9 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(group);
+    // Only downwards: the page is as wide as its widest line.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(group->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
     tabLayout->addWidget(scroll);
 }

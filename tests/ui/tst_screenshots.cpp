@@ -90,7 +90,9 @@ class ScreenshotTest : public QObject {
         window.tabs()->setCurrentIndex(index);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        logEntries(window.mainTab()->console());
+        // Every log as it will look: the Update tab's has its line too.
+        for (Console* log : window.findChildren<Console*>())
+            log->flush();
         QWidget* page = window.tabs()->widget(index);
         // The window follows the layouts: nothing is squeezed below its hint.
         QVERIFY(page->width() >= page->minimumSizeHint().width());

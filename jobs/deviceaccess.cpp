@@ -2,6 +2,7 @@
 #include "jobs/deviceaccess.h"
 
 #include "device/device.h"
+#include "jobs/sharedtext.h"
 #include "records/crc32.h"
 
 #include <QCoreApplication>
@@ -18,51 +19,39 @@ constexpr uint32_t kLastBankSize = 8192;
 
 QString folderOrigin = QStringLiteral("ZUVUZU_ROOTS");
 
-// The lines the preparation and Info show are the main tab's texts; the same
-// lines from the worker are the worker's own, so each is marked in both.
-struct Line {
-    const char* mainTab;
-    const char* worker;
-};
-
-QString text(DeviceTexts whose, const Line& line) {
-    return whose == DeviceTexts::Worker ? QCoreApplication::translate("FamicomThread", line.worker)
-                                        : QCoreApplication::translate("MainTab", line.mainTab);
-}
-
-const Line kFolderMissing = {
+const SharedLine kFolderMissing = {
     QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, does not exist: check the path."),
     QT_TRANSLATE_NOOP("FamicomThread", "%1, given by %2, does not exist: check the path.")};
-const Line kNotAFolder = {
+const SharedLine kNotAFolder = {
     QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, is a file, not a folder: give the folder "
                                  "where the reader's drive is mounted."),
     QT_TRANSLATE_NOOP("FamicomThread", "%1, given by %2, is a file, not a folder: give the "
                                        "folder where the reader's drive is mounted.")};
-const Line kNotAReader = {
+const SharedLine kNotAReader = {
     QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, holds no N-DRIVER.DMP: that folder is not a "
                                  "reader's drive; give the folder where the DE Zuvuzu is "
                                  "mounted."),
     QT_TRANSLATE_NOOP("FamicomThread", "%1, given by %2, holds no N-DRIVER.DMP: that folder is "
                                        "not a reader's drive; give the folder where the DE "
                                        "Zuvuzu is mounted.")};
-const Line kNoReader = {
+const SharedLine kNoReader = {
     QT_TRANSLATE_NOOP("MainTab", "No removable drive is a DE Zuvuzu: plug in the reader, wait "
                                  "until its drive appears, then try again."),
     QT_TRANSLATE_NOOP("FamicomThread", "No removable drive is a DE Zuvuzu: plug in the reader, "
                                        "wait until its drive appears, then try again.")};
-const Line kCannotOpen = {QT_TRANSLATE_NOOP("MainTab", "Can not open DE Zuvuzu."),
-                          QT_TRANSLATE_NOOP("FamicomThread", "Can not open DE Zuvuzu.")};
-const Line kBusy = {
+const SharedLine kCannotOpen = {QT_TRANSLATE_NOOP("MainTab", "Can not open DE Zuvuzu."),
+                                QT_TRANSLATE_NOOP("FamicomThread", "Can not open DE Zuvuzu.")};
+const SharedLine kBusy = {
     QT_TRANSLATE_NOOP("MainTab", "The reader is busy: another program is using it. Try again "
                                  "when it has finished."),
     QT_TRANSLATE_NOOP("FamicomThread", "The reader is busy: another program is using it. Try "
                                        "again when it has finished.")};
-const Line kBusyBy = {
+const SharedLine kBusyBy = {
     QT_TRANSLATE_NOOP("MainTab", "The reader is busy: %1 is using it. Try again when it has "
                                  "finished."),
     QT_TRANSLATE_NOOP("FamicomThread", "The reader is busy: %1 is using it. Try again when it "
                                        "has finished.")};
-const Line kCannotLock = {
+const SharedLine kCannotLock = {
     QT_TRANSLATE_NOOP("MainTab", "Can not lock the reader for this program: the user's runtime "
                                  "folder (XDG_RUNTIME_DIR, else /tmp) must be writable."),
     QT_TRANSLATE_NOOP("FamicomThread", "Can not lock the reader for this program: the user's "
@@ -72,11 +61,12 @@ const char* const kDeviceLost =
     QT_TRANSLATE_NOOP("FamicomThread", "Device lost: the reader this job was prepared for is "
                                        "gone or was replaced. Press Info to search for it again.");
 const char* const kReadError = QT_TRANSLATE_NOOP("MainTab", "Read cartridge error.");
-const Line kInitializeError = {QT_TRANSLATE_NOOP("MainTab", "Initialize device error."),
-                               QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")};
+const SharedLine kInitializeError = {
+    QT_TRANSLATE_NOOP("MainTab", "Initialize device error."),
+    QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")};
 
 // What the last search found, and what the user does about it.
-QString searchHint(DeviceTexts whose) {
+QString searchHint(TextsOf whose) {
     const SearchResult& search = lastSearch();
     const QString root = QDir::toNativeSeparators(QString::fromStdString(search.root));
     switch (search.miss) {
@@ -84,25 +74,25 @@ QString searchHint(DeviceTexts whose) {
     case SearchMiss::NoReader:
         break;
     case SearchMiss::FolderMissing:
-        return text(whose, kFolderMissing).arg(root, folderOrigin);
+        return sharedText(whose, kFolderMissing).arg(root, folderOrigin);
     case SearchMiss::NotAFolder:
-        return text(whose, kNotAFolder).arg(root, folderOrigin);
+        return sharedText(whose, kNotAFolder).arg(root, folderOrigin);
     case SearchMiss::NotAReader:
-        return text(whose, kNotAReader).arg(root, folderOrigin);
+        return sharedText(whose, kNotAReader).arg(root, folderOrigin);
     }
-    return text(whose, kNoReader);
+    return sharedText(whose, kNoReader);
 }
 
 // The search found no reader: what it found instead, and what to do.
-QString cannotOpen(DeviceTexts whose) {
-    return text(whose, kCannotOpen) + QStringLiteral("\n") + searchHint(whose);
+QString cannotOpen(TextsOf whose) {
+    return sharedText(whose, kCannotOpen) + QStringLiteral("\n") + searchHint(whose);
 }
 
-QString openFailure(bool oldAdapter, DeviceTexts whose) {
+QString openFailure(bool oldAdapter, TextsOf whose) {
     if (!findDevice()) return cannotOpen(whose);
     const QString busy = readerLockFailure(whose);
     if (!busy.isEmpty()) return busy;
-    if (openDevice(oldAdapter ? 1 : 0) == 0) return text(whose, kInitializeError);
+    if (openDevice(oldAdapter ? 1 : 0) == 0) return sharedText(whose, kInitializeError);
     return QString();
 }
 
@@ -112,26 +102,26 @@ void setDeviceFolderOrigin(const QString& origin) {
     folderOrigin = origin;
 }
 
-QString readerLockFailure(DeviceTexts whose) {
+QString readerLockFailure(TextsOf whose) {
     std::string holder;
     switch (lockReader(holder)) {
     case ReaderLock::Acquired:
         return QString();
     case ReaderLock::Busy:
-        if (holder.empty()) return text(whose, kBusy);
-        return text(whose, kBusyBy).arg(QString::fromStdString(holder));
+        if (holder.empty()) return sharedText(whose, kBusy);
+        return sharedText(whose, kBusyBy).arg(QString::fromStdString(holder));
     case ReaderLock::Failed:
         break;
     }
-    return text(whose, kCannotLock);
+    return sharedText(whose, kCannotLock);
 }
 
 QString openDeviceFailure(bool oldAdapter) {
-    return openFailure(oldAdapter, DeviceTexts::MainTab);
+    return openFailure(oldAdapter, TextsOf::MainTab);
 }
 
 QString reopenPreparedDeviceFailure(bool oldAdapter) {
-    constexpr DeviceTexts whose = DeviceTexts::Worker;
+    constexpr TextsOf whose = TextsOf::Worker;
     // Nothing was ever searched for: no reader to keep to.
     if (deviceLetter().empty()) return openFailure(oldAdapter, whose);
     if (!deviceFound()) return cannotOpen(whose);
@@ -140,7 +130,7 @@ QString reopenPreparedDeviceFailure(bool oldAdapter) {
     if (!deviceStillThere()) return QCoreApplication::translate("FamicomThread", kDeviceLost);
     const QString busy = readerLockFailure(whose);
     if (!busy.isEmpty()) return busy;
-    if (openDevice(oldAdapter ? 1 : 0) == 0) return text(whose, kInitializeError);
+    if (openDevice(oldAdapter ? 1 : 0) == 0) return sharedText(whose, kInitializeError);
     return QString();
 }
 

@@ -259,7 +259,7 @@ void FamicomThread::run() {
         if (fileLength < kInesHeaderSize ||
             readLocalFile(pathText(fileName), header, kInesHeaderSize, 0) < kInesHeaderSize)
             return fail(QT_TR_NOOP("Load file failed."));
-        const QString refused = imageHeaderFailure(header, fileLength);
+        const QString refused = imageHeaderFailure(header, fileLength, TextsOf::Worker);
         if (!refused.isEmpty()) return failWith(refused);
         if (inesImageLength(header) > INT32_MAX) return fail(QT_TR_NOOP("Load file failed."));
         length = static_cast<int>(inesImageLength(header));

@@ -560,7 +560,7 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation type="vanished">ROM 文件长度错误。</translation>
+        <translation>ROM 文件长度错误。</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -709,6 +709,38 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
         <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>不支持此 ROM 文件格式。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>文件比 iNES 文件头（16 字节）还短：请选择一个 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>该文件不是 iNES 映像文件（开头不是 &quot;NES&quot; 和 1A）：请选择一个 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>映像文件头中没有 PRG：没有可烧录的内容。</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>映像文件带有 512 字节的 trainer，任何卡带都无法容纳：请将其删除（文件头之后的 512 字节，以及字节 6 的位 2）后重新烧录。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>映像文件的 PRG 或 CHR 超过 255 个存储体（NES 2.0 字节 9）：这里没有电路板能容纳它。</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>映像文件指定的是 mapper %1（NES 2.0）：只能烧录 mapper 0 到 255。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>文件有 %1 字节，而其文件头声明为 %2：映像文件不完整。</translation>
     </message>
 </context>
 <context>

@@ -565,7 +565,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation type="vanished">ROM file length error.</translation>
+        <translation>ROM file length error.</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -714,6 +714,38 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
         <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>ROM File format not suppor.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>The file is shorter than an iNES header (16 bytes): choose a .nes image.</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>The image&apos;s header gives no PRG: there is nothing to flash.</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>The file holds %1 bytes, its header announces %2: the image is cut short.</translation>
     </message>
 </context>
 <context>

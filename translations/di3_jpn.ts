@@ -566,7 +566,7 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation type="vanished">ROM ファイルの長さが正しくありません。</translation>
+        <translation>ROM ファイルの長さが正しくありません。</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -715,6 +715,38 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
         <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>この ROM ファイル形式には対応していません。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>ファイルが iNES ヘッダー (16 バイト) より短いです。.nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>このファイルは iNES イメージではありません (&quot;NES&quot; と 1A で始まっていません)。.nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>イメージのヘッダーに PRG がありません。書き込むものがありません。</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>イメージに 512 バイトのトレーナーがありますが、これを収めるカートリッジはありません。トレーナー (ヘッダーの後の 512 バイトと、バイト 6 のビット 2) を取り除いてから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>イメージの PRG または CHR が 255 バンクを超えています (NES 2.0 のバイト 9)。これを収められる基板はありません。</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>イメージはマッパー %1 (NES 2.0) を指定しています。書き込めるのはマッパー 0 から 255 だけです。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>ファイルは %1 バイトですが、ヘッダーには %2 とあります。イメージが途中で切れています。</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,7 @@ IN_CONTEXT = (
     ("FamicomThread", "Initialize device error."),
     ("FamicomThread", "Device lost: the reader this job was prepared for is gone or was "
                       "replaced. Press Info to search for it again."),
+    ("FamicomThread", "ROM file length error."),
     ("MainTab", "Can not open DE Zuvuzu."),
     ("MainTab", "Initialize device error."),
     ("FirmwareUpdateTab", ">Success!"),

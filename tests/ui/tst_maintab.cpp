@@ -465,8 +465,9 @@ class MainTabTest : public QObject {
         Harness h(path);
         press(h.tab, Flash);
         QCOMPARE(h.tab.settingsPanel()->getMmcType(), unscriptedMapper());
-        QCOMPARE(h.newEntries().value(1), QCoreApplication::applicationDirPath() + "/mapper/" +
-                                              QString::number(unscriptedMapper()) + ".nut");
+        QCOMPARE(h.newEntries().value(1),
+                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/mapper/" +
+                                          QString::number(unscriptedMapper()) + ".nut"));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -344,9 +345,12 @@ class TabsTest : public QObject {
         QCOMPARE(chosen.pointSize(), 11);
 #ifdef _WIN32
         QCOMPARE(chosen.families().value(0), QStringLiteral("Segoe UI"));
-        // One of the named faces is there, so the serif fallback is not taken.
-        QVERIFY2(chosen.families().contains(QFontInfo(chosen).family()),
-                 qPrintable(QFontInfo(chosen).family()));
+        // One of the named faces is there, so the serif fallback is not taken
+        // (a platform without a font database, as offscreen under wine,
+        // resolves none).
+        if (!QFontDatabase().families().isEmpty())
+            QVERIFY2(chosen.families().contains(QFontInfo(chosen).family()),
+                     qPrintable(QFontInfo(chosen).family()));
 #else
         QCOMPARE(chosen, platform);
 #endif

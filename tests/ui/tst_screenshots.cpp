@@ -67,6 +67,23 @@ class ScreenshotTest : public QObject {
         QApplication::setFont(before);
     }
 
+    // The bar after a job that failed half way, for a person to look at.
+    void barAfterAJobIsSaved() {
+        TabDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainTab* tab = window.mainTab();
+        tab->setProgress(5, 10);
+        tab->print_error(0);
+        tab->console()->flush();
+        QDir dir(QStringLiteral(NORVO_ARTIFACT_DIR));
+        QVERIFY(dir.mkpath(QStringLiteral(".")));
+        const QString scale = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")
+                                  ? QStringLiteral("1")
+                                  : qEnvironmentVariable("QT_SCALE_FACTOR");
+        QVERIFY(window.grab().save(dir.filePath(QStringLiteral("fc-failed-x%1.png").arg(scale))));
+    }
+
     void everyTabFitsItsContentAndIsSaved_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("translation");

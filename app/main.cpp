@@ -8,6 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("fusion"));
+    QApplication::setFont(interfaceFont(QApplication::font()));
 
     // The program's texts and Qt's own (file dialogs, standard buttons) in
     // the same language.

@@ -6,6 +6,9 @@
 #include "ui/tababout.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +17,8 @@ namespace {
 // Long enough for a transfer to notice the abort between two device
 // transactions, short enough that a hung device does not hold the window.
 constexpr unsigned long kStopWaitMs = 3000;
+// Room for the window's title bar, which the free area of a screen includes.
+constexpr int kTitleBarAllowance = 32;
 
 bool askBeforeClosing(QWidget* parent) {
     const auto answer = QMessageBox::question(
@@ -25,6 +30,19 @@ bool askBeforeClosing(QWidget* parent) {
 }
 
 } // namespace
+
+QFont interfaceFont(const QFont& platformFont) {
+#ifdef _WIN32
+    QFont font(platformFont);
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
+                      QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+#else
+    return platformFont;
+#endif
+}
 
 QString buildDate() {
     return QStringLiteral(__DATE__);
@@ -40,6 +58,18 @@ TabDialog::TabDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout;
     layout->addWidget(tabWidget);
     setLayout(layout);
+    // From the tab bar into the tab's own order; Info first, so that Enter
+    // identifies the cartridge right away.
+    // The bar itself, not the tab widget: Qt puts what follows a compound
+    // widget after its last child, the last tab's.
+    if (auto* bar = tabWidget->findChild<QTabBar*>())
+        setTabOrder(bar, fcTab->firstInKeyboardOrder());
+    fcTab->infoButton()->setFocus();
+    // The first size is what the tabs ask for, within the screen's free area
+    // less a title bar. Qt's own choice stops at two thirds of the screen,
+    // which at a large scale leaves the log a few lines.
+    const QSize free = screen()->availableGeometry().size() - QSize(0, kTitleBarAllowance);
+    resize(sizeHint().boundedTo(free).expandedTo(minimumSizeHint()));
     confirmClose = askBeforeClosing;
 }
 

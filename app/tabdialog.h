@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 #include <functional>
 
@@ -31,6 +32,11 @@ class TabDialog : public QDialog {
     MainTab* fcTab;
     bool closing = false; // waiting for a write to finish before closing
 };
+
+// The interface font: the platform's, except on Windows, where it is named
+// (Segoe UI, then Tahoma and others, all sans-serif) at the platform's size.
+// There the system's message font can resolve to a serif face (under wine).
+QFont interfaceFont(const QFont& platformFont);
 
 // The build date in the form "Jan  3 2020".
 QString buildDate();

@@ -2,9 +2,11 @@
 #include "jobs/deviceaccess.h"
 
 #include "device/device.h"
+#include "jobs/sharedtext.h"
 #include "records/crc32.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <vector>
 
@@ -17,42 +19,81 @@ constexpr uint32_t kLastBankSize = 8192;
 
 QString folderOrigin = QStringLiteral("ZUVUZU_ROOTS");
 
-QString text(const char* source) {
-    return QCoreApplication::translate("MainTab", source);
-}
+const SharedLine kFolderMissing = {
+    QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, does not exist: check the path."),
+    QT_TRANSLATE_NOOP("FamicomThread", "%1, given by %2, does not exist: check the path.")};
+const SharedLine kNotAFolder = {
+    QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, is a file, not a folder: give the folder "
+                                 "where the reader's drive is mounted."),
+    QT_TRANSLATE_NOOP("FamicomThread", "%1, given by %2, is a file, not a folder: give the "
+                                       "folder where the reader's drive is mounted.")};
+const SharedLine kNotAReader = {
+    QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, holds no N-DRIVER.DMP: that folder is not a "
+                                 "reader's drive; give the folder where the DE Zuvuzu is "
+                                 "mounted."),
+    QT_TRANSLATE_NOOP("FamicomThread", "%1, given by %2, holds no N-DRIVER.DMP: that folder is "
+                                       "not a reader's drive; give the folder where the DE "
+                                       "Zuvuzu is mounted.")};
+const SharedLine kNoReader = {
+    QT_TRANSLATE_NOOP("MainTab", "No removable drive is a DE Zuvuzu: plug in the reader, wait "
+                                 "until its drive appears, then try again."),
+    QT_TRANSLATE_NOOP("FamicomThread", "No removable drive is a DE Zuvuzu: plug in the reader, "
+                                       "wait until its drive appears, then try again.")};
+const SharedLine kCannotOpen = {QT_TRANSLATE_NOOP("MainTab", "Can not open DE Zuvuzu."),
+                                QT_TRANSLATE_NOOP("FamicomThread", "Can not open DE Zuvuzu.")};
+const SharedLine kBusy = {
+    QT_TRANSLATE_NOOP("MainTab", "The reader is busy: another program is using it. Try again "
+                                 "when it has finished."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The reader is busy: another program is using it. Try "
+                                       "again when it has finished.")};
+const SharedLine kBusyBy = {
+    QT_TRANSLATE_NOOP("MainTab", "The reader is busy: %1 is using it. Try again when it has "
+                                 "finished."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The reader is busy: %1 is using it. Try again when it "
+                                       "has finished.")};
+const SharedLine kCannotLock = {
+    QT_TRANSLATE_NOOP("MainTab", "Can not lock the reader for this program: the user's runtime "
+                                 "folder (XDG_RUNTIME_DIR, else /tmp) must be writable."),
+    QT_TRANSLATE_NOOP("FamicomThread", "Can not lock the reader for this program: the user's "
+                                       "runtime folder (XDG_RUNTIME_DIR, else /tmp) must be "
+                                       "writable.")};
+const char* const kDeviceLost =
+    QT_TRANSLATE_NOOP("FamicomThread", "Device lost: the reader this job was prepared for is "
+                                       "gone or was replaced. Press Info to search for it again.");
+const char* const kReadError = QT_TRANSLATE_NOOP("MainTab", "Read cartridge error.");
+const SharedLine kInitializeError = {
+    QT_TRANSLATE_NOOP("MainTab", "Initialize device error."),
+    QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")};
 
 // What the last search found, and what the user does about it.
-QString searchHint() {
+QString searchHint(TextsOf whose) {
     const SearchResult& search = lastSearch();
-    const QString root = QString::fromStdString(search.root);
+    const QString root = QDir::toNativeSeparators(QString::fromStdString(search.root));
     switch (search.miss) {
     case SearchMiss::None:
     case SearchMiss::NoReader:
         break;
     case SearchMiss::FolderMissing:
-        return text(QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, does not exist: check the "
-                                                 "path."))
-            .arg(root, folderOrigin);
+        return sharedText(whose, kFolderMissing).arg(root, folderOrigin);
     case SearchMiss::NotAFolder:
-        return text(QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, is a file, not a folder: give "
-                                                 "the folder where the reader's drive is "
-                                                 "mounted."))
-            .arg(root, folderOrigin);
+        return sharedText(whose, kNotAFolder).arg(root, folderOrigin);
     case SearchMiss::NotAReader:
-        return text(QT_TRANSLATE_NOOP("MainTab", "%1, given by %2, holds no N-DRIVER.DMP: that "
-                                                 "folder is not a reader's drive; give the folder "
-                                                 "where the DE Zuvuzu is mounted."))
-            .arg(root, folderOrigin);
+        return sharedText(whose, kNotAReader).arg(root, folderOrigin);
     }
-    return text(QT_TRANSLATE_NOOP("MainTab", "No removable drive is a DE Zuvuzu: plug in the "
-                                             "reader, wait until its drive appears, then try "
-                                             "again."));
+    return sharedText(whose, kNoReader);
 }
 
 // The search found no reader: what it found instead, and what to do.
-QString cannotOpen() {
-    return text(QT_TRANSLATE_NOOP("MainTab", "Can not open DE Zuvuzu.")) + QStringLiteral("\n") +
-           searchHint();
+QString cannotOpen(TextsOf whose) {
+    return sharedText(whose, kCannotOpen) + QStringLiteral("\n") + searchHint(whose);
+}
+
+QString openFailure(bool oldAdapter, TextsOf whose) {
+    if (!findDevice()) return cannotOpen(whose);
+    const QString busy = readerLockFailure(whose);
+    if (!busy.isEmpty()) return busy;
+    if (openDevice(oldAdapter ? 1 : 0) == 0) return sharedText(whose, kInitializeError);
+    return QString();
 }
 
 } // namespace
@@ -61,49 +102,35 @@ void setDeviceFolderOrigin(const QString& origin) {
     folderOrigin = origin;
 }
 
-QString readerLockFailure() {
+QString readerLockFailure(TextsOf whose) {
     std::string holder;
     switch (lockReader(holder)) {
     case ReaderLock::Acquired:
         return QString();
     case ReaderLock::Busy:
-        if (holder.empty())
-            return text(QT_TRANSLATE_NOOP("MainTab", "The reader is busy: another program is "
-                                                     "using it. Try again when it has finished."));
-        return text(QT_TRANSLATE_NOOP("MainTab", "The reader is busy: %1 is using it. Try again "
-                                                 "when it has finished."))
-            .arg(QString::fromStdString(holder));
+        if (holder.empty()) return sharedText(whose, kBusy);
+        return sharedText(whose, kBusyBy).arg(QString::fromStdString(holder));
     case ReaderLock::Failed:
         break;
     }
-    return text(QT_TRANSLATE_NOOP("MainTab", "Can not lock the reader for this program: the "
-                                             "user's runtime folder (XDG_RUNTIME_DIR, else /tmp) "
-                                             "must be writable."));
+    return sharedText(whose, kCannotLock);
 }
 
 QString openDeviceFailure(bool oldAdapter) {
-    if (!findDevice()) return cannotOpen();
-    const QString busy = readerLockFailure();
-    if (!busy.isEmpty()) return busy;
-    if (openDevice(oldAdapter ? 1 : 0) == 0)
-        return text(QT_TRANSLATE_NOOP("MainTab", "Initialize device error."));
-    return QString();
+    return openFailure(oldAdapter, TextsOf::MainTab);
 }
 
 QString reopenPreparedDeviceFailure(bool oldAdapter) {
+    constexpr TextsOf whose = TextsOf::Worker;
     // Nothing was ever searched for: no reader to keep to.
-    if (deviceLetter().empty()) return openDeviceFailure(oldAdapter);
-    if (!deviceFound()) return cannotOpen();
+    if (deviceLetter().empty()) return openFailure(oldAdapter, whose);
+    if (!deviceFound()) return cannotOpen(whose);
     // A fresh search could find another reader and run the job on another
     // cartridge.
-    if (!deviceStillThere())
-        return text(QT_TRANSLATE_NOOP("MainTab", "Device lost: the reader this job was prepared "
-                                                 "for is gone or was replaced. Press Info to "
-                                                 "search for it again."));
-    const QString busy = readerLockFailure();
+    if (!deviceStillThere()) return QCoreApplication::translate("FamicomThread", kDeviceLost);
+    const QString busy = readerLockFailure(whose);
     if (!busy.isEmpty()) return busy;
-    if (openDevice(oldAdapter ? 1 : 0) == 0)
-        return text(QT_TRANSLATE_NOOP("MainTab", "Initialize device error."));
+    if (openDevice(oldAdapter ? 1 : 0) == 0) return sharedText(whose, kInitializeError);
     return QString();
 }
 
@@ -116,7 +143,7 @@ ReaderHold::~ReaderHold() {
 QString readLastBankFailure(uint32_t* crc) {
     std::vector<uint8_t> bank(kLastBankSize, 0);
     if (deviceOperations().readCpu(kLastBankAddress, bank.data(), kLastBankSize) != kLastBankSize)
-        return text(QT_TRANSLATE_NOOP("MainTab", "Read cartridge error."));
+        return QCoreApplication::translate("MainTab", kReadError);
     *crc = crc32(bank.data(), kLastBankSize);
     return QString();
 }

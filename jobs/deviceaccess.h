@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "jobs/sharedtext.h"
+
 #include <QString>
 
 #include <cstdint>
 
 // The device steps that the preparation, the worker and the Info operation
-// share. Their texts are looked up under the "MainTab" translation context.
+// share. Their texts are the main tab's ("MainTab" translation context),
+// those of the worker's open the worker's own ("FamicomThread").
 
 // Finds the device and sends it the Open command with the old-adapter flag.
 // An empty text when both worked, else the entry to log: "Can not open DE
@@ -28,7 +31,7 @@ QString reopenPreparedDeviceFailure(bool oldAdapter);
 
 // Takes the lock that keeps other programs off the remembered reader; an empty
 // text when held, else the line to log.
-QString readerLockFailure();
+QString readerLockFailure(TextsOf whose = TextsOf::MainTab);
 
 // For a device step outside a job (Info): releases at its end the reader lock
 // it took, and leaves a job's lock alone.

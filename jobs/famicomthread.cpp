@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
@@ -270,7 +271,7 @@ void FamicomThread::run() {
         if (fileLength < kInesHeaderSize ||
             readLocalFile(pathText(fileName), header, kInesHeaderSize, 0) < kInesHeaderSize)
             return fail(QT_TR_NOOP("Load file failed."));
-        const QString refused = imageHeaderFailure(header, fileLength);
+        const QString refused = imageHeaderFailure(header, fileLength, TextsOf::Worker);
         if (!refused.isEmpty()) return failWith(refused);
         if (inesImageLength(header) > INT32_MAX) return fail(QT_TR_NOOP("Load file failed."));
         length = static_cast<int>(inesImageLength(header));
@@ -358,7 +359,8 @@ void FamicomThread::run() {
         backup = saveBackupPath(lastBankCrc, catalogueName(identifiedPrgCrc, identifiedChrCrc));
         const QString unsaved = writeSaveBackup(backup, second.get(), length);
         if (!unsaved.isEmpty()) return failWith(unsaved);
-        emit log(tr("The cartridge's save RAM was backed up to %1").arg(backup));
+        emit log(tr("The cartridge's save RAM was backed up to %1")
+                     .arg(QDir::toNativeSeparators(backup)));
     }
 
     // The device link scrambles flash data in the buffer it is given: the
@@ -412,7 +414,7 @@ void FamicomThread::run() {
                                    "offset 0x%1 on (wrong mapper, RAM left disabled or a bad "
                                    "contact). The old save is in %2")
                                     .arg(prgDiff, 0, 16)
-                                    .arg(backup));
+                                    .arg(QDir::toNativeSeparators(backup)));
             default:
                 for (const QString& line : diagnosisLines(
                          diagnoseTwoReads(ChipKind::Ram, owned.get(), second.get(), length)))
@@ -488,9 +490,12 @@ void FamicomThread::run() {
             facts.file = made.path;
             facts.sameAsExisting = made.kind == NewFileResult::SameDump;
             if (facts.sameAsExisting)
-                emit log(tr("%1 already holds these bytes: nothing was written.").arg(made.path));
+                emit log(tr("%1 already holds these bytes: nothing was written.")
+                             .arg(QDir::toNativeSeparators(made.path)));
             else if (made.path != wanted)
-                emit log(tr("%1 holds other bytes: written to %2 instead.").arg(wanted, made.path));
+                emit log(tr("%1 holds other bytes: written to %2 instead.")
+                             .arg(QDir::toNativeSeparators(wanted),
+                                  QDir::toNativeSeparators(made.path)));
         } else if (writeLocalFile(wanted, owned.get(), length) != static_cast<uint32_t>(length)) {
             return fail(QT_TR_NOOP("Save file error."));
         }

@@ -183,48 +183,73 @@ int inesMapper(const uint8_t* header) {
     return (header[7] & 0xF0) | low;
 }
 
-QString imageHeaderFailure(const uint8_t* header, int64_t fileSize) {
+namespace {
+
+// The refusals of an image, the preparation's and the worker's alike.
+const SharedLine kLengthError = {QT_TRANSLATE_NOOP("MainTab", "ROM file length error."),
+                                 QT_TRANSLATE_NOOP("FamicomThread", "ROM file length error.")};
+const SharedLine kFormatError = {QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."),
+                                 QT_TRANSLATE_NOOP("FamicomThread", "ROM File format not suppor.")};
+const SharedLine kShorterThanHeader = {
+    QT_TRANSLATE_NOOP("MainTab", "The file is shorter than an iNES header (16 bytes): choose a "
+                                 ".nes image."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The file is shorter than an iNES header (16 bytes): "
+                                       "choose a .nes image.")};
+const SharedLine kNoSignature = {
+    QT_TRANSLATE_NOOP("MainTab", "The file is not an iNES image (it does not begin with \"NES\" "
+                                 "and 1A): choose a .nes image."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The file is not an iNES image (it does not begin with "
+                                       "\"NES\" and 1A): choose a .nes image.")};
+const SharedLine kNoPrg = {
+    QT_TRANSLATE_NOOP("MainTab", "The image's header gives no PRG: there is nothing to flash."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The image's header gives no PRG: there is nothing to "
+                                       "flash.")};
+const SharedLine kTrainer = {
+    QT_TRANSLATE_NOOP("MainTab", "The image has a 512-byte trainer, which no cartridge holds: "
+                                 "remove it (the 512 bytes after the header, and bit 2 of byte "
+                                 "6) and flash again."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The image has a 512-byte trainer, which no cartridge "
+                                       "holds: remove it (the 512 bytes after the header, and bit "
+                                       "2 of byte 6) and flash again.")};
+const SharedLine kTooManyBanks = {
+    QT_TRANSLATE_NOOP("MainTab", "The image's PRG or CHR is larger than 255 banks (NES 2.0 byte "
+                                 "9): no board here holds it."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The image's PRG or CHR is larger than 255 banks (NES 2.0 "
+                                       "byte 9): no board here holds it.")};
+const SharedLine kMapperTooHigh = {
+    QT_TRANSLATE_NOOP("MainTab", "The image names mapper %1 (NES 2.0): only mappers 0 to 255 can "
+                                 "be flashed."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The image names mapper %1 (NES 2.0): only mappers 0 to "
+                                       "255 can be flashed.")};
+const SharedLine kCutShort = {
+    QT_TRANSLATE_NOOP("MainTab", "The file holds %1 bytes, its header announces %2: the image "
+                                 "is cut short."),
+    QT_TRANSLATE_NOOP("FamicomThread", "The file holds %1 bytes, its header announces %2: the "
+                                       "image is cut short.")};
+
+} // namespace
+
+QString imageHeaderFailure(const uint8_t* header, int64_t fileSize, TextsOf whose) {
     // The old texts stay first; the second line says what is wrong and what to do.
-    auto withHint = [](const char* failure, const QString& hint) {
-        return text(failure) + QStringLiteral("\n") + hint;
+    auto withHint = [whose](const SharedLine& failure, const QString& hint) {
+        return sharedText(whose, failure) + QStringLiteral("\n") + hint;
     };
     if (fileSize < kInesHeaderSize)
-        return withHint(QT_TRANSLATE_NOOP("MainTab", "ROM file length error."),
-                        text(QT_TRANSLATE_NOOP("MainTab", "The file is shorter than an iNES "
-                                                          "header (16 bytes): choose a .nes "
-                                                          "image.")));
-    if (!hasInesSignature(header))
-        return withHint(QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."),
-                        text(QT_TRANSLATE_NOOP("MainTab", "The file is not an iNES image (it does "
-                                                          "not begin with \"NES\" and 1A): "
-                                                          "choose a .nes image.")));
+        return withHint(kLengthError, sharedText(whose, kShorterThanHeader));
+    if (!hasInesSignature(header)) return withHint(kFormatError, sharedText(whose, kNoSignature));
     // No PRG: not an image of a cartridge, and nothing to flash.
-    if (header[4] == 0)
-        return withHint(QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."),
-                        text(QT_TRANSLATE_NOOP("MainTab", "The image's header gives no PRG: "
-                                                          "there is nothing to flash.")));
+    if (header[4] == 0) return withHint(kFormatError, sharedText(whose, kNoPrg));
     // A trainer was loaded into $7000 by copiers; no board has a place for
     // it, and flashing it as PRG would shift every bank by 512 bytes.
-    if (header[6] & kFlagTrainer)
-        return text(QT_TRANSLATE_NOOP(
-            "MainTab", "The image has a 512-byte trainer, which no cartridge holds: remove it "
-                       "(the 512 bytes after the header, and bit 2 of byte 6) and flash again."));
+    if (header[6] & kFlagTrainer) return sharedText(whose, kTrainer);
     if (isNes20Header(header) && header[kSizeHighByte] != 0)
-        return text(QT_TRANSLATE_NOOP("MainTab", "The image's PRG or CHR is larger than 255 "
-                                                 "banks (NES 2.0 byte 9): no board here holds "
-                                                 "it."));
+        return sharedText(whose, kTooManyBanks);
     const int mapper = inesMapper(header);
-    if (mapper > kLargestMapper)
-        return text(QT_TRANSLATE_NOOP("MainTab", "The image names mapper %1 (NES 2.0): only "
-                                                 "mappers 0 to 255 can be flashed."))
-            .arg(mapper);
+    if (mapper > kLargestMapper) return sharedText(whose, kMapperTooHigh).arg(mapper);
     // An image cut short would have the flash take bytes that are not there.
     if (fileSize < inesImageLength(header))
-        return withHint(QT_TRANSLATE_NOOP("MainTab", "ROM file length error."),
-                        text(QT_TRANSLATE_NOOP("MainTab", "The file holds %1 bytes, its header "
-                                                          "announces %2: the image is cut short."))
-                            .arg(fileSize)
-                            .arg(inesImageLength(header)));
+        return withHint(kLengthError,
+                        sharedText(whose, kCutShort).arg(fileSize).arg(inesImageLength(header)));
     return QString();
 }
 
@@ -233,19 +258,19 @@ QString outputFileFailure(const QString& path) {
     if (target.isEmpty())
         return text(QT_TRANSLATE_NOOP("MainTab", "%1: the symbolic links lead nowhere; choose "
                                                  "another file."))
-            .arg(path);
+            .arg(QDir::toNativeSeparators(path));
     const PathState file = fileState(target);
     if (file.exists) {
         // Renaming over a device node or a FIFO would replace it with a file.
         if (!file.kind)
             return text(QT_TRANSLATE_NOOP("MainTab", "%1 is not a regular file (a folder, a "
                                                      "device or a FIFO): choose another file."))
-                .arg(path);
+                .arg(QDir::toNativeSeparators(path));
         if (!file.writable)
             return text(QT_TRANSLATE_NOOP("MainTab", "%1 may not be written by this user: "
                                                      "choose another file, or allow writing "
                                                      "it."))
-                .arg(path);
+                .arg(QDir::toNativeSeparators(path));
     }
     return outputFolderFailure(QFileInfo(target).absolutePath());
 }

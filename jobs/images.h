@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "jobs/sharedtext.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -36,8 +38,9 @@ bool isNes20Header(const uint8_t* header);
 // The checks of a flash image before anything is loaded beyond its header:
 // signature, PRG present, no trainer, a mapper and sizes this program can
 // flash, and a file of `fileSize` bytes that holds the whole PRG and CHR. An
-// empty text when flashable, else the line to log.
-QString imageHeaderFailure(const uint8_t* header, int64_t fileSize);
+// empty text when flashable, else the line to log, in the texts of `whose`.
+QString imageHeaderFailure(const uint8_t* header, int64_t fileSize,
+                           TextsOf whose = TextsOf::MainTab);
 
 // Before the device is touched: whether `path` can become a job's output file.
 // An empty text when it can; else the line to log (not a regular file, not

@@ -41,8 +41,7 @@ constexpr int kBytesPerK = 1024;
 // A value as the settings panel lists it; an image's size that the list lacks
 // in the list's own form.
 QString valueName(const ValueList& list, int32_t value) {
-    if (const ListEntry* row = list.findValue(value))
-        return QCoreApplication::translate("Settings", row->name);
+    if (const ListEntry* row = list.findValue(value)) return QString::fromLatin1(row->name);
     return QString::number(value / kBytesPerK) + QStringLiteral(" K");
 }
 
@@ -125,8 +124,9 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
 }
 
 QString entryLine(const JobOperation& operation, const FamicomThread& job) {
-    return text(operation.entry) + QStringLiteral("\n") + pathText(job.fileName) +
-           QStringLiteral("\n") + settingsLine(operation, job);
+    return text(operation.entry) + QStringLiteral("\n") +
+           QDir::toNativeSeparators(pathText(job.fileName)) + QStringLiteral("\n") +
+           settingsLine(operation, job);
 }
 
 QString outcomeLine(int err) {

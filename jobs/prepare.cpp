@@ -7,6 +7,7 @@
 #include "jobs/images.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 QString mapperScriptPath(const QString& appDir, int mapper) {
@@ -28,7 +29,7 @@ bool checkImageHeader(const QString& path, int* mapper, JobLog& log) {
                  QCoreApplication::translate("MainTab", "%1 cannot be read: it does not exist, "
                                                         "or is no file you may read. Choose the "
                                                         ".nes image to flash.")
-                     .arg(path));
+                     .arg(QDir::toNativeSeparators(path)));
         return false;
     }
     uint8_t header[kInesHeaderSize] = {};
@@ -83,7 +84,7 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     const QString script = mapperScriptPath(appDir, settings.mmcType);
     if (!QFileInfo::exists(script)) {
         log.line(QCoreApplication::translate("MainTab", "Not exists script file :"));
-        log.line(script);
+        log.line(QDir::toNativeSeparators(script));
         log.separator();
         return false;
     }

@@ -6,12 +6,12 @@
 #include "jobs/identify.h"
 #include "jobs/images.h"
 #include "jobs/manifest.h"
+#include "jobs/naming.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cstring>
@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kHexDigits = 8;
-constexpr int kTitleChars = 48; // keeps the name far below a file system's 255 bytes
 
 QString text(const char* source) {
     return QCoreApplication::translate("FamicomThread", source);
@@ -99,18 +98,22 @@ QString saveBackupPath(uint32_t key, const QString& title) {
     if (name.isEmpty() && key != kUnknownLastBankCrc &&
         lookupIn(builtInCatalogue(), key, &info) != 0 && info.name)
         name = QString::fromUtf16(info.name);
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
-    name = name.replace(unsafe, QStringLiteral("_")).left(kTitleChars);
-    if (name.isEmpty() || name == QLatin1String("_"))
+    // An unknown cartridge is named by its key, as Info's debug line shows it.
+    if (name.isEmpty())
         name = QString::number(key, 16).rightJustified(kHexDigits, QLatin1Char('0'));
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups/";
-    QString path = folder + name + QLatin1Char('-') + stamp + QStringLiteral(".sav");
+    // The dump's file names and the backup's come from one sanitiser: the
+    // title as the catalogue writes it, safe on both systems.
+    auto named = [&](const QString& suffix) {
+        return folder + QString::fromStdString(safeFileName(name.toUtf8().toStdString(), "sav",
+                                                            suffix.toUtf8().toStdString()));
+    };
+    QString path = named(QLatin1Char(' ') + stamp);
     // Two backups within a second must not replace each other.
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder + name + QLatin1Char('-') + stamp + QLatin1Char('-') + QString::number(n) +
-               QStringLiteral(".sav");
+        path = named(QLatin1Char(' ') + stamp + QLatin1Char('-') + QString::number(n));
     return path;
 }
 
@@ -121,12 +124,12 @@ QString writeSaveBackup(const QString& path, const uint8_t* data, int count) {
                         "FamicomThread",
                         "Cannot make the backup folder %1: free it or make it writable, then write "
                         "the save again. Nothing was written to the cartridge."))
-            .arg(folder);
+            .arg(QDir::toNativeSeparators(folder));
     if (writeLocalFile(path, data, static_cast<uint32_t>(count)) != static_cast<uint32_t>(count))
         return text(QT_TRANSLATE_NOOP(
                         "FamicomThread",
                         "Cannot write the save backup %1: free space in the folder, then write the "
                         "save again. Nothing was written to the cartridge."))
-            .arg(path);
+            .arg(QDir::toNativeSeparators(path));
     return QString();
 }

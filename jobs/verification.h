@@ -38,7 +38,8 @@ DumpVerdict dumpVerdict(uint32_t prgCrc, uint32_t prgSize, uint32_t chrCrc, uint
 // Where the backup of a save goes: the user's data folder, "backups/", the
 // `title` of the row Info identified for this cartridge (when empty, the
 // catalogue title of the last-bank checksum `key`, or the key in
-// hexadecimal), then the local date and time.
+// hexadecimal) made safe as the dump's file names are (safeFileName), a blank
+// and the local date and time: "Title (Region) 20270104-201500.sav".
 QString saveBackupPath(uint32_t key, const QString& title = QString());
 
 // Writes the backup; an empty text on success, else the line that says why.

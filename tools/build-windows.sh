@@ -85,7 +85,7 @@ rm -f "$dist/$name.zip"
 
 say "making the installer"
 makensis -V2 -NOCD -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$dist/$name-setup.exe" \
-  "$here/packaging/windows/norvo.nsi" > "$build/makensis.log" 2>&1 || {
+  -DICON="$build/app/norvo.ico" "$here/packaging/windows/norvo.nsi" > "$build/makensis.log" 2>&1 || {
   cat "$build/makensis.log"
   fail "makensis failed: see $build/makensis.log"
 }

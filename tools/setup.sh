@@ -14,7 +14,7 @@ say() { printf '[setup] %s\n' "$*"; }
 packages=(
   qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n man-db cmake ninja-build pkg-config g++ patch xz-utils
   zlib1g-dev nettle-dev fuse3 libfuse3-dev xvfb xauth x11-utils imagemagick
-  fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-wqy-microhei appstream desktop-file-utils python3 git dpkg-dev file googletest libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-wqy-microhei fonts-noto-cjk librsvg2-bin appstream desktop-file-utils python3 git dpkg-dev file googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev cc65 nsis qttranslations5-l10n zip unzip
 )
 

@@ -819,7 +819,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation type="vanished">ROM 文件长度错误。</translation>
+        <translation>ROM 文件长度错误。</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -1011,6 +1011,78 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
         <translation>烧录内容未回读：映射器脚本没有 cpu_dump 或 ppu_dump 函数，因此没有检查芯片中的内容。</translation>
     </message>
+    <message>
+        <source>%1, given by %2, does not exist: check the path.</source>
+        <translation>%2 指定的 %1 不存在：请检查路径。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</source>
+        <translation>%2 指定的 %1 是文件而不是文件夹：请指定读卡器驱动器所挂载的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</source>
+        <translation>%2 指定的 %1 中没有 N-DRIVER.DMP：该文件夹不是读卡器的驱动器；请指定 DE Zuvuzu 所挂载的文件夹。</translation>
+    </message>
+    <message>
+        <source>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</source>
+        <translation>可移动驱动器中没有 DE Zuvuzu：请插入读卡器，等待其驱动器出现后重试。</translation>
+    </message>
+    <message>
+        <source>Can not open DE Zuvuzu.</source>
+        <translation>无法打开 DE Zuvuzu。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>读卡器正忙：另一个程序正在使用它。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>读卡器正忙：%1 正在使用它。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>无法为本程序锁定读卡器：用户的运行时文件夹（XDG_RUNTIME_DIR，否则为 /tmp）必须可写。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>设备初始化错误。</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>不支持此 ROM 文件格式。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>文件比 iNES 文件头（16 字节）还短：请选择一个 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>该文件不是 iNES 映像文件（开头不是 &quot;NES&quot; 和 1A）：请选择一个 .nes 映像文件。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>映像文件头中没有 PRG：没有可烧录的内容。</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>映像文件带有 512 字节的 trainer，任何卡带都无法容纳：请将其删除（文件头之后的 512 字节，以及字节 6 的位 2）后重新烧录。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>映像文件的 PRG 或 CHR 超过 255 个存储体（NES 2.0 字节 9）：这里没有电路板能容纳它。</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>映像文件指定的是 mapper %1（NES 2.0）：只能烧录 mapper 0 到 255。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>文件有 %1 字节，而其文件头声明为 %2：映像文件不完整。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -1025,6 +1097,14 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>开始更新固件，请稍候……</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作失败。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功！</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1170,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <name>MainTab</name>
     <message>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
         <source>Erasing the flash chip: %v of at most %m s</source>
@@ -1099,23 +1179,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Info</source>
-        <translation>信息</translation>
+        <translation type="vanished">信息</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation>导出</translation>
+        <translation type="vanished">导出</translation>
     </message>
     <message>
         <source>Read RAM</source>
-        <translation>读取 RAM</translation>
+        <translation type="vanished">读取 RAM</translation>
     </message>
     <message>
         <source>FLASH</source>
-        <translation>烧录</translation>
+        <translation type="vanished">烧录</translation>
     </message>
     <message>
         <source>Write RAM</source>
-        <translation>写入 RAM</translation>
+        <translation type="vanished">写入 RAM</translation>
     </message>
     <message>
         <source>Show cartridge information!</source>
@@ -1333,7 +1413,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
+        <translation type="vanished">与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
     </message>
     <message>
         <source>Searching the catalogue by reading the cartridge...</source>
@@ -1418,6 +1498,49 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
         <translation>自上次 Info 以来卡带已更换：现视为未识别。请按 Info 进行识别。</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The letter after &amp; is the button&apos;s Alt key; keep the six of this tab different from each other in every language.</extracomment>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>信息(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Dump</source>
+        <translation>导出(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Read RAM</source>
+        <translation>读取 RAM(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;FLASH</source>
+        <translation>烧录(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Write RAM</source>
+        <translation>写入 RAM(&amp;W)</translation>
+    </message>
+    <message>
+        <source>%p% - %1 left</source>
+        <extracomment>%p% is the progress bar&apos;s percentage; %1 the time left, as 1:05.</extracomment>
+        <translation>%p% - 剩余 %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Stopped at %p%</source>
+        <extracomment>%p% is the progress bar&apos;s percentage where the job ended.</extracomment>
+        <translation>已在 %p% 处停止</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>在 %p% 处失败</translation>
     </message>
 </context>
 <context>
@@ -1690,23 +1813,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>NONE</source>
-        <translation>无</translation>
+        <translation type="vanished">无</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation>自动</translation>
+        <translation type="vanished">自动</translation>
     </message>
     <message>
         <source>HORIZONTAL</source>
-        <translation>水平</translation>
+        <translation type="vanished">水平</translation>
     </message>
     <message>
         <source>VERTICAL</source>
-        <translation>垂直</translation>
+        <translation type="vanished">垂直</translation>
     </message>
     <message>
         <source>4-SCREEN</source>
-        <translation>四屏</translation>
+        <translation type="vanished">四屏</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +1887,7 @@ Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
 Every licence in full: /usr/share/doc/norvo/copyright</source>
-        <translation>
+        <translation type="vanished">
 自由软件：GPL-3.0-or-later，不提供任何担保。
 Squirrel：MIT 许可证。Qt：LGPL-3.0，动态链接。
 目录：No-Intro 名称采用 CC BY-SA 4.0，以相同方式共享；
@@ -1780,7 +1903,7 @@ ships with the program, so it can be rebuilt against another Qt.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
 Every licence in full: NOTICE.txt beside the program</source>
-        <translation>
+        <translation type="vanished">
 自由软件：GPL-3.0-or-later，不提供任何担保。
 Squirrel：MIT 许可证。Qt：LGPL-3.0，静态链接；随程序附带源代码，
 因此可以用其他 Qt 重新构建。
@@ -1814,6 +1937,38 @@ famicom-soft-list 为 MIT。
     <message>
         <source>ZU Vidozuvur Ivarov</source>
         <translation>ZU Vidozuvur Ivarov</translation>
+    </message>
+    <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
+ships with the program, so it can be rebuilt against another Qt.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: %1</source>
+        <translation>
+自由软件：GPL-3.0-or-later，不提供任何担保。
+Squirrel：MIT 许可证。Qt：LGPL-3.0，静态链接；随程序附带源代码，
+因此可以用其他 Qt 重新构建。
+目录：No-Intro 名称采用 CC BY-SA 4.0，以相同方式共享；
+MAME 为 CC0-1.0，Nestopia 为 GPL-2.0-or-later，
+famicom-soft-list 为 MIT。
+全部许可证全文：%1</translation>
+    </message>
+    <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: %1</source>
+        <translation>
+自由软件：GPL-3.0-or-later，不提供任何担保。
+Squirrel：MIT 许可证。Qt：LGPL-3.0，动态链接。
+目录：No-Intro 名称采用 CC BY-SA 4.0，以相同方式共享；
+MAME 为 CC0-1.0，Nestopia 为 GPL-2.0-or-later，
+famicom-soft-list 为 MIT。
+全部许可证全文：%1</translation>
     </message>
 </context>
 <context>

@@ -829,7 +829,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation type="vanished">ROM file length error.</translation>
+        <translation>ROM file length error.</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -1022,6 +1022,78 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
         <translation>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</translation>
     </message>
+    <message>
+        <source>%1, given by %2, does not exist: check the path.</source>
+        <translation>%1, given by %2, does not exist: check the path.</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</source>
+        <translation>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</source>
+        <translation>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</translation>
+    </message>
+    <message>
+        <source>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</source>
+        <translation>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</translation>
+    </message>
+    <message>
+        <source>Can not open DE Zuvuzu.</source>
+        <translation>Can not open DE Zuvuzu.</translation>
+    </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>The reader is busy: another program is using it. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>The reader is busy: %1 is using it. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>Initialize device error.</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>ROM File format not suppor.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>The file is shorter than an iNES header (16 bytes): choose a .nes image.</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>The image&apos;s header gives no PRG: there is nothing to flash.</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>The file holds %1 bytes, its header announces %2: the image is cut short.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -1036,6 +1108,14 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>Starting update firmware , pelase wait...</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;Operation failure.</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;Success!</translation>
     </message>
 </context>
 <context>
@@ -1101,7 +1181,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <name>MainTab</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Erasing the flash chip: %v of at most %m s</source>
@@ -1110,23 +1190,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation type="vanished">Info</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation>Dump</translation>
+        <translation type="vanished">Dump</translation>
     </message>
     <message>
         <source>Read RAM</source>
-        <translation>Read RAM</translation>
+        <translation type="vanished">Read RAM</translation>
     </message>
     <message>
         <source>FLASH</source>
-        <translation>FLASH</translation>
+        <translation type="vanished">FLASH</translation>
     </message>
     <message>
         <source>Write RAM</source>
-        <translation>Write RAM</translation>
+        <translation type="vanished">Write RAM</translation>
     </message>
     <message>
         <source>Show cartridge information!</source>
@@ -1344,7 +1424,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
+        <translation type="vanished">Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
     </message>
     <message>
         <source>Searching the catalogue by reading the cartridge...</source>
@@ -1429,6 +1509,49 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
         <translation>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The letter after &amp; is the button&apos;s Alt key; keep the six of this tab different from each other in every language.</extracomment>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Dump</source>
+        <translation>&amp;Dump</translation>
+    </message>
+    <message>
+        <source>&amp;Read RAM</source>
+        <translation>&amp;Read RAM</translation>
+    </message>
+    <message>
+        <source>&amp;FLASH</source>
+        <translation>&amp;FLASH</translation>
+    </message>
+    <message>
+        <source>&amp;Write RAM</source>
+        <translation>&amp;Write RAM</translation>
+    </message>
+    <message>
+        <source>%p% - %1 left</source>
+        <extracomment>%p% is the progress bar&apos;s percentage; %1 the time left, as 1:05.</extracomment>
+        <translation>%p% - %1 left</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Stopped at %p%</source>
+        <extracomment>%p% is the progress bar&apos;s percentage where the job ended.</extracomment>
+        <translation>Stopped at %p%</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>Failed at %p%</translation>
     </message>
 </context>
 <context>
@@ -1702,23 +1825,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>NONE</source>
-        <translation>NONE</translation>
+        <translation type="vanished">NONE</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation>AUTO</translation>
+        <translation type="vanished">AUTO</translation>
     </message>
     <message>
         <source>HORIZONTAL</source>
-        <translation>HORIZONTAL</translation>
+        <translation type="vanished">HORIZONTAL</translation>
     </message>
     <message>
         <source>VERTICAL</source>
-        <translation>VERTICAL</translation>
+        <translation type="vanished">VERTICAL</translation>
     </message>
     <message>
         <source>4-SCREEN</source>
-        <translation>4-SCREEN</translation>
+        <translation type="vanished">4-SCREEN</translation>
     </message>
 </context>
 <context>
@@ -1776,7 +1899,7 @@ Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
 Every licence in full: /usr/share/doc/norvo/copyright</source>
-        <translation>
+        <translation type="vanished">
 Free software: GPL-3.0-or-later, without any warranty.
 Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
@@ -1791,7 +1914,7 @@ ships with the program, so it can be rebuilt against another Qt.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
 Every licence in full: NOTICE.txt beside the program</source>
-        <translation>
+        <translation type="vanished">
 Free software: GPL-3.0-or-later, without any warranty.
 Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
 ships with the program, so it can be rebuilt against another Qt.
@@ -1824,6 +1947,36 @@ Every licence in full: NOTICE.txt beside the program</translation>
     <message>
         <source>ZU Vidozuvur Ivarov</source>
         <translation>ZU Vidozuvur Ivarov</translation>
+    </message>
+    <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
+ships with the program, so it can be rebuilt against another Qt.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: %1</source>
+        <translation>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
+ships with the program, so it can be rebuilt against another Qt.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: %1</translation>
+    </message>
+    <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: %1</source>
+        <translation>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: %1</translation>
     </message>
 </context>
 <context>

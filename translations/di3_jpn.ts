@@ -831,7 +831,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation type="vanished">ROM ファイルの長さが正しくありません。</translation>
+        <translation>ROM ファイルの長さが正しくありません。</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
@@ -1023,6 +1023,78 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>The flash was not read back: the mapper script has no cpu_dump or ppu_dump function, so nothing checked what the chips hold.</source>
         <translation>書き込みは読み返していません：マッパースクリプトに cpu_dump または ppu_dump 関数がないため、チップの内容は確認されていません。</translation>
     </message>
+    <message>
+        <source>%1, given by %2, does not exist: check the path.</source>
+        <translation>%2 で指定された %1 は存在しません。パスを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, is a file, not a folder: give the folder where the reader&apos;s drive is mounted.</source>
+        <translation>%2 で指定された %1 はフォルダーではなくファイルです。リーダーのドライブがマウントされているフォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1, given by %2, holds no N-DRIVER.DMP: that folder is not a reader&apos;s drive; give the folder where the DE Zuvuzu is mounted.</source>
+        <translation>%2 で指定された %1 には N-DRIVER.DMP がありません。このフォルダーはリーダーのドライブではありません。DE Zuvuzu がマウントされているフォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive appears, then try again.</source>
+        <translation>リムーバブルドライブに DE Zuvuzu がありません。リーダーを接続し、ドライブが現れるのを待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can not open DE Zuvuzu.</source>
+        <translation>DE Zuvuzu を開けません。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: another program is using it. Try again when it has finished.</source>
+        <translation>リーダーは使用中です。別のプログラムが使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The reader is busy: %1 is using it. Try again when it has finished.</source>
+        <translation>リーダーは使用中です。%1 が使っています。終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can not lock the reader for this program: the user&apos;s runtime folder (XDG_RUNTIME_DIR, else /tmp) must be writable.</source>
+        <translation>このプログラム用にリーダーをロックできません。ユーザーのランタイムフォルダー (XDG_RUNTIME_DIR、なければ /tmp) が書き込み可能である必要があります。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
+        <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>デバイスの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>この ROM ファイル形式には対応していません。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than an iNES header (16 bytes): choose a .nes image.</source>
+        <translation>ファイルが iNES ヘッダー (16 バイト) より短いです。.nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The file is not an iNES image (it does not begin with &quot;NES&quot; and 1A): choose a .nes image.</source>
+        <translation>このファイルは iNES イメージではありません (&quot;NES&quot; と 1A で始まっていません)。.nes イメージを選んでください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header gives no PRG: there is nothing to flash.</source>
+        <translation>イメージのヘッダーに PRG がありません。書き込むものがありません。</translation>
+    </message>
+    <message>
+        <source>The image has a 512-byte trainer, which no cartridge holds: remove it (the 512 bytes after the header, and bit 2 of byte 6) and flash again.</source>
+        <translation>イメージに 512 バイトのトレーナーがありますが、これを収めるカートリッジはありません。トレーナー (ヘッダーの後の 512 バイトと、バイト 6 のビット 2) を取り除いてから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s PRG or CHR is larger than 255 banks (NES 2.0 byte 9): no board here holds it.</source>
+        <translation>イメージの PRG または CHR が 255 バンクを超えています (NES 2.0 のバイト 9)。これを収められる基板はありません。</translation>
+    </message>
+    <message>
+        <source>The image names mapper %1 (NES 2.0): only mappers 0 to 255 can be flashed.</source>
+        <translation>イメージはマッパー %1 (NES 2.0) を指定しています。書き込めるのはマッパー 0 から 255 だけです。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
+        <translation>ファイルは %1 バイトですが、ヘッダーには %2 とあります。イメージが途中で切れています。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -1037,6 +1109,14 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Starting update firmware , pelase wait...</source>
         <translation>ファームウェアの更新を開始します。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作に失敗しました。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功しました！</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1182,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <name>MainTab</name>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation type="vanished">キャンセル</translation>
     </message>
     <message>
         <source>Erasing the flash chip: %v of at most %m s</source>
@@ -1111,23 +1191,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Info</source>
-        <translation>情報</translation>
+        <translation type="vanished">情報</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation>ダンプ</translation>
+        <translation type="vanished">ダンプ</translation>
     </message>
     <message>
         <source>Read RAM</source>
-        <translation>RAM 読み出し</translation>
+        <translation type="vanished">RAM 読み出し</translation>
     </message>
     <message>
         <source>FLASH</source>
-        <translation>フラッシュ書き込み</translation>
+        <translation type="vanished">フラッシュ書き込み</translation>
     </message>
     <message>
         <source>Write RAM</source>
-        <translation>RAM 書き込み</translation>
+        <translation type="vanished">RAM 書き込み</translation>
     </message>
     <message>
         <source>Show cartridge information!</source>
@@ -1345,7 +1425,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
+        <translation type="vanished">デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
     </message>
     <message>
         <source>Searching the catalogue by reading the cartridge...</source>
@@ -1430,6 +1510,49 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The cartridge has changed since Info: it is treated as not identified. Press Info to identify it.</source>
         <translation>Info の後にカートリッジが替わりました。未識別として扱います。Info を押して識別してください。</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The letter after &amp; is the button&apos;s Alt key; keep the six of this tab different from each other in every language.</extracomment>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>情報(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Dump</source>
+        <translation>ダンプ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Read RAM</source>
+        <translation>RAM 読み出し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;FLASH</source>
+        <translation>フラッシュ書き込み(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Write RAM</source>
+        <translation>RAM 書き込み(&amp;W)</translation>
+    </message>
+    <message>
+        <source>%p% - %1 left</source>
+        <extracomment>%p% is the progress bar&apos;s percentage; %1 the time left, as 1:05.</extracomment>
+        <translation>%p% - 残り %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Stopped at %p%</source>
+        <extracomment>%p% is the progress bar&apos;s percentage where the job ended.</extracomment>
+        <translation>%p% で停止しました</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>%p% で失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1702,23 +1825,23 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>NONE</source>
-        <translation>なし</translation>
+        <translation type="vanished">なし</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation>自動</translation>
+        <translation type="vanished">自動</translation>
     </message>
     <message>
         <source>HORIZONTAL</source>
-        <translation>水平</translation>
+        <translation type="vanished">水平</translation>
     </message>
     <message>
         <source>VERTICAL</source>
-        <translation>垂直</translation>
+        <translation type="vanished">垂直</translation>
     </message>
     <message>
         <source>4-SCREEN</source>
-        <translation>4 画面</translation>
+        <translation type="vanished">4 画面</translation>
     </message>
 </context>
 <context>
@@ -1776,7 +1899,7 @@ Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
 Every licence in full: /usr/share/doc/norvo/copyright</source>
-        <translation>
+        <translation type="vanished">
 フリーソフトウェア: GPL-3.0-or-later、無保証です。
 Squirrel: MIT ライセンス。Qt: LGPL-3.0（動的リンク）。
 カタログ: No-Intro の名称は CC BY-SA 4.0（同一条件で共有）、
@@ -1792,7 +1915,7 @@ ships with the program, so it can be rebuilt against another Qt.
 Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
 MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
 Every licence in full: NOTICE.txt beside the program</source>
-        <translation>
+        <translation type="vanished">
 フリーソフトウェア: GPL-3.0-or-later、無保証です。
 Squirrel: MIT ライセンス。Qt: LGPL-3.0（静的リンク）。ソースを同梱
 しているので、別の Qt で再ビルドできます。
@@ -1826,6 +1949,38 @@ famicom-soft-list は MIT。
     <message>
         <source>ZU Vidozuvur Ivarov</source>
         <translation>ZU Vidozuvur Ivarov</translation>
+    </message>
+    <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked in; its source
+ships with the program, so it can be rebuilt against another Qt.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: %1</source>
+        <translation>
+フリーソフトウェア: GPL-3.0-or-later、無保証です。
+Squirrel: MIT ライセンス。Qt: LGPL-3.0（静的リンク）。ソースを同梱
+しているので、別の Qt で再ビルドできます。
+カタログ: No-Intro の名称は CC BY-SA 4.0（同一条件で共有）、
+MAME は CC0-1.0、Nestopia は GPL-2.0-or-later、
+famicom-soft-list は MIT。
+すべてのライセンスの全文: %1</translation>
+    </message>
+    <message>
+        <source>
+Free software: GPL-3.0-or-later, without any warranty.
+Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.
+Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;
+MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.
+Every licence in full: %1</source>
+        <translation>
+フリーソフトウェア: GPL-3.0-or-later、無保証です。
+Squirrel: MIT ライセンス。Qt: LGPL-3.0（動的リンク）。
+カタログ: No-Intro の名称は CC BY-SA 4.0（同一条件で共有）、
+MAME は CC0-1.0、Nestopia は GPL-2.0-or-later、
+famicom-soft-list は MIT。
+すべてのライセンスの全文: %1</translation>
     </message>
 </context>
 <context>

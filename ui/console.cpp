@@ -46,9 +46,25 @@ Console::Console(QWidget* parent) : QTextEdit(parent) {
     // out all of its text again at the new width.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    // A resize lays the text out again and changes the scroll range: a log
+    // that showed its end keeps showing it; one the user scrolled up stays
+    // where the user put it.
+    QScrollBar* bar = verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::valueChanged, this,
+                     [this, bar](int value) { showsEnd = value >= bar->maximum(); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (showsEnd) bar->setValue(maximum);
+    });
+
     flushTimer.setSingleShot(true);
     flushTimer.setInterval(kFlushDelayMs);
     QObject::connect(&flushTimer, &QTimer::timeout, this, [this] { flushSlice(); });
+}
+
+QSize Console::sizeHint() const {
+    const int lines = fontMetrics().lineSpacing() * kLinesShown;
+    const int margins = 2 * (frameWidth() + int(document()->documentMargin()));
+    return {QTextEdit::sizeHint().width(), lines + margins};
 }
 
 void Console::appendLine(const QString& text) {

@@ -21,6 +21,11 @@ class Console : public QTextEdit {
     // Lays out every queued entry now.
     void flush();
 
+    // Wide as the base view, tall enough for kLinesShown lines: the window's
+    // first size, which must fit a full-HD screen at twice the scale.
+    QSize sizeHint() const override;
+    static constexpr int kLinesShown = 10;
+
     // Entries queued but not yet in the document.
     int pendingCount() const { return pending.size() - pendingHead; }
 
@@ -33,4 +38,6 @@ class Console : public QTextEdit {
     // Entries per slice, adjusted to the time a slice takes on this machine.
     int sliceEntries = 200;
     QTimer flushTimer;
+    // The view shows the end of the log (the user has not scrolled up).
+    bool showsEnd = true;
 };

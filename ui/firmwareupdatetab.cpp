@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/firmwareupdatetab.h"
 
-#include "jobs/operations.h"
 #include "ui/console.h"
 #include "ui/updatethread.h"
 
@@ -70,8 +69,8 @@ void FirmwareUpdateTab::setProgress(int ile, int max) {
 }
 
 void FirmwareUpdateTab::print_error(int err) {
-    const QString outcome = outcomeLine(err);
-    if (!outcome.isEmpty()) log->appendLine(outcome);
+    if (err == 0) log->appendLine(tr(">Operation failure."));
+    if (err == 1) log->appendLine(tr(">Success!"));
     log->appendLine(QStringLiteral("<hr><br>"));
     progress->setMinimum(0);
     progress->setMaximum(1);

@@ -11,6 +11,8 @@
 #include "ui/filenames.h"
 #include "ui/settings.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -34,12 +36,11 @@ const char* const kReplaceQuestion = "%1 already exists.\nDo you want to replace
 constexpr int kProgressIntervalMs = 16;
 
 QString showFileDialog(QWidget* parent, const FileRequest& request) {
+    const QString folder = request.folder.isEmpty() ? kStartDirectory : request.folder;
     if (request.mode == FileRequest::Open)
-        return QFileDialog::getOpenFileName(parent, request.caption, kStartDirectory,
-                                            request.filter);
-    const QString start = request.proposedName.isEmpty()
-                              ? kStartDirectory
-                              : kStartDirectory + QLatin1Char('/') + request.proposedName;
+        return QFileDialog::getOpenFileName(parent, request.caption, folder, request.filter);
+    const QString start =
+        request.proposedName.isEmpty() ? folder : folder + QLatin1Char('/') + request.proposedName;
     const QString chosen =
         QFileDialog::getSaveFileName(parent, request.caption, start, request.filter);
     // A name without an extension gets the filter's. The dialog asked about
@@ -72,12 +73,14 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     settings = new Settings(this);
     log = new Console(this);
     progress = new QProgressBar(this);
-    cancel = new QPushButton(tr("Cancel"), this);
-    infoBtn = new QPushButton(tr("Info"), this);
-    dump = new QPushButton(tr("Dump"), this);
-    readRam = new QPushButton(tr("Read RAM"), this);
-    flash = new QPushButton(tr("FLASH"), this);
-    writeRam = new QPushButton(tr("Write RAM"), this);
+    //: The letter after & is the button's Alt key; keep the six of this tab
+    //: different from each other in every language.
+    cancel = new QPushButton(tr("&Cancel"), this);
+    infoBtn = new QPushButton(tr("&Info"), this);
+    dump = new QPushButton(tr("&Dump"), this);
+    readRam = new QPushButton(tr("&Read RAM"), this);
+    flash = new QPushButton(tr("&FLASH"), this);
+    writeRam = new QPushButton(tr("&Write RAM"), this);
 
     infoBtn->setToolTip(tr("Show cartridge information!"));
     dump->setToolTip(tr("Dump ROM from cartridge!"));
@@ -101,6 +104,7 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     mainColumn->addLayout(logBox);
     mainColumn->addLayout(progressRow);
     setLayout(mainColumn);
+    setKeyboardOrder();
 
     connect(infoBtn, &QPushButton::clicked, this, &MainTab::push_info);
     connect(dump, &QPushButton::clicked, this, &MainTab::push_read_rom);
@@ -129,6 +133,31 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
 
     log->appendLine(tr("Norvo Driver Series for FC/NES 3.0 started."));
     log->appendLine(kSeparator);
+}
+
+void MainTab::setKeyboardOrder() {
+    // Tab walks the tab as it is laid out: the settings on the left from top
+    // to bottom, the buttons on the right, the log, then Cancel.
+    const QList<QWidget*> order = {settings->mmcList(),
+                                   settings->mirList(),
+                                   settings->prgList(),
+                                   settings->chrList(),
+                                   settings->ramList(),
+                                   settings->oldAdapterBox(),
+                                   settings->readTwiceBox(),
+                                   infoBtn,
+                                   dump,
+                                   readRam,
+                                   flash,
+                                   writeRam,
+                                   log,
+                                   cancel};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* MainTab::firstInKeyboardOrder() const {
+    return settings->mmcList();
 }
 
 MainTab::~MainTab() {
@@ -163,6 +192,20 @@ void MainTab::push_info() {
     ConsoleLog sink(log);
     if (lookupStep(settings->record(), sink, *settings) != InfoOutcome::SearchNeeded) return;
     prepareSearch(*thread, settings->record(), QCoreApplication::applicationDirPath());
+    startJob();
+}
+
+void MainTab::startJob() {
+    // The bar gives up the last job's outcome for this one's progress.
+    progressTimer.stop();
+    eraseShown = false;
+    progress->resetFormat();
+    progress->setMinimum(0);
+    progress->setMaximum(1);
+    progress->setValue(0);
+    sinceProgress.invalidate();
+    timeLeft.reset();
+    jobClock.start();
     setEnabledButtons(false);
     running = true;
     thread->startJob();
@@ -181,16 +224,18 @@ void MainTab::runOperation(JobKind kind) {
         const QString title = proposedTitle(sink);
         if (!title.isEmpty()) proposed = safeFileName(title, filterExtension(tr(operation.filter)));
     }
-    const QString path = choosePath({mode, tr(operation.caption), tr(operation.filter), proposed});
-    const bool prepared = prepareOperation(operation, *thread, settings->record(), *settings, path,
-                                           QCoreApplication::applicationDirPath(), sink);
-    if (!prepared) return;
+    // Images and saves each open where the last one of their kind was chosen.
+    const QString fileKind = filterExtension(QString::fromLatin1(operation.filter));
+    const QString path = choosePath(
+        {mode, tr(operation.caption), tr(operation.filter), proposed, lastFolders.value(fileKind)});
+    if (!path.isEmpty()) lastFolders.insert(fileKind, QFileInfo(path).absolutePath());
+    if (!prepareOperation(operation, *thread, settings->record(), *settings, path,
+                          QCoreApplication::applicationDirPath(), sink))
+        return;
     // The preparation found another cartridge or reader than Info's.
     if (thread->identifiedPrgCrc == 0) settings->setIdentity(0, 0, 0);
     thread->operate = operation.kind;
-    setEnabledButtons(false);
-    running = true;
-    thread->startJob();
+    startJob();
     log->appendLine(entryLine(operation, *thread));
 }
 
@@ -249,6 +294,15 @@ void MainTab::applyProgress() {
     progress->setMaximum(pendingMax);
     progress->setValue(pendingIle);
     sinceProgress.start();
+    if (!jobClock.isValid()) return;
+    timeLeft.sample(jobClock.elapsed(), pendingIle, pendingMax);
+    const qint64 seconds = timeLeft.seconds();
+    if (seconds < 0) {
+        progress->resetFormat();
+        return;
+    }
+    //: %p% is the progress bar's percentage; %1 the time left, as 1:05.
+    progress->setFormat(tr("%p% - %1 left").arg(durationText(seconds)));
 }
 
 void MainTab::setEraseWait(int seconds, int bound) {
@@ -267,6 +321,8 @@ void MainTab::endEraseWait() {
     if (!eraseShown) return;
     eraseShown = false;
     progress->resetFormat();
+    // The wait moved no data: a rate across it would promise far too long.
+    timeLeft.reset();
     applyProgress();
 }
 
@@ -288,14 +344,33 @@ void MainTab::print_error(int err) {
         if (!outcome.isEmpty()) log->appendLine(outcome);
         log->appendLine(kSeparator);
     }
-    // A report still waiting to be drawn belongs to the job that just ended.
-    progressTimer.stop();
-    eraseShown = false;
-    progress->resetFormat();
-    progress->setMinimum(0);
-    progress->setMaximum(1);
-    progress->setValue(0);
-    sinceProgress.invalidate();
+    showOutcome(err);
     setEnabledButtons(true);
     running = false;
+}
+
+void MainTab::showOutcome(int err) {
+    // A report still waiting to be drawn belongs to the job that just ended:
+    // it is where the job stopped.
+    progressTimer.stop();
+    eraseShown = false;
+    sinceProgress.invalidate();
+    jobClock.invalidate();
+    progress->setMinimum(0);
+    if (err == 1) {
+        progress->setMaximum(1);
+        progress->setValue(1);
+        progress->setFormat(tr("Done"));
+    } else if (err == 0) {
+        progress->setMaximum(qMax(pendingMax, 1));
+        progress->setValue(qBound(0, pendingIle, qMax(pendingMax, 1)));
+        //: %p% is the progress bar's percentage where the job ended.
+        progress->setFormat(thread->stoppedByUser ? tr("Stopped at %p%") : tr("Failed at %p%"));
+    } else {
+        progress->resetFormat();
+        progress->setMaximum(1);
+        progress->setValue(0);
+    }
+    pendingIle = 0;
+    pendingMax = 1;
 }

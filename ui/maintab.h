@@ -3,8 +3,10 @@
 
 #include "records/joblog.h"
 #include "records/jobrecord.h"
+#include "ui/timeleft.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +31,9 @@ struct FileRequest {
     // A save dialog's proposed file name (the catalogue's, when Info has
     // identified the cartridge); empty for none.
     QString proposedName;
+    // Where the dialog opens: the folder of the last file of this kind
+    // (image or save) chosen in this run, else the working folder.
+    QString folder;
 };
 
 // The first tab: settings, the operation buttons, the log, the progress bar
@@ -54,6 +59,9 @@ class MainTab : public QWidget {
     QPushButton* flashButton() const { return flash; }
     QPushButton* writeRamButton() const { return writeRam; }
     DumpReportButton* reportButton() const { return report; }
+
+    // Where Tab enters the tab from the tab bar.
+    QWidget* firstInKeyboardOrder() const;
 
     // A job was started and its outcome has not arrived yet.
     bool jobRunning() const;
@@ -96,7 +104,10 @@ class MainTab : public QWidget {
     // The catalogue name a save dialog proposes: Info's row while the reader
     // shows the cartridge Info read; else none, the identity dropped.
     QString proposedTitle(JobLog& sink);
+    void setKeyboardOrder();
+    void startJob();
     void applyProgress();
+    void showOutcome(int err);
 
     Settings* settings;
     Console* log;
@@ -122,4 +133,10 @@ class MainTab : public QWidget {
     int pendingMax = 1;
     bool eraseShown = false;
     bool running = false;
+    // The folder of the last file chosen, by extension ("nes", "sav"): kept
+    // for this run only.
+    QHash<QString, QString> lastFolders;
+    // From the start of the job, for the time it still needs.
+    QElapsedTimer jobClock;
+    TimeLeft timeLeft;
 };

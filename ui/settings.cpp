@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,10 +14,11 @@ constexpr int kMapperCount = 256;
 // would otherwise open it as a menu of every row, taller than the screen.
 constexpr int kMapperRowsShown = 20;
 
-// Sizes are shown as they are; the word names (NONE, AUTO, ...) translated.
+// The table names in every language: the log's settings line and the
+// catalogue's documents use the same words.
 void fillList(QComboBox* box, const ValueList& list) {
     for (size_t i = 0; i < list.count; ++i)
-        box->addItem(QCoreApplication::translate("Settings", list.rows[i].name));
+        box->addItem(QString::fromLatin1(list.rows[i].name));
 }
 
 // The value of row `index`, or `current` when the index is outside the list.
@@ -39,7 +39,9 @@ void selectByValue(QComboBox* box, const ValueList& list, int32_t value, int32_t
 Settings::Settings(QWidget* parent) : QGroupBox(tr("Settings"), parent) {
     auto* labels = new QVBoxLayout;
     auto* lists = new QVBoxLayout;
-    auto* checkColumn = new QVBoxLayout;
+    // The two check boxes side by side: one row less keeps the window within
+    // a full-HD screen at twice the scale.
+    auto* checkColumn = new QHBoxLayout;
     auto* outer = new QVBoxLayout;
     auto* row = new QHBoxLayout;
 

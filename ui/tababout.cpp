@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tababout.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -11,7 +16,27 @@ namespace {
 const char* const kWebAddress = "https://norvo.example/";
 const char* const kMailAddress = "support@norvo.example";
 
+// Where each kind of copy keeps the licences, relative to the program: the
+// Windows installer beside it, an installed Linux package in its share/doc
+// (the program lives in lib/norvo), a build tree beside it.
+const char* const kLicenceFiles[] = {"NOTICE.txt", "../../share/doc/norvo/copyright", "copyright"};
+#ifdef _WIN32
+const char* const kPackagedLicence = "NOTICE.txt";
+#else
+const char* const kPackagedLicence = "../../share/doc/norvo/copyright";
+#endif
+
 } // namespace
+
+QString licenceFile(const QString& appDir) {
+    const QDir dir(appDir);
+    for (const char* name : kLicenceFiles) {
+        const QString path = QDir::cleanPath(dir.absoluteFilePath(QString::fromLatin1(name)));
+        if (QFileInfo(path).isFile()) return QDir::toNativeSeparators(path);
+    }
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(dir.absoluteFilePath(QString::fromLatin1(kPackagedLicence))));
+}
 
 TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     tabLayout = new QVBoxLayout(this);
@@ -34,13 +59,15 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
                              "ships with the program, so it can be rebuilt against another Qt.\n"
                              "Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;\n"
                              "MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.\n"
-                             "Every licence in full: NOTICE.txt beside the program");
+                             "Every licence in full: %1")
+                              .arg(licenceFile(QCoreApplication::applicationDirPath()));
 #else
                           tr("\nFree software: GPL-3.0-or-later, without any warranty.\n"
                              "Squirrel: MIT licence. Qt: LGPL-3.0, linked dynamically.\n"
                              "Catalogue: No-Intro names under CC BY-SA 4.0, shared alike;\n"
                              "MAME CC0-1.0, Nestopia GPL-2.0-or-later, famicom-soft-list MIT.\n"
-                             "Every licence in full: /usr/share/doc/norvo/copyright");
+                             "Every licence in full: %1")
+                              .arg(licenceFile(QCoreApplication::applicationDirPath()));
 #endif
     const QString web =
         tr("Web site: ") +
@@ -68,5 +95,15 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     for (QLabel* label :
          {creditsLabel, nameLabel, makerLabel, webLabel, mailLabel, descriptionLabel})
         groupLayout->addWidget(label);
-    tabLayout->addWidget(group);
+    // The texts are long, longer still in translation: they scroll rather
+    // than hold the whole window taller than a small or scaled screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(group);
+    // Only downwards: the page is as wide as its widest line.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(group->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    tabLayout->addWidget(scroll);
 }

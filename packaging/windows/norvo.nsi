@@ -2,7 +2,7 @@
 ; %LOCALAPPDATA%\Programs, a Start-menu entry, and an uninstaller that the
 ; system's list of programs knows.
 ;
-; makensis -DVERSION=3.0.0 -DSTAGE=<staged folder> -DOUTFILE=<setup.exe> norvo.nsi
+; makensis -DVERSION=3.0.0 -DSTAGE=<staged folder> -DOUTFILE=<setup.exe> -DICON=<norvo.ico> norvo.nsi
 ; (tools/build-windows.sh stages the folder and calls it)
 
 !ifndef VERSION
@@ -14,6 +14,9 @@
 !ifndef OUTFILE
   !error "OUTFILE is not defined: run tools/build-windows.sh"
 !endif
+!ifndef ICON
+  !error "ICON is not defined: run tools/build-windows.sh"
+!endif
 
 Unicode true
 Target amd64-unicode
@@ -24,6 +27,8 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -49,7 +54,11 @@ Section "Install"
   File "${STAGE}\mapper\*.nut"
   SetOutPath "$INSTDIR"
 
-  CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\norvo.exe"
+  ; A shortcut starts in the output folder of its making: the user's
+  ; Documents, so that a first dump does not land among the program's files.
+  SetOutPath "$DOCUMENTS"
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\norvo.exe" "" "$INSTDIR\norvo.exe" 0
+  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

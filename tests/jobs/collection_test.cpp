@@ -2,14 +2,19 @@
 // What a collection of dumps relies on: file names that every file system
 // takes, files never written over, NES 2.0 headers as the format defines
 // them, and a manifest that two writers share without losing a row.
+#include "cartdb/lookup.h"
 #include "jobs/images.h"
 #include "jobs/manifest.h"
 #include "jobs/naming.h"
 #include "jobs/settingslists.h"
+#include "jobs/verification.h"
 #include "records/jobrecord.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -249,6 +254,36 @@ class CollectionTest : public QObject {
         // A cut that leaves trailing spaces drops them too.
         const std::string spaced = std::string(250, 'a') + std::string(20, ' ') + "b";
         QCOMPARE(safeFileName(spaced, "nes"), std::string(250, 'a') + ".nes");
+    }
+
+    // The save backup is named as a dump of the same cartridge: the title
+    // through the same sanitiser, then the date and time; an unknown
+    // cartridge by its key.
+    void backupNamesFollowTheDumpsSanitiser() {
+        QStandardPaths::setTestModeEnabled(true);
+        const CatalogueView catalogue = builtInCatalogue();
+        uint32_t key = 0;
+        QString title;
+        for (unsigned i = 0; i < catalogue.romCount && title.isEmpty(); ++i) {
+            CartridgeInfo info{};
+            const uint32_t k = catalogue.romRows[i].lastBankCrc;
+            if (k == 0 || lookupIn(catalogue, k, &info) == 0 || !info.name) continue;
+            const QString name = QString::fromUtf16(info.name);
+            // Blanks and brackets are kept, as in "Title (Region).nes".
+            if (name.contains(QLatin1Char(' '))) {
+                key = k;
+                title = name;
+            }
+        }
+        QVERIFY(!title.isEmpty());
+        const QString stem = safeFileName(title, QString());
+        const QRegularExpression stamp(QStringLiteral(" \\d{8}-\\d{6}\\.sav$"));
+        const QString known = QFileInfo(saveBackupPath(key)).fileName();
+        QVERIFY2(known.startsWith(stem + QLatin1Char(' ')) && stamp.match(known).hasMatch(),
+                 qPrintable(known + " for " + title));
+        const QString unknown = QFileInfo(saveBackupPath(0x0000ABCDu)).fileName();
+        QVERIFY2(unknown.startsWith(QStringLiteral("0000abcd ")) && stamp.match(unknown).hasMatch(),
+                 qPrintable(unknown));
     }
 
     // Every mapper, mirroring and save-RAM size the settings offer, and every

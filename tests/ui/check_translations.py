@@ -101,6 +101,24 @@ def unmarked(root):
     return found
 
 
+# Texts the program looks up in the context of the class that shows them:
+# a text extracted only under another class stays English on screen.
+IN_CONTEXT = (
+    ("FamicomThread", "Can not open DE Zuvuzu."),
+    ("FamicomThread", "Initialize device error."),
+    ("FamicomThread", "Device lost: the reader this job was prepared for is gone or was "
+                      "replaced. Press Info to search for it again."),
+    ("FamicomThread", "ROM file length error."),
+    ("MainTab", "Can not open DE Zuvuzu."),
+    ("MainTab", "Initialize device error."),
+    ("FirmwareUpdateTab", ">Success!"),
+    ("FirmwareUpdateTab", ">Operation failure."),
+)
+# The settings lists' names are shown as they stand, in every language.
+UNTRANSLATED = tuple(("Settings", name)
+                     for name in ("NONE", "AUTO", "HORIZONTAL", "VERTICAL", "4-SCREEN"))
+
+
 class TranslationsComplete(unittest.TestCase):
     def test_every_message_is_translated(self):
         for name in FILES:
@@ -115,6 +133,24 @@ class TranslationsComplete(unittest.TestCase):
         for name in FILES[1:]:
             with self.subTest(file=name):
                 self.assertEqual(sorted(sets[first] ^ sets[name]), [])
+
+    def test_texts_are_in_their_classes_context(self):
+        for name in FILES:
+            live = {(c, s) for c, s, _, _ in messages(TRANSLATIONS / name)}
+            for key in IN_CONTEXT:
+                with self.subTest(file=name, text=key):
+                    self.assertIn(key, live)
+            for key in UNTRANSLATED:
+                with self.subTest(file=name, text=key):
+                    self.assertNotIn(key, live)
+
+    def test_chinese_settings_line_names_the_panels_label(self):
+        # The log's settings line and the panel's "MMC TYPE:" say the same.
+        for context, source, message, translation in messages(TRANSLATIONS / "di3_chs.ts"):
+            if context == "MainTab" and source.startswith("Settings: mapper"):
+                with self.subTest(text=source):
+                    self.assertNotIn("mapper", content(translation))
+                    self.assertIn("MMC 类型", content(translation))
 
     def test_every_text_is_extracted(self):
         # QT_TRANSLATE_NOOP around the literal is what lupdate reads.

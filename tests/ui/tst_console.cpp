@@ -70,6 +70,34 @@ class ConsoleTest : public QObject {
         QVERIFY(c.viewport()->rect().contains(c.cursorRect()));
     }
 
+    // A resize that wraps the lines anew keeps the end in view, unless the
+    // user had scrolled up: then the view stays where it was put.
+    void resizeKeepsTheEndInViewUnlessScrolledUp() {
+        Console c;
+        c.resize(900, 200);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        for (int i = 0; i < 200; ++i)
+            c.appendLine(QStringLiteral("line %1 ").arg(i) + QString(60, QLatin1Char('x')));
+        c.flush();
+        QScrollBar* bar = c.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        const int wide = bar->maximum();
+        c.resize(420, 150);
+        QTRY_VERIFY(bar->maximum() > wide);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        c.resize(900, 300);
+        QTRY_VERIFY(bar->maximum() <= wide);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        bar->setValue(bar->maximum() / 3);
+        const int kept = bar->value();
+        c.resize(420, 150);
+        QTRY_VERIFY(bar->maximum() > wide);
+        QCOMPARE(bar->value(), kept);
+    }
+
     void resizingNeverMakesItNarrowerThan400() {
         QWidget host;
         auto* layout = new QVBoxLayout(&host);

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "requiresim.h"
@@ -68,11 +69,15 @@ struct Window {
     }
 };
 
+// Idle: the buttons back, the bar telling how the job ended (or empty when
+// none started).
 void verifyIdle(MainTab* tab) {
     QVERIFY(tab->dumpButton()->isEnabled());
     QVERIFY(!tab->cancelButton()->isEnabled());
-    QCOMPARE(tab->progressBar()->value(), 0);
-    QCOMPARE(tab->progressBar()->maximum(), 1);
+    const QProgressBar* bar = tab->progressBar();
+    static const QRegularExpression ended(QStringLiteral("^(0%|Done|(Failed|Stopped) at \\d+%)$"));
+    QVERIFY2(ended.match(bar->text()).hasMatch(), qPrintable(bar->text()));
+    if (bar->text() == QLatin1String("Done")) QCOMPARE(bar->value(), bar->maximum());
 }
 
 } // namespace
@@ -328,6 +333,8 @@ class DeviceJobsTest : public QObject {
             QCOMPARE(w.entries().mid(w.entries().size() - 4),
                      QStringList({"Stopped by the user.", kErasedLine}) + kFailure);
             QVERIFY(atProgramming.isEmpty());
+            QVERIFY2(bar->text().startsWith(QStringLiteral("Stopped at ")),
+                     qPrintable(bar->text()));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
             QCOMPARE(w.entries().mid(w.entries().size() - 2), kSuccess);
@@ -339,7 +346,8 @@ class DeviceJobsTest : public QObject {
             QCOMPARE(atProgramming.first().format, QString("%p%"));
             QVERIFY(atProgramming.first().maximum != 120);
         }
-        QCOMPARE(bar->format(), QString("%p%"));
+        // The wait's text does not outlast the job.
+        QVERIFY2(!bar->text().startsWith(QStringLiteral("Erasing")), qPrintable(bar->text()));
         verifyIdle(w.tab);
     }
 

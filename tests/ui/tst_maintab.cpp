@@ -5,9 +5,11 @@
 #include "jobs/famicomthread.h"
 #include "ui/maintab.h"
 #include "ui/settings.h"
+#include "ui/timeleft.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -100,7 +102,7 @@ class MainTabTest : public QObject {
     // The window's entry when the device roots, an empty folder, hold no device.
     QStringList noDeviceEntries() const {
         return {"Can not open DE Zuvuzu.",
-                noDevice.path() +
+                QDir::toNativeSeparators(noDevice.path()) +
                     ", given by ZUVUZU_ROOTS, holds no N-DRIVER.DMP: that folder is not a "
                     "reader's drive; give the folder where the DE Zuvuzu is mounted."};
     }
@@ -119,27 +121,91 @@ class MainTabTest : public QObject {
         MainTab tab;
         QCOMPARE(logEntries(tab.console()), (QStringList{kStartLine, kRule}));
         verifyIdle(tab);
-        QCOMPARE(tab.cancelButton()->text(), QStringLiteral("Cancel"));
+        QCOMPARE(tab.cancelButton()->text(), QStringLiteral("&Cancel"));
         QCOMPARE(tab.dumpButton()->toolTip(), QStringLiteral("Dump ROM from cartridge!"));
         QVERIFY(tab.cancelButton()->toolTip().isEmpty());
     }
 
+    // After a job the bar tells how it ended, where it ended, until the
+    // next job starts.
     void printErrorShowsTheOutcomeAndReturnsToIdle_data() {
         QTest::addColumn<int>("err");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", kRule};
-        QTest::newRow("success") << 1 << QStringList{">Success!", kRule};
-        QTest::newRow("other value") << 2 << QStringList{kRule};
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", kRule}
+                                 << "Failed at 50%" << 5 << 10;
+        QTest::newRow("success") << 1 << QStringList{">Success!", kRule} << "Done" << 1 << 1;
+        QTest::newRow("other value") << 2 << QStringList{kRule} << "0%" << 0 << 1;
     }
     void printErrorShowsTheOutcomeAndReturnsToIdle() {
         QFETCH(int, err);
         QFETCH(QStringList, expected);
+        QFETCH(QString, bar);
+        QFETCH(int, value);
+        QFETCH(int, maximum);
         MainTab tab;
         tab.setEnabledButtons(false);
         tab.setProgress(5, 10);
         tab.print_error(err);
         QCOMPARE(logEntriesAfter(tab.console(), 2), expected);
-        verifyIdle(tab);
+        for (QPushButton* b : operationButtons(tab))
+            QVERIFY(b->isEnabled());
+        QVERIFY(!tab.cancelButton()->isEnabled());
+        QCOMPARE(tab.progressBar()->text(), bar);
+        QCOMPARE(tab.progressBar()->value(), value);
+        QCOMPARE(tab.progressBar()->maximum(), maximum);
+    }
+
+    void stoppedJobSaysSoOnTheBar() {
+        MainTab tab;
+        tab.setProgress(1, 4);
+        tab.worker()->stoppedByUser = true;
+        tab.print_error(0);
+        tab.worker()->stoppedByUser = false;
+        QCOMPARE(tab.progressBar()->text(), QStringLiteral("Stopped at 25%"));
+    }
+
+    // The time left from the reports' own times: none before the rate has
+    // settled or while nothing moves, then what the recent rate needs.
+    void timeLeftFollowsTheRecentRate_data() {
+        QTest::addColumn<QList<QList<qint64>>>("samples"); // ms, done, total
+        QTest::addColumn<qint64>("seconds");
+        using S = QList<QList<qint64>>;
+        QTest::newRow("one report") << S{{0, 10, 100}} << qint64(-1);
+        QTest::newRow("too early") << S{{0, 0, 100}, {1000, 10, 100}} << qint64(-1);
+        QTest::newRow("steady") << S{{0, 0, 100}, {1000, 10, 100}, {2000, 20, 100}} << qint64(8);
+        QTest::newRow("rounded up") << S{{0, 0, 90}, {3000, 20, 90}} << qint64(11);
+        QTest::newRow("nothing moves") << S{{0, 10, 100}, {2500, 10, 100}} << qint64(-1);
+        // Only the last three seconds count: the fast start is forgotten.
+        QTest::newRow("slowed down")
+            << S{{0, 0, 1000}, {1000, 500, 1000}, {5000, 540, 1000}, {8000, 570, 1000}}
+            << qint64(43);
+        // A new stage (another total) starts over.
+        QTest::newRow("new stage") << S{{0, 0, 100}, {3000, 50, 100}, {3100, 1, 200}} << qint64(-1);
+        QTest::newRow("hours") << S{{0, 0, 100000}, {2000, 1, 100000}} << qint64(199998);
+    }
+    void timeLeftFollowsTheRecentRate() {
+        QFETCH(QList<QList<qint64>>, samples);
+        QFETCH(qint64, seconds);
+        TimeLeft left;
+        for (const QList<qint64>& s : samples)
+            left.sample(s[0], s[1], s[2]);
+        QCOMPARE(left.seconds(), seconds);
+    }
+
+    void durationIsWrittenAsAClock_data() {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("seconds") << qint64(42) << "0:42";
+        QTest::newRow("minutes") << qint64(725) << "12:05";
+        QTest::newRow("hours") << qint64(3723) << "1:02:03";
+    }
+    void durationIsWrittenAsAClock() {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(durationText(seconds), text);
     }
 
     void setEnabledButtonsSetsCancelOpposite() {
@@ -159,11 +225,14 @@ class MainTabTest : public QObject {
             tab.setProgress(i, 1000);
         QTRY_COMPARE(tab.progressBar()->value(), 1000);
         QCOMPARE(tab.progressBar()->maximum(), 1000);
-        // A report still waiting must not refill the bar after the outcome.
-        tab.setProgress(1, 1);
-        tab.print_error(1);
+        // A report still waiting is where the job ended; it must not change
+        // the bar after the outcome.
+        tab.setProgress(1, 4);
+        tab.print_error(0);
         QTest::qWait(50);
-        QCOMPARE(tab.progressBar()->value(), 0);
+        QCOMPARE(tab.progressBar()->value(), 1);
+        QCOMPARE(tab.progressBar()->maximum(), 4);
+        QCOMPARE(tab.progressBar()->text(), QStringLiteral("Failed at 25%"));
     }
 
     void saveRamOperationsNeedARamSize_data() {
@@ -278,9 +347,71 @@ class MainTabTest : public QObject {
         const QString script = QCoreApplication::applicationDirPath() + "/mapper/" +
                                QString::number(unscriptedMapper()) + ".nut";
         const QStringList expected =
-            reported ? QStringList{"Not exists script file :", script, kRule} : QStringList{};
+            reported
+                ? QStringList{"Not exists script file :", QDir::toNativeSeparators(script), kRule}
+                : QStringList{};
         QCOMPARE(h.newEntries(), expected);
         verifyIdle(h.tab);
+    }
+
+    // Within one run each dialog opens where the last file of its kind was
+    // chosen: images (Dump, FLASH) and saves (Read RAM, Write RAM) apart; a
+    // cancelled dialog changes nothing, and a new tab starts afresh.
+    void dialogsOpenInTheLastFolderOfTheirKind() {
+        QVERIFY(QDir(files.path()).mkpath("roms") && QDir(files.path()).mkpath("saves"));
+        const QString roms = files.filePath("roms");
+        const QString saves = files.filePath("saves");
+        struct Step {
+            int op;
+            QString answer;
+            QString folder; // expected
+        };
+        const Step steps[] = {
+            {Dump, roms + "/a.nes", QString()},
+            {ReadRam, QString(), QString()},
+            {ReadRam, saves + "/a.sav", QString()},
+            {WriteRam, saves + "/b.sav", saves},
+            {Flash, roms + "/missing.nes", roms},
+            {Dump, QString(), roms},
+            {ReadRam, QString(), saves},
+        };
+        MainTab tab;
+        tab.settingsPanel()->selectMmcType(kScripted);
+        tab.settingsPanel()->selectRamSize(8192);
+        QList<FileRequest> asked;
+        QString answer;
+        tab.choosePath = [&](const FileRequest& r) {
+            asked << r;
+            return answer;
+        };
+        for (const Step& step : steps) {
+            answer = step.answer;
+            press(tab, step.op);
+            QCOMPARE(asked.last().folder, step.folder);
+        }
+        MainTab fresh;
+        fresh.choosePath = tab.choosePath;
+        press(fresh, Dump);
+        QCOMPARE(asked.last().folder, QString());
+    }
+
+    // A path in the log is written as the system writes it (backslashes on
+    // Windows), as Qt's own replace question does.
+    void pathsInTheLogUseNativeSeparators() {
+        const QString missing = files.filePath("nowhere/x.nes");
+        Harness h(missing);
+        h.tab.settingsPanel()->selectMmcType(kScripted);
+        press(h.tab, Flash);
+        const QString flashed = h.newEntries().join('\n');
+        QVERIFY2(flashed.contains(QDir::toNativeSeparators(missing) + " cannot be read"),
+                 qPrintable(flashed));
+
+        // A folder chosen as the dump's file.
+        Harness d(files.path());
+        press(d.tab, Dump);
+        const QString dumped = d.newEntries().join('\n');
+        QVERIFY2(dumped.contains(QDir::toNativeSeparators(files.path()) + " is not a regular"),
+                 qPrintable(dumped));
     }
 
     void noDeviceStopsThePreparation() {
@@ -339,8 +470,9 @@ class MainTabTest : public QObject {
         Harness h(path);
         press(h.tab, Flash);
         QCOMPARE(h.tab.settingsPanel()->getMmcType(), unscriptedMapper());
-        QCOMPARE(h.newEntries().value(1), QCoreApplication::applicationDirPath() + "/mapper/" +
-                                              QString::number(unscriptedMapper()) + ".nut");
+        QCOMPARE(h.newEntries().value(1),
+                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/mapper/" +
+                                          QString::number(unscriptedMapper()) + ".nut"));
     }
 };
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uitest.h"
 
+#include "jobs/famicomthread.h"
+#include "jobs/operations.h"
+#include "jobs/settingslists.h"
 #include "ui/settings.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -225,6 +230,58 @@ class SettingsTest : public QObject {
         s.selectMirType(2);
         QCOMPARE(s.getMirType(), 1);
         QCOMPARE(s.mirList()->currentText(), QStringLiteral("HORIZONTAL"));
+    }
+
+    // The lists show the table names in every language, and the log's
+    // settings line uses the same words; the labels around them are
+    // translated.
+    void listTextsAreTheTableNamesInEveryLanguage_data() {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("mmcLabel");
+        QTest::newRow("English") << QString() << "MMC TYPE:";
+        QTest::newRow("Japanese") << "di3_jpn.qm"
+                                  << "MMC タイプ:";
+        QTest::newRow("Chinese") << "di3_chs.qm"
+                                 << "MMC 类型：";
+    }
+    void listTextsAreTheTableNamesInEveryLanguage() {
+        QFETCH(QString, translation);
+        QFETCH(QString, mmcLabel);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(QCoreApplication::applicationDirPath() + "/" + translation));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Settings s;
+        const struct {
+            QComboBox* box;
+            const ValueList& list;
+        } lists[] = {{s.mirList(), kMirroringList},
+                     {s.prgList(), kPrgSizeList},
+                     {s.chrList(), kChrSizeList},
+                     {s.ramList(), kRamSizeList}};
+        for (const auto& l : lists) {
+            QCOMPARE(size_t(l.box->count()), l.list.count);
+            for (size_t i = 0; i < l.list.count; ++i)
+                QCOMPARE(l.box->itemText(int(i)), QString::fromLatin1(l.list.rows[i].name));
+        }
+        QCOMPARE(s.findChildren<QLabel*>().first()->text(), mmcLabel);
+
+        FamicomThread job;
+        job.mmcType = 4;
+        job.prgSize = 131072;
+        job.chrSize = 0;
+        job.mirType = 3;
+        job.ramSize = 0;
+        const QString entry = entryLine(jobOperation(kJobDump), job);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(entry.contains(QStringLiteral("128 K")) &&
+                     entry.contains(QStringLiteral("AUTO")) &&
+                     entry.count(QStringLiteral("NONE")) == 2,
+                 qPrintable(entry));
+        // The Chinese line names the mapper as the panel's label does.
+        if (translation == QLatin1String("di3_chs.qm"))
+            QVERIFY2(!entry.contains(QStringLiteral("mapper")), qPrintable(entry));
     }
 
     void prgCrcIsReadBackAsTheStoredBits() {

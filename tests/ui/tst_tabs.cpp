@@ -10,8 +10,14 @@
 #include "ui/tababout.h"
 #include "ui/updatethread.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -19,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -114,16 +121,18 @@ class TabsTest : public QObject {
         // beside the program there.
 #ifdef _WIN32
         const char* const qtLinkage = "Qt: LGPL-3.0, linked in";
-        const char* const inFull = "NOTICE.txt beside the program";
 #else
         const char* const qtLinkage = "Qt: LGPL-3.0, linked dynamically";
-        const char* const inFull = "/usr/share/doc/norvo/copyright";
 #endif
         for (const char* notice :
              {"GPL-3.0-or-later, without any warranty", "Squirrel: MIT licence", qtLinkage,
               "No-Intro names under CC BY-SA 4.0, shared alike", "MAME CC0-1.0",
-              "Nestopia GPL-2.0-or-later", "famicom-soft-list MIT", inFull})
+              "Nestopia GPL-2.0-or-later", "famicom-soft-list MIT"})
             QVERIFY2(inLayoutOrder[2].contains(QLatin1String(notice)), notice);
+        // The file this copy has: here the build tree's, beside the test.
+        const QString inFull = licenceFile(QCoreApplication::applicationDirPath());
+        QVERIFY2(QFileInfo(inFull).isFile(), qPrintable(inFull));
+        QVERIFY(inLayoutOrder[2].endsWith("Every licence in full: " + inFull));
         QVERIFY(inLayoutOrder[3].startsWith("Web site: <a href=\"https://"));
         QVERIFY(inLayoutOrder[4].startsWith("Email: <a href=\"mailto:"));
         QVERIFY(inLayoutOrder[5].startsWith("This program and device, called set, enables to:\n"));
@@ -131,6 +140,34 @@ class TabsTest : public QObject {
         for (int i : {3, 4})
             QVERIFY(
                 qobject_cast<QLabel*>(group->layout()->itemAt(i)->widget())->openExternalLinks());
+    }
+
+    // The licence file named is the one this copy has, by where it runs.
+    void licenceFileIsTheOneThisCopyHas_data() {
+        QTest::addColumn<QStringList>("files"); // made under the root
+        QTest::addColumn<QString>("expected");  // relative to the root
+        const QString installed = "share/doc/norvo/copyright";
+        QTest::newRow("installed package") << QStringList{installed} << installed;
+        QTest::newRow("build tree") << QStringList{"lib/norvo/copyright"} << "lib/norvo/copyright";
+        QTest::newRow("Windows installer")
+            << QStringList{"lib/norvo/NOTICE.txt", "lib/norvo/copyright"} << "lib/norvo/NOTICE.txt";
+#ifdef _WIN32
+        QTest::newRow("none: the packaged place") << QStringList{} << "lib/norvo/NOTICE.txt";
+#else
+        QTest::newRow("none: the packaged place") << QStringList{} << installed;
+#endif
+    }
+    void licenceFileIsTheOneThisCopyHas() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("lib/norvo"));
+        for (const QString& name : files) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(name).path()));
+            QVERIFY(QFile(root.filePath(name)).open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(licenceFile(root.filePath("lib/norvo")),
+                 QDir::toNativeSeparators(root.filePath(expected)));
     }
 
     void mainWindowHasItsTabsInOrderAndTheBuildDate() {
@@ -220,6 +257,103 @@ class TabsTest : public QObject {
         QCOMPARE(TabAbout::staticMetaObject.methodCount(), QWidget::staticMetaObject.methodCount());
         QCOMPARE(TabDialog::staticMetaObject.methodCount(),
                  QDialog::staticMetaObject.methodCount());
+    }
+
+    // Tab walks the main tab as it is laid out, from the tab bar back to it;
+    // Info has the focus at start, so Enter identifies the cartridge.
+    void keyboardFollowsTheLayout() {
+        TabDialog window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MainTab* tab = window.mainTab();
+        Settings* s = tab->settingsPanel();
+        QCOMPARE(QApplication::focusWidget(), tab->infoButton());
+
+        QTabBar* bar = window.tabs()->findChild<QTabBar*>();
+        QVERIFY(bar);
+        bar->setFocus();
+        // Cancel is disabled while no job runs, so it is passed over.
+        const QList<QWidget*> expected = {s->mmcList(),       s->mirList(),
+                                          s->prgList(),       s->chrList(),
+                                          s->ramList(),       s->oldAdapterBox(),
+                                          s->readTwiceBox(),  tab->infoButton(),
+                                          tab->dumpButton(),  tab->readRamButton(),
+                                          tab->flashButton(), tab->writeRamButton(),
+                                          tab->console(),     bar};
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(now == expected[i],
+                     qPrintable(QStringLiteral("step %1: %2")
+                                    .arg(i)
+                                    .arg(now ? QString::fromLatin1(now->metaObject()->className()) +
+                                                   QString::number(expected.indexOf(now))
+                                             : "none")));
+        }
+
+        tab->infoButton()->setFocus();
+        const int before = logEntries(tab->console()).size();
+        QTest::keyClick(tab->infoButton(), Qt::Key_Return);
+        QVERIFY(logEntries(tab->console()).size() > before);
+    }
+
+    // The five operation buttons and Cancel each have an Alt key, none taken
+    // twice on the tab in any language.
+    void mnemonicsAreUniquePerLanguage_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << QString();
+        QTest::newRow("Japanese") << "di3_jpn.qm";
+        QTest::newRow("Chinese") << "di3_chs.qm";
+    }
+    void mnemonicsAreUniquePerLanguage() {
+        QFETCH(QString, file);
+        QTranslator translator;
+        if (!file.isEmpty()) {
+            QVERIFY(translator.load(QCoreApplication::applicationDirPath() + "/" + file));
+            QCoreApplication::installTranslator(&translator);
+        }
+        TabDialog window;
+        QCoreApplication::removeTranslator(&translator);
+        MainTab* tab = window.mainTab();
+        for (QPushButton* button : {tab->infoButton(), tab->dumpButton(), tab->readRamButton(),
+                                    tab->flashButton(), tab->writeRamButton(), tab->cancelButton()})
+            QVERIFY2(!QKeySequence::mnemonic(button->text()).isEmpty(), qPrintable(button->text()));
+        // Every other text on the tab and the tab labels may take a key too.
+        QStringList texts;
+        for (QAbstractButton* button : tab->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QLabel* label : tab->findChildren<QLabel*>())
+            texts << label->text();
+        for (int i = 0; i < window.tabs()->count(); ++i)
+            texts << window.tabs()->tabText(i);
+        QMap<QKeySequence, QString> taken;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty()) continue;
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(QStringLiteral("%1 and %2").arg(taken.value(key), text)));
+            taken.insert(key, text);
+        }
+    }
+
+    // Windows gets a sans-serif interface font by name, at the system's
+    // size; elsewhere the desktop's font stays.
+    void interfaceFontIsSansSerif() {
+        const QFont platform(QStringLiteral("Some Serif Face"), 11);
+        const QFont chosen = interfaceFont(platform);
+        QCOMPARE(chosen.pointSize(), 11);
+#ifdef _WIN32
+        QCOMPARE(chosen.families().value(0), QStringLiteral("Segoe UI"));
+        // One of the named faces is there, so the serif fallback is not taken
+        // (a platform without a font database, as offscreen under wine,
+        // resolves none).
+        if (!QFontDatabase().families().isEmpty())
+            QVERIFY2(chosen.families().contains(QFontInfo(chosen).family()),
+                     qPrintable(QFontInfo(chosen).family()));
+#else
+        QCOMPARE(chosen, platform);
+#endif
     }
 
     void closingWithoutAJobAsksNothing() {

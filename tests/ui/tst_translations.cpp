@@ -132,14 +132,10 @@ class TranslationsTest : public QObject {
         QVERIFY(credits.contains("* Qt " + QString::fromLatin1(qVersion())));
         for (const char* english : {"Free software", "without any warranty", "shared alike"})
             QVERIFY2(!maker.contains(QLatin1String(english)), english);
-#ifdef _WIN32
-        const char* const inFull = "NOTICE.txt";
-#else
-        const char* const inFull = "/usr/share/doc/norvo/copyright";
-#endif
-        for (const char* kept : {"GPL-3.0-or-later", "MIT", "LGPL-3.0", "CC BY-SA 4.0", "CC0-1.0",
-                                 "GPL-2.0-or-later", inFull})
+        for (const char* kept :
+             {"GPL-3.0-or-later", "MIT", "LGPL-3.0", "CC BY-SA 4.0", "CC0-1.0", "GPL-2.0-or-later"})
             QVERIFY2(maker.contains(QLatin1String(kept)), kept);
+        QVERIFY(maker.endsWith(licenceFile(QCoreApplication::applicationDirPath())));
     }
 
     void translationsGoWithTheirObject() {

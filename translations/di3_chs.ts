@@ -1385,15 +1385,15 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5</source>
-        <translation>设置：mapper %1，PRG %2，CHR %3，镜像 %4，RAM %5</translation>
+        <translation>设置：MMC 类型 %1，PRG %2，CHR %3，镜像 %4，RAM %5</translation>
     </message>
     <message>
         <source>Settings: mapper %1, PRG %2, CHR %3 (from the image)</source>
-        <translation>设置：mapper %1，PRG %2，CHR %3（取自映像文件）</translation>
+        <translation>设置：MMC 类型 %1，PRG %2，CHR %3（取自映像文件）</translation>
     </message>
     <message>
         <source>Settings: mapper %1, RAM %2</source>
-        <translation>设置：mapper %1，RAM %2</translation>
+        <translation>设置：MMC 类型 %1，RAM %2</translation>
     </message>
     <message>
         <source>, old adapter</source>

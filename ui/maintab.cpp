@@ -88,6 +88,9 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     flash->setToolTip(tr("Flash ROM to a writeable cartridge!"));
     writeRam->setToolTip(tr("Write SRAM to cartridge!"));
 
+    thread = new FamicomThread;
+    report = new DumpReportButton(thread, this);
+
     buttonsColumn = new QVBoxLayout;
     topRow = new QHBoxLayout;
     logBox = new QVBoxLayout;
@@ -97,6 +100,8 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
         buttonsColumn->addWidget(button);
     logBox->addWidget(log);
     progressRow->addWidget(progress);
+    // Beside the bar rather than in a row of its own, so the log keeps its lines.
+    progressRow->addWidget(report);
     progressRow->addWidget(cancel);
     topRow->addWidget(settings);
     topRow->addLayout(buttonsColumn);
@@ -111,9 +116,6 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     connect(readRam, &QPushButton::clicked, this, &MainTab::push_read_ram);
     connect(flash, &QPushButton::clicked, this, &MainTab::push_write_flash);
     connect(writeRam, &QPushButton::clicked, this, &MainTab::push_write_ram);
-    thread = new FamicomThread;
-    report = new DumpReportButton(thread, this);
-    logBox->addWidget(report, 0, Qt::AlignRight);
     connect(thread, &FamicomThread::set_progress, this, &MainTab::setProgress);
     connect(thread, &FamicomThread::error, this, &MainTab::print_error);
     connect(thread, &FamicomThread::log, this, &MainTab::info);
@@ -137,7 +139,7 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
 
 void MainTab::setKeyboardOrder() {
     // Tab walks the tab as it is laid out: the settings on the left from top
-    // to bottom, the buttons on the right, the log, then Cancel.
+    // to bottom, the buttons on the right, the log, then the dump report and Cancel.
     const QList<QWidget*> order = {settings->mmcList(),
                                    settings->mirList(),
                                    settings->prgList(),
@@ -151,6 +153,7 @@ void MainTab::setKeyboardOrder() {
                                    flash,
                                    writeRam,
                                    log,
+                                   report,
                                    cancel};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cartdb/lookup.h"
 
+#include <functional>
+
 CatalogueView builtInCatalogue() {
     return {kRomTable, kRomTableSize, kReleaseTable, kReleaseTableSize};
+}
+
+const RomHeaderFacts* builtInHeaderFacts(const RomRow* row) {
+    const std::less<const RomRow*> before;
+    if (before(row, kRomTable) || !before(row, kRomTable + kRomTableSize)) return nullptr;
+    const auto index = static_cast<unsigned>(row - kRomTable);
+    return index < kRomHeaderTableSize ? &kRomHeaderTable[index] : nullptr;
 }
 
 uint32_t lookupCartridge(uint32_t lastBankCrc, CartridgeInfo* info) {
@@ -51,7 +60,6 @@ void describeRow(const CatalogueView& catalogue, const RomRow& rom, CartridgeInf
         break;
     }
 }
-
 
 DumpComparison compareDump(const CatalogueView& catalogue, uint32_t prgCrc, uint32_t prgSize,
                            uint32_t chrCrc, uint32_t chrSize) {

@@ -4,6 +4,7 @@
 #include "cartdb/lookup.h"
 #include "device/device.h"
 #include "jobs/deviceaccess.h"
+#include "jobs/headerfacts.h"
 #include "jobs/identify.h"
 #include "jobs/images.h"
 #include "jobs/naming.h"
@@ -406,6 +407,11 @@ void FamicomThread::run() {
             writeInesHeader(*this, data);
         describeRom(facts, data + kInesHeaderSize, prgSize, chrSize);
         facts.mapper = mmcType;
+        if (headerFormat == HeaderFormat::Nes20) {
+            const RomHeaderFacts* known = catalogueHeaderFacts(*this, facts.prgCrc, facts.chrCrc);
+            const QString taken = known ? applyHeaderFacts(*known, data) : QString();
+            if (!taken.isEmpty()) emit log(taken);
+        }
         const uint32_t prgCrc = facts.prgCrc;
         const uint32_t chrCrc = facts.chrCrc;
         emit log(tr("PRG CRC: 0x") + hexNoPadding(prgCrc));

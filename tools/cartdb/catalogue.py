@@ -6,6 +6,7 @@ import re
 
 import boards
 import naming
+import nes2
 from crc32combine import crc32_combine
 
 PRG_UNIT = 8192  # the smallest PRG bank a board maps, and the last-bank key's span
@@ -15,7 +16,7 @@ UNKNOWN_KEY = 0
 RomRow = collections.namedtuple(
     "RomRow",
     "name mirroring battery prg_crc prg_size chr_crc chr_size last_bank_crc mapper "
-    "key_source release_mirroring note software",
+    "key_source release_mirroring note software header",
 )
 ReleaseRow = collections.namedtuple(
     "ReleaseRow",
@@ -143,6 +144,7 @@ def build_rom_rows(catalogue, mame, nointro, nestopia, keys):
             release_mirroring=mirroring[1],
             note=boards.save_note(software),
             software=software,
+            header=nes2.facts(name, mapper, software),
         )
         seen_images[image] = row
         catalogue.row_of_software[software.name] = row
@@ -329,6 +331,7 @@ def add_own_cartridges(catalogue, own):
             release_mirroring=c.release_mirroring,
             note=c.notes,
             software=None,
+            header=nes2.facts(c.name, c.mapper, None),
         )
         images[image] = row
         keys[c.last_bank_crc] = row

@@ -242,8 +242,17 @@ void FamicomThread::run() {
         emit log(unopened);
         return finish(false);
     }
-    if (operate == kJobSearch)
-        return finish(searchCatalogue(builtInCatalogue(), *this, scriptFile.utf8()));
+    if (operate == kJobSearch) {
+        backUpSave = [this](const uint8_t* data, int count, std::string& where) {
+            const QString path = saveBackupPath(lastBankCrc);
+            const QString unsaved = writeSaveBackup(path, data, count);
+            where = (unsaved.isEmpty() ? path : unsaved).toStdString();
+            return unsaved.isEmpty();
+        };
+        const bool found = searchCatalogue(builtInCatalogue(), *this, scriptFile.utf8());
+        backUpSave = nullptr;
+        return finish(found);
+    }
 
     switch (operate) {
     case kJobDump:

@@ -4,6 +4,7 @@
 #include "cartdb/searchindex.h"
 #include "device/device.h"
 #include "jobs/deviceaccess.h"
+#include "jobs/savearea.h"
 #include "records/crc32.h"
 #include "script/driver.h"
 #include "script/scripthost.h"
@@ -81,6 +82,7 @@ class TrialScope {
     }
     ~TrialScope() {
         job.trial = false;
+        job.trialSaveArea = false;
         job.trialReadDone = nullptr;
         job.buffer = nullptr;
         job.length = 0;
@@ -136,12 +138,19 @@ class Search {
     // Brings the board back to the power-on view it showed when the search
     // began; false when it shows another bank at $E000 even so.
     bool restorePowerOnView();
+    // The outcome line of the save's guard, once the board is back at its
+    // power-on view (or could not be brought back); empty when the boards
+    // with registers at $6000-$7FFF were not tried.
+    QString settleSaveArea(bool atPowerOnView) {
+        return guard ? guard->settle(atPowerOnView) : QString();
+    }
 
   private:
     int powerOnView();
     int tryMapper(const MapperCandidates& candidates);
     int matchChr(uint32_t prgCrc, uint32_t prgSize);
     void restore(const std::string& script, Stage stage, uint32_t size);
+    int saveAreaPhase(const std::vector<MapperCandidates>& boards, int done, int total);
 
     const CatalogueView& catalogue;
     JobRecord& job;
@@ -152,11 +161,13 @@ class Search {
     std::vector<uint32_t> powerOnMappers; // of the rows whose PRG the power-on view shows
     std::set<std::pair<uint32_t, uint32_t>> prgChips; // every row's PRG CRC-32 and size
     std::vector<uint32_t> prgSizes;                   // every PRG size of a row, ascending
+    std::unique_ptr<SaveAreaGuard> guard;             // once the save-area boards are tried
 
     struct StoppedTrial {
         std::string script;
         Stage stage;
         uint32_t size;
+        bool saveArea; // its board's registers sit at $6000-$7FFF
     };
     // Trials the search stopped before their script switched the board back.
     std::vector<StoppedTrial> stoppedTrials;
@@ -171,7 +182,9 @@ bool Search::restorePowerOnView() {
         if (!readLastBankFailure(&now).isEmpty()) return false;
         if (now == startKey) return true;
         if (it == stoppedTrials.rend()) return false;
+        job.trialSaveArea = it->saveArea;
         restore(it->script, it->stage, it->size);
+        job.trialSaveArea = false;
     }
 }
 
@@ -219,8 +232,8 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
         if (known != readings.end()) return &known->second;
         std::vector<uint8_t>& chr = readings[mapper];
         const std::string script = scriptDir + "/" + std::to_string(mapper) + ".nut";
-        if (std::find(leftOut.begin(), leftOut.end(), mapper) != leftOut.end() ||
-            !QFileInfo::exists(QString::fromStdString(script)))
+        const bool savesArea = std::find(leftOut.begin(), leftOut.end(), mapper) != leftOut.end();
+        if ((savesArea && !job.trialSaveArea) || !QFileInfo::exists(QString::fromStdString(script)))
             return &chr;
         std::vector<const RomRow*> rows;
         uint32_t largest = 0;
@@ -250,7 +263,7 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
         job.chrSize = static_cast<int>(largest);
         if (!runTrial(job, script, Stage::Chr, largest, chr, done)) {
             chr.resize(static_cast<size_t>(job.ppuPos));
-            stoppedTrials.push_back({script, Stage::Chr, smallest});
+            stoppedTrials.push_back({script, Stage::Chr, smallest, job.trialSaveArea});
         }
         return &chr;
     };
@@ -303,7 +316,9 @@ int Search::tryMapper(const MapperCandidates& candidates) {
     job.prgSize = static_cast<int>(largest);
     job.chrSize = 0;
     const bool whole = runTrial(job, script, Stage::Prg, largest, prg, done);
-    if (!whole) stoppedTrials.push_back({script, Stage::Prg, candidates.prgSizes.front()});
+    if (!whole)
+        stoppedTrials.push_back(
+            {script, Stage::Prg, candidates.prgSizes.front(), job.trialSaveArea});
     if (steps) steps->push_back({candidates.mapper, foundSize != 0});
     if (foundSize == 0) return kSearchNotFound;
     return matchChr(foundCrc, foundSize);
@@ -334,20 +349,47 @@ int Search::run() {
         return std::find(powerOnMappers.begin(), powerOnMappers.end(), c.mapper) !=
                powerOnMappers.end();
     });
-    order.erase(std::remove_if(order.begin(), order.end(),
-                               [&leftOut](const MapperCandidates& c) {
-                                   return std::find(leftOut.begin(), leftOut.end(), c.mapper) !=
-                                          leftOut.end();
-                               }),
-                order.end());
-    const int total = static_cast<int>(order.size());
-    for (int i = 0; i < total && found < 0; ++i) {
+    // The boards with registers at $6000-$7FFF come last, in the same order,
+    // and only with the save kept.
+    const auto saveAreaFirst =
+        std::stable_partition(order.begin(), order.end(), [&leftOut](const MapperCandidates& c) {
+            return std::find(leftOut.begin(), leftOut.end(), c.mapper) == leftOut.end();
+        });
+    const std::vector<MapperCandidates> saveArea(saveAreaFirst, order.end());
+    order.erase(saveAreaFirst, order.end());
+    const int others = static_cast<int>(order.size());
+    const int total = others + static_cast<int>(saveArea.size());
+    for (int i = 0; i < others && found < 0; ++i) {
         if (stopped(job)) return kSearchCancelled;
         job.reportProgress(i, total);
         TrialScope scope(job);
         found = tryMapper(order[static_cast<size_t>(i)]);
     }
+    if (found < 0 && !stopped(job)) found = saveAreaPhase(saveArea, others, total);
     if (stopped(job) && found < 0) return kSearchCancelled;
+    return found;
+}
+
+int Search::saveAreaPhase(const std::vector<MapperCandidates>& boards, int done, int total) {
+    if (boards.empty()) return kSearchNotFound;
+    // The save is kept as the board shows it at power-on, where it is
+    // compared again after the search.
+    if (!restorePowerOnView()) return kSearchNotFound;
+    guard = std::make_unique<SaveAreaGuard>(job);
+    QString failure;
+    if (!guard->keep(&failure)) {
+        job.reportLine(failure.toStdString());
+        guard.reset();
+        return kSearchNotFound;
+    }
+    int found = kSearchNotFound;
+    for (size_t i = 0; i < boards.size() && found < 0; ++i) {
+        if (stopped(job)) return kSearchCancelled;
+        job.reportProgress(done + static_cast<int>(i), total);
+        TrialScope scope(job);
+        job.trialSaveArea = true;
+        found = tryMapper(boards[i]);
+    }
     return found;
 }
 
@@ -371,7 +413,13 @@ bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::
     const int found = search.run();
     job.searchRow = found;
     job.trial = false;
+    // A stop ends the trials, never the way back: the board returns to its
+    // power-on view and the save is compared there.
+    job.restoring = true;
     const bool restored = found == kSearchFailed || search.restorePowerOnView();
+    const QString saveOutcome = search.settleSaveArea(found != kSearchFailed && restored);
+    job.restoring = false;
+    if (!saveOutcome.isEmpty()) job.reportLine(saveOutcome.toStdString());
     if (found == kSearchFailed) {
         job.reportLine(
             QCoreApplication::translate("MainTab", "Read cartridge error.").toStdString());

@@ -225,10 +225,14 @@ class CommandsTest : public QObject {
         REQUIRE_SIM(unknown);
         const CliResult r = runCli({"info", "--device", q(unknown.root())});
         QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-        QCOMPARE(r.lines(), (QStringList{"Searching the catalogue by reading the cartridge...",
-                                         "Cartridge information is not in built-in database.",
-                                         "Try manual-setting and dump.",
-                                         "Debug information: " + hex(lastBank), kRule}));
+        QCOMPARE(
+            r.lines(),
+            (QStringList{
+                "Searching the catalogue by reading the cartridge...",
+                "The save area at $6000-$7FFF was open bus in the power-on view; every byte the "
+                "search wrote there read back as it was.",
+                "Cartridge information is not in built-in database.",
+                "Try manual-setting and dump.", "Debug information: " + hex(lastBank), kRule}));
         unknown.stop();
 
         SimMount empty({"--empty"});
@@ -412,9 +416,14 @@ class CommandsTest : public QObject {
         QTest::addColumn<QStringList>("expected"); // "%1": the bin folder
         QTest::newRow("auto on an unknown cartridge")
             << QStringList{"--cart", "@nrom"} << QStringList{"dump", "@out", "--auto"}
-            << QStringList{"Searching the catalogue by reading the cartridge...",
-                           "Cartridge information is not in built-in database.",
-                           "Try manual-setting and dump.", "@debug", kRule};
+            << QStringList{
+                   "Searching the catalogue by reading the cartridge...",
+                   "The save area at $6000-$7FFF was open bus in the power-on view; every byte the "
+                   "search wrote there read back as it was.",
+                   "Cartridge information is not in built-in database.",
+                   "Try manual-setting and dump.",
+                   "@debug",
+                   kRule};
         QTest::newRow("mapper without a script")
             << QStringList{"--cart", "@nrom"} << QStringList{"dump", "@out", "--mapper", "250"}
             << QStringList{"Not exists script file :", "%1/mapper/250.nut", kRule};

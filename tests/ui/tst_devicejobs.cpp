@@ -150,9 +150,14 @@ class DeviceJobsTest : public QObject {
         // the search by reading comes first and finds nothing.
         QTest::newRow("not in the catalogue")
             << QStringList{}
-            << QStringList{"Searching the catalogue by reading the cartridge...",
-                           "Cartridge information is not in built-in database.",
-                           "Try manual-setting and dump.", "Debug information: ", kRule};
+            << QStringList{
+                   "Searching the catalogue by reading the cartridge...",
+                   "The save area at $6000-$7FFF was open bus in the power-on view; every byte the "
+                   "search wrote there read back as it was.",
+                   "Cartridge information is not in built-in database.",
+                   "Try manual-setting and dump.",
+                   "Debug information: ",
+                   kRule};
     }
     void infoReportsWhatTheSlotHolds() {
         QFETCH(QStringList, options);

@@ -1026,6 +1026,78 @@ backups/ 中，程序永远不会删除这些备份。
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>查找结束后卡带没有回到上电时的状态：请在下一个任务前拔下卡带并重新插入。</translation>
     </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>timing NTSC</source>
+        <translation>时序 NTSC</translation>
+    </message>
+    <message>
+        <source>timing PAL</source>
+        <translation>时序 PAL</translation>
+    </message>
+    <message>
+        <source>timing multiple-region</source>
+        <translation>时序 多区域</translation>
+    </message>
+    <message>
+        <source>timing Dendy</source>
+        <translation>时序 Dendy</translation>
+    </message>
+    <message>
+        <source>submapper %1</source>
+        <translation>submapper %1</translation>
+    </message>
+    <message>
+        <source>PRG-RAM %1</source>
+        <translation>PRG-RAM %1</translation>
+    </message>
+    <message>
+        <source>PRG-NVRAM %1</source>
+        <translation>PRG-NVRAM %1</translation>
+    </message>
+    <message>
+        <source>CHR-RAM %1</source>
+        <translation>CHR-RAM %1</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header fields from the catalogue: %1.</source>
+        <translation>取自数据库的 NES 2.0 文件头字段：%1。</translation>
+    </message>
+    <message>
+        <source>The boards with registers at $6000-$7FFF were not tried: the save could not be backed up first.</source>
+        <translation>未尝试寄存器位于 $6000-$7FFF 的电路板：无法先备份存档。</translation>
+    </message>
+    <message>
+        <source>Before the boards with registers at $6000-$7FFF are tried, the save area was backed up to %1</source>
+        <translation>在尝试寄存器位于 $6000-$7FFF 的电路板之前，存档区已备份到 %1</translation>
+    </message>
+    <message>
+        <source>Warning: a byte of the save area at $6000-$7FFF did not read back after the search, and the power-on view showed no save to back up: check the save in the game.</source>
+        <translation>警告：查找结束后，$6000-$7FFF 存档区中有字节未能按原样读回，且上电状态下没有可备份的存档：请在游戏中检查存档。</translation>
+    </message>
+    <message>
+        <source>Warning: the save area at $6000-$7FFF differs from before the search. Restore it with Write RAM from %1, with the cartridge&apos;s mapper and save-RAM size set.</source>
+        <translation>警告：$6000-$7FFF 存档区与查找前不同。请设置好卡带的 mapper 和存档 RAM 大小，用“写入 RAM”从 %1 恢复。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF was open bus in the power-on view; every byte the search wrote there read back as it was.</source>
+        <translation>上电状态下 $6000-$7FFF 存档区为开路总线；查找写入该处的每个字节都按原样读回。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF reads as before the search (backup %1).</source>
+        <translation>$6000-$7FFF 存档区读出与查找前相同（备份 %1）。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</source>
+        <translation>$6000-$7FFF 存档区在查找期间发生了变化；已写回保留的字节，读回结果一致（备份 %1）。</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

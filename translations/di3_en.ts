@@ -1031,6 +1031,78 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</translation>
     </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>timing NTSC</source>
+        <translation>timing NTSC</translation>
+    </message>
+    <message>
+        <source>timing PAL</source>
+        <translation>timing PAL</translation>
+    </message>
+    <message>
+        <source>timing multiple-region</source>
+        <translation>timing multiple-region</translation>
+    </message>
+    <message>
+        <source>timing Dendy</source>
+        <translation>timing Dendy</translation>
+    </message>
+    <message>
+        <source>submapper %1</source>
+        <translation>submapper %1</translation>
+    </message>
+    <message>
+        <source>PRG-RAM %1</source>
+        <translation>PRG-RAM %1</translation>
+    </message>
+    <message>
+        <source>PRG-NVRAM %1</source>
+        <translation>PRG-NVRAM %1</translation>
+    </message>
+    <message>
+        <source>CHR-RAM %1</source>
+        <translation>CHR-RAM %1</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header fields from the catalogue: %1.</source>
+        <translation>NES 2.0 header fields from the catalogue: %1.</translation>
+    </message>
+    <message>
+        <source>The boards with registers at $6000-$7FFF were not tried: the save could not be backed up first.</source>
+        <translation>The boards with registers at $6000-$7FFF were not tried: the save could not be backed up first.</translation>
+    </message>
+    <message>
+        <source>Before the boards with registers at $6000-$7FFF are tried, the save area was backed up to %1</source>
+        <translation>Before the boards with registers at $6000-$7FFF are tried, the save area was backed up to %1</translation>
+    </message>
+    <message>
+        <source>Warning: a byte of the save area at $6000-$7FFF did not read back after the search, and the power-on view showed no save to back up: check the save in the game.</source>
+        <translation>Warning: a byte of the save area at $6000-$7FFF did not read back after the search, and the power-on view showed no save to back up: check the save in the game.</translation>
+    </message>
+    <message>
+        <source>Warning: the save area at $6000-$7FFF differs from before the search. Restore it with Write RAM from %1, with the cartridge&apos;s mapper and save-RAM size set.</source>
+        <translation>Warning: the save area at $6000-$7FFF differs from before the search. Restore it with Write RAM from %1, with the cartridge&apos;s mapper and save-RAM size set.</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF was open bus in the power-on view; every byte the search wrote there read back as it was.</source>
+        <translation>The save area at $6000-$7FFF was open bus in the power-on view; every byte the search wrote there read back as it was.</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF reads as before the search (backup %1).</source>
+        <translation>The save area at $6000-$7FFF reads as before the search (backup %1).</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</source>
+        <translation>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

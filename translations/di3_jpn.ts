@@ -1032,6 +1032,78 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <source>The cartridge did not return to its power-on view after the search: unplug it and plug it in again before the next job.</source>
         <translation>検索の後、カートリッジが電源投入時の状態に戻りませんでした。次のジョブの前にカートリッジを抜いて、もう一度差し込んでください。</translation>
     </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>timing NTSC</source>
+        <translation>タイミング NTSC</translation>
+    </message>
+    <message>
+        <source>timing PAL</source>
+        <translation>タイミング PAL</translation>
+    </message>
+    <message>
+        <source>timing multiple-region</source>
+        <translation>タイミング 複数地域</translation>
+    </message>
+    <message>
+        <source>timing Dendy</source>
+        <translation>タイミング Dendy</translation>
+    </message>
+    <message>
+        <source>submapper %1</source>
+        <translation>サブマッパー %1</translation>
+    </message>
+    <message>
+        <source>PRG-RAM %1</source>
+        <translation>PRG-RAM %1</translation>
+    </message>
+    <message>
+        <source>PRG-NVRAM %1</source>
+        <translation>PRG-NVRAM %1</translation>
+    </message>
+    <message>
+        <source>CHR-RAM %1</source>
+        <translation>CHR-RAM %1</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header fields from the catalogue: %1.</source>
+        <translation>データベースから取った NES 2.0 ヘッダーの項目：%1。</translation>
+    </message>
+    <message>
+        <source>The boards with registers at $6000-$7FFF were not tried: the save could not be backed up first.</source>
+        <translation>$6000-$7FFF にレジスタを持つ基板は試しませんでした：先にセーブをバックアップできませんでした。</translation>
+    </message>
+    <message>
+        <source>Before the boards with registers at $6000-$7FFF are tried, the save area was backed up to %1</source>
+        <translation>$6000-$7FFF にレジスタを持つ基板を試す前に、セーブ領域を %1 にバックアップしました</translation>
+    </message>
+    <message>
+        <source>Warning: a byte of the save area at $6000-$7FFF did not read back after the search, and the power-on view showed no save to back up: check the save in the game.</source>
+        <translation>警告：検索後、$6000-$7FFF のセーブ領域の一部のバイトが元どおりに読み戻せませんでした。電源投入時の状態ではバックアップできるセーブが見えませんでした：ゲーム内でセーブを確認してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the save area at $6000-$7FFF differs from before the search. Restore it with Write RAM from %1, with the cartridge&apos;s mapper and save-RAM size set.</source>
+        <translation>警告：$6000-$7FFF のセーブ領域が検索前と異なります。カートリッジの mapper とセーブ RAM のサイズを設定し、「RAM 書き込み」で %1 から復元してください。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF was open bus in the power-on view; every byte the search wrote there read back as it was.</source>
+        <translation>電源投入時の状態で $6000-$7FFF のセーブ領域はオープンバスでした。検索がそこへ書き込んだバイトはすべて元どおりに読み戻せました。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF reads as before the search (backup %1).</source>
+        <translation>$6000-$7FFF のセーブ領域は検索前と同じに読めます（バックアップ %1）。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</source>
+        <translation>$6000-$7FFF のセーブ領域は検索中に変わっていました。保持したバイトを書き戻し、同じに読み戻せました（バックアップ %1）。</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

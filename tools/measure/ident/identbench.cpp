@@ -36,6 +36,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -133,6 +134,13 @@ Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, cons
     return {system.requests - opened, system.bytes - openedBytes};
 }
 
+// The backup of a save the search keeps: a file costs no cable time, so the
+// harness keeps it in memory.
+bool keptInMemory(const uint8_t*, int, std::string& where) {
+    where = "(kept by the harness)";
+    return true;
+}
+
 Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info,
                   const std::string& scripts, std::mt19937& random) {
     zsim::CartImage image;
@@ -155,6 +163,7 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
         const uint64_t opened = system.requests, openedBytes = system.bytes;
         JobRecord job;
         job.operate = kJobSearch;
+        job.backUpSave = keptInMemory;
         searchCatalogue(builtInCatalogue(), job, scripts);
         result.search = {system.requests - opened, system.bytes - openedBytes};
         result.foundRow = job.searchRow;
@@ -170,13 +179,47 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
     } else if (!found) {
         const auto& out = mappersLeftOutOfSearch();
         if (std::find(out.begin(), out.end(), row.mapper) != out.end())
-            result.why = "mapper left out of the search (registers at $6000-$7FFF)";
+            result.why = "registers at $6000-$7FFF, tried last: no trial read matched";
         else if (result.foundRow == kSearchFailed)
             result.why = "the power-on view was not restored";
         else
             result.why = "no trial read matched";
     }
     return result;
+}
+
+// A cartridge in no catalogue: random chips on a modelled board, so the
+// search runs every trial, the save-area boards last.
+struct Unknown {
+    int mapper;
+    uint32_t prg, chr;
+    Cost search;
+    size_t trials;
+};
+
+Unknown measureUnknown(int mapper, uint32_t prg, uint32_t chr, const std::string& scripts,
+                       std::mt19937& random) {
+    Unknown u{mapper, prg, chr, {}, 0};
+    const zsim::BoardInfo* info = zsim::boardForMapper(mapper);
+    if (!info) return u;
+    zsim::CartImage image;
+    image.mapper = mapper;
+    image.prg = forged(prg, static_cast<uint32_t>(random()), random);
+    if (chr) image.chr = forged(chr, static_cast<uint32_t>(random()), random);
+    image.battery = true;
+    zsim::Device device(boardFor(*info, image));
+    CountingSystem system(device);
+    InstalledSystem installed(system);
+    if (!openDeviceFailure(false).isEmpty()) return u;
+    const uint64_t opened = system.requests, openedBytes = system.bytes;
+    JobRecord job;
+    job.operate = kJobSearch;
+    job.backUpSave = keptInMemory;
+    std::vector<SearchStep> steps;
+    searchCatalogue(builtInCatalogue(), job, scripts, &steps);
+    u.search = {system.requests - opened, system.bytes - openedBytes};
+    u.trials = steps.size();
+    return u;
 }
 
 std::string name(const RomRow& row) {
@@ -237,10 +280,16 @@ int main(int argc, char** argv) {
         results.push_back(measureRow(i, row, *info, scripts, random));
         if (results.size() % 100 == 0) std::fprintf(stderr, "%zu rows measured\n", results.size());
     }
+    std::vector<Unknown> unknowns;
+    for (const auto& [mapper, prg, chr] :
+         {std::tuple<int, uint32_t, uint32_t>{0, 32 * kKiB, 8 * kKiB},
+          {1, 256 * kKiB, 0}, {4, 512 * kKiB, 256 * kKiB}})
+        unknowns.push_back(measureUnknown(mapper, prg, chr, scripts, random));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     unsigned identified = 0, wrong = 0, over3 = 0;
+    const Result* slowest = nullptr;
     std::vector<double> ratios;
     std::map<uint32_t, std::vector<const Result*>> byMapper;
     for (const Result& r : results) {
@@ -249,6 +298,7 @@ int main(int argc, char** argv) {
         const double ratio = r.dump.ms() > 0 ? r.search.ms() / r.dump.ms() : 0;
         ratios.push_back(ratio);
         if (ratio > 3) ++over3;
+        if (!slowest || r.search.ms() > slowest->search.ms()) slowest = &r;
         byMapper[kRomTable[r.row].mapper].push_back(&r);
     }
 
@@ -276,15 +326,42 @@ int main(int argc, char** argv) {
        << "| search / dump, largest | "
        << fixed(ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end())) << "x |\n"
        << "| rows above 3x | " << over3 << " |\n"
+       << "| slowest search, modelled USB time | "
+       << (slowest ? fixed(slowest->search.ms() / 1000, 1) + " s (" +
+                         name(kRomTable[slowest->row]) + ")"
+                   : std::string("-"))
+       << " |\n"
        << "| run time of the harness | " << fixed(seconds, 0) << " s |\n\n";
 
-    md << "Targets: at least 98 % identified as exactly the row, none as another row; search "
+    md << "Targets: at least 99.5 % identified as exactly the row, none as another row; search "
           "at most 3x the dump on every row, median at most 1.5x. Rows with the same PRG and CHR "
           "are one cartridge to a reader: the first of them in catalogue order counts as the "
-          "row. Mappers left out of the search (registers at $6000-$7FFF):";
+          "row.\n\n"
+          "Mappers whose registers sit at $6000-$7FFF, where other boards keep their battery "
+          "RAM, are tried last, only after every other trial failed:";
     for (uint32_t mapper : mappersLeftOutOfSearch())
         md << " " << mapper;
-    md << ".\n\n";
+    md << ". Before the first of them the search reads $6000-$7FFF in the power-on view and, "
+          "unless it is open bus, keeps it and writes it to the backups folder as a `.sav` "
+          "named after the key and the time (named in the log). During these trials every byte "
+          "a script writes there is read before and after its write and put back where it "
+          "changed (a register reads the same either side of its write, a RAM byte does not). "
+          "After the search, with the board back at its power-on view, the area is read again; "
+          "where it differs the kept bytes are written back and read once more. One log line "
+          "gives the outcome; where the area still differs it names the backup and how to "
+          "restore it with Write RAM. Flash unlock cycles and commands are never sent in any "
+          "trial. Details: docs/scripting.md.\n\n";
+
+    md << "## Cartridges in no catalogue\n\n"
+       << "Random chips on a battery board of the mapper: no row matches, so the search runs "
+          "every trial, the boards with registers at $6000-$7FFF last.\n\n"
+       << "| Mapper | PRG KiB | CHR KiB | Trials | Requests | KiB | Modelled USB time |\n"
+          "|---|---|---|---|---|---|---|\n";
+    for (const Unknown& u : unknowns)
+        md << "| " << u.mapper << " | " << u.prg / kKiB << " | " << u.chr / kKiB << " | "
+           << u.trials << " | " << u.search.requests << " | " << u.search.bytes / kKiB << " | "
+           << fixed(u.search.ms() / 1000, 1) << " s |\n";
+    md << "\n";
 
     md << "## By mapper\n\n"
        << "| Mapper | Rows | Identified | Median requests | Median KiB | Median search/dump "

@@ -3,6 +3,7 @@
 
 #include "cartdb/searchindex.h"
 #include "device/device.h"
+#include "jobs/boardguess.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/savearea.h"
 #include "records/crc32.h"
@@ -151,6 +152,13 @@ class Search {
     int matchChr(uint32_t prgCrc, uint32_t prgSize);
     void restore(const std::string& script, Stage stage, uint32_t size);
     int saveAreaPhase(const std::vector<MapperCandidates>& boards, int done, int total);
+    void guessBoard();
+    bool stablePrg(const BoardGuesser::Candidate& candidate);
+    // The CHR size the candidate's script shows, -1 where it does not fit.
+    int64_t guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chrCrc);
+    std::string scriptOf(uint32_t mapper) const {
+        return scriptDir + "/" + std::to_string(mapper) + ".nut";
+    }
 
     const CatalogueView& catalogue;
     JobRecord& job;
@@ -162,6 +170,8 @@ class Search {
     std::set<std::pair<uint32_t, uint32_t>> prgChips; // every row's PRG CRC-32 and size
     std::vector<uint32_t> prgSizes;                   // every PRG size of a row, ascending
     std::unique_ptr<SaveAreaGuard> guard;             // once the save-area boards are tried
+    BoardGuesser guesser;                             // for a cartridge in no row
+    std::vector<uint8_t> powerOnChr;                  // CHR bank 0 at power-on
 
     struct StoppedTrial {
         std::string script;
@@ -200,6 +210,7 @@ int Search::powerOnView() {
     const uint32_t whole = crc32(prg.data(), kFixedWindowBytes);
     const uint32_t upperHalf = crc32(prg.data() + kHalfWindowBytes, kHalfWindowBytes);
     const uint32_t chrBank = crc32(chr.data(), kBank);
+    powerOnChr = chr;
     for (unsigned i = 0; i < catalogue.romCount; ++i) {
         const RomRow& row = catalogue.romRows[i];
         const bool prgShown = (row.prgSize == kFixedWindowBytes && row.prgCrc == whole) ||
@@ -316,6 +327,10 @@ int Search::tryMapper(const MapperCandidates& candidates) {
     job.prgSize = static_cast<int>(largest);
     job.chrSize = 0;
     const bool whole = runTrial(job, script, Stage::Prg, largest, prg, done);
+    if (foundSize == 0)
+        guesser.note(candidates.mapper, prg.data(),
+                     std::min(static_cast<uint32_t>(job.cpuPos), largest), startKey,
+                     job.trialSaveArea);
     if (!whole)
         stoppedTrials.push_back(
             {script, Stage::Prg, candidates.prgSizes.front(), job.trialSaveArea});
@@ -330,6 +345,7 @@ int Search::run() {
         return kSearchFailed;
     }
     job.lastBankCrc = startKey;
+    job.boardGuess = {};
     std::set<uint32_t> sizes;
     for (unsigned i = 0; i < catalogue.romCount; ++i) {
         const RomRow& row = catalogue.romRows[i];
@@ -366,8 +382,66 @@ int Search::run() {
         found = tryMapper(order[static_cast<size_t>(i)]);
     }
     if (found < 0 && !stopped(job)) found = saveAreaPhase(saveArea, others, total);
+    if (found == kSearchNotFound && !stopped(job)) guessBoard();
     if (stopped(job) && found < 0) return kSearchCancelled;
     return found;
+}
+
+bool Search::stablePrg(const BoardGuesser::Candidate& candidate) {
+    // A board with registers at $6000-$7FFF is read again only with the save kept.
+    if (candidate.saveArea && !guard) return false;
+    TrialScope scope(job);
+    job.trialSaveArea = candidate.saveArea;
+    job.prgSize = static_cast<int>(candidate.prgSize);
+    job.chrSize = 0;
+    std::vector<uint8_t> prg;
+    return runTrial(job, scriptOf(candidate.mapper), Stage::Prg, candidate.prgSize, prg, nullptr) &&
+           crc32(prg.data(), candidate.prgSize) == candidate.prgCrc;
+}
+
+int64_t Search::guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chrCrc) {
+    uint32_t largest = 0;
+    // The licensed rows' sizes: a pirate row's odd size would read past the chip.
+    for (unsigned i = 0; i < catalogue.romCount; ++i)
+        if (catalogue.romRows[i].mapper == candidate.mapper && licensedRow(catalogue.romRows[i]))
+            largest = std::max(largest, catalogue.romRows[i].chrSize);
+    *chrCrc = 0;
+    // A board of CHR RAM only: the cartridge must show no CHR ROM at power-on.
+    if (largest == 0) return oneByteValue(powerOnChr.data()) ? 0 : -1;
+    TrialScope scope(job);
+    job.trialSaveArea = candidate.saveArea;
+    job.prgSize = static_cast<int>(candidate.prgSize);
+    job.chrSize = static_cast<int>(largest);
+    std::vector<uint8_t> first;
+    std::vector<uint8_t> again;
+    const std::string script = scriptOf(candidate.mapper);
+    if (!runTrial(job, script, Stage::Chr, largest, first, nullptr) ||
+        !runTrial(job, script, Stage::Chr, largest, again, nullptr) || first != again)
+        return -1;
+    const int64_t size = repeatingChrSize(first.data(), largest);
+    if (size > 0) *chrCrc = crc32(first.data(), static_cast<uint32_t>(size));
+    return size;
+}
+
+void Search::guessBoard() {
+    // The earliest trial (the mappers of most rows first) among those that
+    // read the most PRG, whose reading is the same again and whose own CHR
+    // banking reads the CHR in order.
+    constexpr size_t kTried = 6;
+    const std::vector<BoardGuesser::Candidate>& ranked = guesser.candidates();
+    for (size_t i = 0; i < ranked.size() && i < kTried && !stopped(job); ++i) {
+        const BoardGuesser::Candidate& c = ranked[i];
+        if (c.prgSize != ranked.front().prgSize || !stablePrg(c)) continue;
+        uint32_t chrCrc = 0;
+        const int64_t chr = guessChr(c, &chrCrc);
+        if (chr < 0 || stopped(job)) continue;
+        int agreeing = 0;
+        for (const BoardGuesser::Candidate& other : ranked)
+            agreeing += other.prgSize == c.prgSize && other.prgCrc == c.prgCrc;
+        job.boardGuess = {static_cast<int>(c.mapper), static_cast<int>(c.prgSize),
+                          static_cast<int>(chr), agreeing};
+        return;
+    }
 }
 
 int Search::saveAreaPhase(const std::vector<MapperCandidates>& boards, int done, int total) {

@@ -128,6 +128,16 @@ struct JobRecord {
     // kSearch... values of jobs/search.h.
     int searchRow = -1;
 
+    // Where the search found no row: the board its readings fit best
+    // (jobs/boardguess.h), a guess; mapper -1 for none. `trialsAgreeing`
+    // counts the trial reads that showed the same PRG.
+    struct BoardGuess {
+        int mapper = -1;
+        int prgSize = 0;
+        int chrSize = 0;
+        int trialsAgreeing = 0;
+    } boardGuess;
+
     // Set by the worker when a stop (abortRequested or cancel) ended the job:
     // the job then wrote no file. Read once the outcome has arrived.
     bool stoppedByUser = false;

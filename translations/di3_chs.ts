@@ -447,7 +447,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>用法：norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">用法：norvo-cli COMMAND [FILE] [OPTIONS]
 
 在 DE Zuvuzu 卡带读写器上执行 Norvo Driver 窗口中的任务。
 
@@ -546,6 +546,127 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>Interrupted again: leaving at once.</source>
         <translation>再次中断：立即退出。</translation>
+    </message>
+    <message>
+        <source>--guess goes with dump only</source>
+        <translation>--guess 只能与 dump 一起使用</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --guess            dump: as --auto, and for a cartridge in no catalogue
+                     take the board guess that info prints
+  --verify           dump: read every bank twice, fail where they differ
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>用法：norvo-cli COMMAND [FILE] [OPTIONS]
+
+在 DE Zuvuzu 卡带读写器上执行 Norvo Driver 窗口中的任务。
+
+命令：
+  info               识别插入的卡带
+  dump FILE.nes      将卡带导出为 iNES 映像文件
+  dump DIR/ --auto   同上，导出到 DIR 中，文件名取自数据库
+  read-ram FILE.sav  将电池存档 RAM 读取到文件
+  write-ram FILE.sav 将存档文件写入存档 RAM
+  flash FILE.nes     将映像文件烧录到可重写卡带
+  check-script FILE.nut  编译 mapper 脚本，列出其入口函数
+  keys import FILE.nes|DIR...  从自己的导出结果中学习末存储体键值
+  keys list          显示已记录的末存储体键值
+  keys forget KEY|--all  删除一个已记录的键值，或全部删除
+
+设置（方括号中为默认值）：
+  --mapper N         iNES mapper 编号，0 到 %1 [0]
+  --prg KIB          PRG 大小：%2 [16]
+  --chr KIB          CHR 大小：%3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          存档 RAM 大小：%5 [0]
+  --auto             先识别卡带，再使用其设置
+  --guess            dump：与 --auto 相同，对于不在数据库中的卡带，
+                     采用 info 显示的电路板推测
+  --verify           dump：每个存储体读取两次，不一致时失败
+  --strict           dump：文件已写入但未经校验时（不在数据库中、不一致、
+                     所有字节相同）以退出状态 3 结束
+  --header FORMAT    dump：ines 或 nes2（NES 2.0）[ines]
+  --manifest FILE    dump、read-ram、flash：在 CSV 收藏清单 FILE 中为该任务
+                     追加一行
+导出到文件夹时绝不替换已有文件：内容完全相同的文件保留不动，不写入任何内容；
+否则文件名加上 &quot; (2)&quot;、&quot; (3)&quot; 等。
+dump 接受所有设置；read-ram 和 write-ram 接受 --mapper、--ram 和 --auto；
+flash 接受 --mirroring 和 --ram（其余由映像文件头给出）。
+check-script 接受 --board NAME：在本进程中通过该脚本导出虚拟设备的电路板 NAME
+（无需读卡器），其卡带大小由 --prg 和 --chr 指定，否则取该电路板支持的最大值。
+
+当卡带的末存储体键值既非内置也未记录时，info 和 --auto 会通过读取卡带在数据库
+中查找；之后 info 会显示 --auto 将使用的设置。
+
+通用选项：
+  --old-adapter      启用旧版 NES 转接器支持
+  --device DIR       使用 DIR 作为设备的根目录，而不是自动查找
+  --help             显示此帮助并退出
+  --version          显示版本并退出
+
+日志写到标准输出；标准错误是终端时，进度写到标准错误。退出状态：0 成功，1 操作
+失败或被拒绝，2 用法错误，3（使用 --strict 时）导出已写入但未经校验，129、130
+和 143 表示任务被 SIGHUP、Ctrl-C（SIGINT）和 SIGTERM 停止。Ctrl-C 会停止导出或
+存档 RAM 读取，且不写入任何文件。write-ram 会先将卡带的存档备份到数据文件夹的
+backups/ 中，程序永远不会删除这些备份。
+</translation>
+    </message>
+    <message>
+        <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
+        <translation>--auto 只采用数据库已知的信息。电路板推测为 --mapper %1 --prg %2 --chr %3：要采用它，请用 --guess 代替 --auto 导出。</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1218,22 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</source>
         <translation>$6000-$7FFF 存档区在查找期间发生了变化；已写回保留的字节，读回结果一致（备份 %1）。</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>CHR %1 KiB</source>
+        <translation>CHR %1 KiB</translation>
+    </message>
+    <message>
+        <source>Board guess: mapper %1, PRG %2 KiB, %3.</source>
+        <translation>电路板推测：mapper %1，PRG %2 KiB，%3。</translation>
+    </message>
+    <message>
+        <source>It is a guess, not a catalogue entry: the mapper %1 script read %2 KiB of PRG with no bank twice, ending in the bank the cartridge shows at $E000 at power-on, the same when read again (%3 trial reads showed it); the CHR size is where its banks start to repeat. The settings are set to it.</source>
+        <translation>这是推测，不是数据库条目：mapper %1 的脚本读取了 %2 KiB 的 PRG，没有重复的存储体，最后一个存储体就是卡带上电时在 $E000 显示的存储体，再次读取结果相同（%3 次试读显示了这一结果）；CHR 大小取自其存储体开始重复的位置。设置已按此推测填写。</translation>
     </message>
 </context>
 <context>

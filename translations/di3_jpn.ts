@@ -447,7 +447,7 @@ a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
 or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+        <translation type="vanished">使い方: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
 実行します。
@@ -552,6 +552,133 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>Interrupted again: leaving at once.</source>
         <translation>再び中断しました: すぐに終了します。</translation>
+    </message>
+    <message>
+        <source>--guess goes with dump only</source>
+        <translation>--guess は dump とだけ使えます</translation>
+    </message>
+    <message>
+        <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --guess            dump: as --auto, and for a cartridge in no catalogue
+                     take the board guess that info prints
+  --verify           dump: read every bank twice, fail where they differ
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal)
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</source>
+        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
+実行します。
+
+コマンド:
+  info               挿入されたカートリッジを識別する
+  dump FILE.nes      カートリッジを iNES イメージにダンプする
+  dump DIR/ --auto   同じく DIR にダンプし、ファイル名をカタログから決める
+  read-ram FILE.sav  バッテリーバックアップのセーブ RAM をファイルに読み出す
+  write-ram FILE.sav セーブファイルをセーブ RAM に書き込む
+  flash FILE.nes     書き換え可能なカートリッジにイメージを書き込む
+  check-script FILE.nut  マッパースクリプトをコンパイルし、エントリポイントを一覧表示する
+  keys import FILE.nes|DIR...  自分のダンプから最終バンクのキーを学習する
+  keys list          記録された最終バンクのキーを表示する
+  keys forget KEY|--all  記録されたキーを 1 つ、またはすべて削除する
+
+設定 (角かっこ内は既定値):
+  --mapper N         iNES マッパー番号、0 から %1 [0]
+  --prg KIB          PRG サイズ: %2 [16]
+  --chr KIB          CHR サイズ: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          セーブ RAM サイズ: %5 [0]
+  --auto             先にカートリッジを識別し、その設定を使う
+  --guess            dump：--auto と同じ。データベースにないカートリッジには
+                     info が表示する基板の推測を使います
+  --verify           dump: すべてのバンクを 2 回読み、異なれば失敗にする
+  --strict           dump: ファイルを書き込んだが検証できなかったとき (カタログに
+                     ない、不一致、全バイトが同じ値) に終了ステータス 3 を返す
+  --header FORMAT    dump: ines または nes2 (NES 2.0) [ines]
+  --manifest FILE    dump、read-ram、flash: CSV のコレクション台帳 FILE に
+                     ジョブの行を追加する
+フォルダーへのダンプでは既存のファイルを置き換えません。同じデータのファイルは
+そのまま残して何も書き込まず、そうでなければ名前に &quot; (2)&quot;、&quot; (3)&quot; などを付けます。
+dump はすべての設定を受け付けます。read-ram と write-ram は --mapper、--ram、
+--auto を、flash は --mirroring と --ram を受け付けます (残りはイメージのヘッダー
+から取得します)。
+check-script は --board NAME を受け付けます: 仮想デバイスの基板 NAME をこの
+プロセス内でスクリプトを通してダンプします (リーダーは不要)。カートリッジの
+サイズは --prg と --chr で決まり、指定がなければ基板が受け付ける最大のサイズです。
+
+カートリッジの最終バンクのキーが内蔵されておらず記録もされていない場合、info と
+--auto はカートリッジを読み出してカタログを検索します。その後 info は --auto が
+使う設定を表示します。
+
+共通オプション:
+  --old-adapter      旧型 NES アダプタに対応する
+  --device DIR       検索せずに DIR をデバイスのルートとして使う
+  --help             このヘルプを表示して終了する
+  --version          バージョンを表示して終了する
+
+ログは標準出力に、進み具合は標準エラーが端末のときに標準エラーに出力します。
+終了ステータス: 0 成功、1 操作の失敗または拒否、2 使い方の誤り、3 (--strict 指定時)
+ダンプを書き込んだが検証できなかった、129、130、143 はジョブが SIGHUP、Ctrl-C
+(SIGINT)、SIGTERM で停止した。Ctrl-C はダンプとセーブ RAM の読み出しを停止し、
+ファイルを書き込みません。write-ram は先にカートリッジのセーブデータをデータ
+フォルダーの backups/ にバックアップします。プログラムがこれを削除することは
+ありません。
+</translation>
+    </message>
+    <message>
+        <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
+        <translation>--auto はデータベースが知っていることだけを使います。基板の推測は --mapper %1 --prg %2 --chr %3 です：これを使うには --auto の代わりに --guess で吸い出してください。</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1230,22 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</source>
         <translation>$6000-$7FFF のセーブ領域は検索中に変わっていました。保持したバイトを書き戻し、同じに読み戻せました（バックアップ %1）。</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>CHR %1 KiB</source>
+        <translation>CHR %1 KiB</translation>
+    </message>
+    <message>
+        <source>Board guess: mapper %1, PRG %2 KiB, %3.</source>
+        <translation>基板の推測：mapper %1、PRG %2 KiB、%3。</translation>
+    </message>
+    <message>
+        <source>It is a guess, not a catalogue entry: the mapper %1 script read %2 KiB of PRG with no bank twice, ending in the bank the cartridge shows at $E000 at power-on, the same when read again (%3 trial reads showed it); the CHR size is where its banks start to repeat. The settings are set to it.</source>
+        <translation>これは推測で、データベースの項目ではありません：mapper %1 のスクリプトが PRG を %2 KiB 読み、同じバンクは二度現れず、最後はカートリッジが電源投入時に $E000 に示すバンクで、再度読んでも同じでした（%3 回の試し読みがこれを示しました）。CHR のサイズはそのバンクが繰り返し始める位置です。設定はこの推測にしました。</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,12 @@ int CliSession::run() {
     case Command::Keys:
         return runKeysCommand(options, output);
     case Command::Info:
-        if (!identify()) return kExitFailure;
+        if (!identify()) {
+            // The guess fills the settings as a found row does; it is still
+            // no identification.
+            if (job.boardGuess.mapper >= 0) output.line(settingsLine(options.settings));
+            return kExitFailure;
+        }
         output.line(settingsLine(options.settings));
         return kExitSuccess;
     case Command::Dump:
@@ -106,10 +111,20 @@ int CliSession::run() {
         }
     }
     // An image names its own mapper: the catalogue is not asked.
-    if (options.autoSettings && !operation.checksImage && !identify()) {
+    if (options.autoSettings && !operation.checksImage && !identify() &&
+        !(options.guessSettings && job.boardGuess.mapper >= 0)) {
         // Info reached the catalogue (it closed with the rule) and found no
-        // entry: the settings can still be given by hand.
-        if (output.endsWithRule())
+        // entry: the settings can still be given by hand, or the guess taken.
+        if (output.endsWithRule() && job.boardGuess.mapper >= 0 && kind == kJobDump &&
+            !options.folderTarget)
+            output.note(text(QT_TRANSLATE_NOOP("CommandLine",
+                                               "--auto takes only what the catalogue knows. The "
+                                               "board guess is --mapper %1 --prg %2 --chr %3: "
+                                               "dump with --guess instead of --auto to take it."))
+                            .arg(job.boardGuess.mapper)
+                            .arg(job.boardGuess.prgSize / 1024)
+                            .arg(job.boardGuess.chrSize / 1024));
+        else if (output.endsWithRule())
             output.note(options.folderTarget
                             ? text(QT_TRANSLATE_NOOP(
                                   "CommandLine",

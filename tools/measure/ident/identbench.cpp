@@ -111,7 +111,7 @@ std::unique_ptr<zsim::Board> boardFor(const zsim::BoardInfo& info, const zsim::C
 }
 
 Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, const RomRow& row,
-                 const std::string& scripts) {
+                 const std::string& scripts, std::vector<uint8_t>* dumped = nullptr) {
     zsim::Device device(boardFor(info, image));
     CountingSystem system(device);
     InstalledSystem installed(system);
@@ -131,6 +131,7 @@ Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, cons
     job.ppuPos = static_cast<int>(row.prgSize);
     job.lastBankCrc = key;
     runMapperScript(&job);
+    if (dumped) *dumped = buffer;
     return {system.requests - opened, system.bytes - openedBytes};
 }
 
@@ -222,6 +223,47 @@ Unknown measureUnknown(int mapper, uint32_t prg, uint32_t chr, const std::string
     return u;
 }
 
+// The board guess for random chips of one board and size, and whether a
+// dump with its settings gives the chips back.
+enum class GuessOutcome { Right, Wrong, None };
+
+struct GuessCase {
+    uint32_t mapper, prg, chr;
+    GuessOutcome outcome;
+    JobRecord::BoardGuess guess;
+};
+
+GuessCase measureGuess(const zsim::BoardInfo& info, uint32_t mapper, uint32_t prg, uint32_t chr,
+                       const std::string& scripts, std::mt19937& random) {
+    GuessCase c{mapper, prg, chr, GuessOutcome::None, {}};
+    zsim::CartImage image;
+    image.mapper = static_cast<int>(mapper);
+    image.prg = forged(prg, static_cast<uint32_t>(random()), random);
+    if (chr) image.chr = forged(chr, static_cast<uint32_t>(random()), random);
+    {
+        zsim::Device device(boardFor(info, image));
+        CountingSystem system(device);
+        InstalledSystem installed(system);
+        if (!openDeviceFailure(false).isEmpty()) return c;
+        JobRecord job;
+        job.operate = kJobSearch;
+        job.backUpSave = keptInMemory;
+        searchCatalogue(builtInCatalogue(), job, scripts);
+        c.guess = job.boardGuess;
+        if (job.searchRow >= 0 || job.boardGuess.mapper < 0) return c;
+    }
+    RomRow settings{};
+    settings.mapper = static_cast<uint32_t>(c.guess.mapper);
+    settings.prgSize = static_cast<uint32_t>(c.guess.prgSize);
+    settings.chrSize = static_cast<uint32_t>(c.guess.chrSize);
+    std::vector<uint8_t> dumped;
+    measureDump(info, image, settings, scripts, &dumped);
+    std::vector<uint8_t> chips = image.prg;
+    chips.insert(chips.end(), image.chr.begin(), image.chr.end());
+    c.outcome = dumped == chips ? GuessOutcome::Right : GuessOutcome::Wrong;
+    return c;
+}
+
 std::string name(const RomRow& row) {
     return QString::fromUtf16(row.name).toStdString();
 }
@@ -280,10 +322,23 @@ int main(int argc, char** argv) {
         results.push_back(measureRow(i, row, *info, scripts, random));
         if (results.size() % 100 == 0) std::fprintf(stderr, "%zu rows measured\n", results.size());
     }
+    // Every modelled board at each size its licensed rows have.
+    std::vector<GuessCase> guesses;
+    std::set<std::tuple<uint32_t, uint32_t, uint32_t>> guessSizes;
+    for (unsigned i = 0; i < kRomTableSize; ++i) {
+        const RomRow& row = kRomTable[i];
+        if (!licensedRow(row)) continue;
+        const zsim::BoardInfo* info = zsim::boardForMapper(static_cast<int>(row.mapper));
+        if (!info || !zsim::acceptsSizes(*info, row.prgSize, row.chrSize)) continue;
+        if (!guessSizes.insert({row.mapper, row.prgSize, row.chrSize}).second) continue;
+        guesses.push_back(
+            measureGuess(*info, row.mapper, row.prgSize, row.chrSize, scripts, random));
+    }
     std::vector<Unknown> unknowns;
     for (const auto& [mapper, prg, chr] :
          {std::tuple<int, uint32_t, uint32_t>{0, 32 * kKiB, 8 * kKiB},
-          {1, 256 * kKiB, 0}, {4, 512 * kKiB, 256 * kKiB}})
+          {1, 256 * kKiB, 0},
+          {4, 512 * kKiB, 256 * kKiB}})
         unknowns.push_back(measureUnknown(mapper, prg, chr, scripts, random));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -362,6 +417,40 @@ int main(int argc, char** argv) {
            << u.trials << " | " << u.search.requests << " | " << u.search.bytes / kKiB << " | "
            << fixed(u.search.ms() / 1000, 1) << " s |\n";
     md << "\n";
+
+    unsigned guessedRight = 0, guessedWrong = 0;
+    for (const GuessCase& g : guesses) {
+        guessedRight += g.outcome == GuessOutcome::Right;
+        guessedWrong += g.outcome == GuessOutcome::Wrong;
+    }
+    const auto share = [&guesses](unsigned n) {
+        return fixed(guesses.empty() ? 0 : 100.0 * n / guesses.size(), 1);
+    };
+    md << "## Board guesses\n\n"
+       << "Random chips (in no catalogue) on every board the virtual device models, at each "
+          "PRG and CHR size its licensed rows have: the search finds no row and names the board "
+          "its readings fit best. A guess counts as right when a dump with its settings "
+          "(mapper, PRG and CHR size) equals the chips, whatever mapper number it gives. "
+          "Target: right on at least 95 %, and no guess rather than a wrong one.\n\n"
+       << "| Figure | Value |\n|---|---|\n"
+       << "| boards and sizes | " << guesses.size() << " |\n"
+       << "| guess right | " << guessedRight << " (" << share(guessedRight) << " %) |\n"
+       << "| guess wrong | " << guessedWrong << " (" << share(guessedWrong) << " %) |\n"
+       << "| no guess | " << guesses.size() - guessedRight - guessedWrong << " ("
+       << share(static_cast<unsigned>(guesses.size()) - guessedRight - guessedWrong) << " %) |\n\n";
+    unsigned listed = 0;
+    for (const GuessCase& g : guesses) {
+        if (g.outcome == GuessOutcome::Right) continue;
+        if (listed++ == 0) md << "| Mapper | PRG KiB | CHR KiB | Outcome |\n|---|---|---|---|\n";
+        md << "| " << g.mapper << " | " << g.prg / kKiB << " | " << g.chr / kKiB << " | ";
+        if (g.outcome == GuessOutcome::None)
+            md << "no guess";
+        else
+            md << "wrong: mapper " << g.guess.mapper << ", PRG " << g.guess.prgSize / kKiB
+               << " KiB, CHR " << g.guess.chrSize / kKiB << " KiB";
+        md << " |\n";
+    }
+    if (listed) md << "\n";
 
     md << "## By mapper\n\n"
        << "| Mapper | Rows | Identified | Median requests | Median KiB | Median search/dump "

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr uint32_t kBank = 8192;
+constexpr uint32_t kChrBlock = 1024;
 // The PRG sizes an iNES header and the settings take: 8 KiB to 4 MiB.
 constexpr uint32_t kSmallestPrg = 8192;
 constexpr uint32_t kLargestPrg = 4u << 20;
@@ -36,17 +37,21 @@ uint32_t fittingPrgSize(const uint8_t* reading, uint32_t bytes, uint32_t lastBan
 }
 
 int64_t repeatingChrSize(const uint8_t* reading, uint32_t bytes) {
+    // CHR banks are as small as 1 KiB: a script that banks another board
+    // shows some of them twice, out of order.
+    // CHR RAM as it powers on: one byte value throughout.
+    if (bytes >= kBank &&
+        std::all_of(reading, reading + bytes, [reading](uint8_t b) { return b == reading[0]; }))
+        return 0;
     std::set<uint32_t> seen;
-    for (uint32_t size = kBank; size <= bytes; size += kBank) {
-        const uint8_t* bank = reading + size - kBank;
-        if (!oneValue(bank) && !seen.insert(crc32(bank, kBank)).second) return -1;
-        if (!powerOfTwo(size)) continue;
+    for (uint32_t size = kChrBlock; size <= bytes; size += kChrBlock) {
+        const uint8_t* block = reading + size - kChrBlock;
+        if (!seen.insert(crc32(block, kChrBlock)).second) return -1;
+        if (size % kBank != 0 || !powerOfTwo(size)) continue;
         bool repeats = true;
         for (uint32_t at = size; at < bytes && repeats; at += size)
             repeats = std::memcmp(reading, reading + at, std::min(size, bytes - at)) == 0;
-        if (!repeats) continue;
-        if (size == kBank && oneValue(reading)) return 0;
-        return size;
+        if (repeats) return size;
     }
     return -1;
 }

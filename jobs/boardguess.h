@@ -16,10 +16,11 @@
 uint32_t fittingPrgSize(const uint8_t* reading, uint32_t bytes, uint32_t lastBankCrc);
 
 // The CHR size a reading of `bytes` (the largest the mapper's rows have)
-// shows: the smallest whole size whose banks are all different and after
-// which the reading repeats it exactly, or all of it when no bank repeats; 0
-// for CHR RAM, 8 KiB of one byte value again and again; -1 when the reading
-// repeats banks out of order (a script that does not bank this board).
+// shows: the smallest whole size whose 1 KiB blocks (the smallest CHR bank)
+// are all different and after which the reading repeats it exactly, or all
+// of it; 0 for CHR RAM, one byte value throughout; -1 when a block comes
+// twice out of order (a script that banks another board, or a chip with two
+// equal blocks: no guess rather than a wrong one).
 int64_t repeatingChrSize(const uint8_t* reading, uint32_t bytes);
 
 // True for 8 KiB of one byte value: blank space, or CHR RAM.

@@ -28,6 +28,7 @@ constexpr uint32_t kFixedWindowBytes = 32768; // what a board without PRG bankin
 constexpr uint32_t kHalfWindowBytes = 16384;  // a 16 KiB chip shows twice in it
 constexpr uint32_t kChrWindow = 0x0000;
 constexpr uint32_t kLastBankAddress = 0xE000;
+constexpr unsigned kRowsForAChrSize = 1;
 
 // A reading sees the same data again where a wrong script switches nothing
 // or lands on banks it read before, and where a smaller chip mirrors: once
@@ -156,6 +157,8 @@ class Search {
     bool stablePrg(const BoardGuesser::Candidate& candidate);
     // The CHR size the candidate's script shows, -1 where it does not fit.
     int64_t guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chrCrc);
+    // The CHR size a candidate's script reads: the largest of its mapper's rows.
+    uint32_t chrReadSize(uint32_t mapper) const;
     std::string scriptOf(uint32_t mapper) const {
         return scriptDir + "/" + std::to_string(mapper) + ".nut";
     }
@@ -399,12 +402,21 @@ bool Search::stablePrg(const BoardGuesser::Candidate& candidate) {
            crc32(prg.data(), candidate.prgSize) == candidate.prgCrc;
 }
 
-int64_t Search::guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chrCrc) {
+uint32_t Search::chrReadSize(uint32_t mapper) const {
     uint32_t largest = 0;
-    // The licensed rows' sizes: a pirate row's odd size would read past the chip.
+    // The largest size two licensed rows have: the odd size of one row alone
+    // (a bad dump, a pirate board) would read past the chip.
+    std::map<uint32_t, unsigned> rowsOfSize;
     for (unsigned i = 0; i < catalogue.romCount; ++i)
-        if (catalogue.romRows[i].mapper == candidate.mapper && licensedRow(catalogue.romRows[i]))
-            largest = std::max(largest, catalogue.romRows[i].chrSize);
+        if (catalogue.romRows[i].mapper == mapper && licensedRow(catalogue.romRows[i]))
+            ++rowsOfSize[catalogue.romRows[i].chrSize];
+    for (const auto& [size, rows] : rowsOfSize)
+        if (rows >= kRowsForAChrSize) largest = std::max(largest, size);
+    return largest;
+}
+
+int64_t Search::guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chrCrc) {
+    const uint32_t largest = chrReadSize(candidate.mapper);
     *chrCrc = 0;
     // A board of CHR RAM only: the cartridge must show no CHR ROM at power-on.
     if (largest == 0) return oneByteValue(powerOnChr.data()) ? 0 : -1;
@@ -424,24 +436,31 @@ int64_t Search::guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chr
 }
 
 void Search::guessBoard() {
-    // The earliest trial (the mappers of most rows first) among those that
-    // read the most PRG, whose reading is the same again and whose own CHR
-    // banking reads the CHR in order.
-    constexpr size_t kTried = 6;
+    // Among the trials that read the most PRG, the same bytes, read the same
+    // again: the board whose own CHR banking reads the most CHR in order; the
+    // earliest trial (the mappers of most rows first) where two read as much.
     const std::vector<BoardGuesser::Candidate>& ranked = guesser.candidates();
-    for (size_t i = 0; i < ranked.size() && i < kTried && !stopped(job); ++i) {
-        const BoardGuesser::Candidate& c = ranked[i];
-        if (c.prgSize != ranked.front().prgSize || !stablePrg(c)) continue;
+    if (ranked.empty() || !stablePrg(ranked.front())) return;
+    const BoardGuesser::Candidate* best = nullptr;
+    int64_t bestChr = -1;
+    for (const BoardGuesser::Candidate& c : ranked) {
+        if (stopped(job)) return;
+        if (c.prgSize != ranked.front().prgSize || c.prgCrc != ranked.front().prgCrc) continue;
+        // A script that reads no more CHR than the best so far cannot beat it.
+        if (best && static_cast<int64_t>(chrReadSize(c.mapper)) <= bestChr) continue;
+        if (c.saveArea && !guard) continue;
         uint32_t chrCrc = 0;
         const int64_t chr = guessChr(c, &chrCrc);
-        if (chr < 0 || stopped(job)) continue;
-        int agreeing = 0;
-        for (const BoardGuesser::Candidate& other : ranked)
-            agreeing += other.prgSize == c.prgSize && other.prgCrc == c.prgCrc;
-        job.boardGuess = {static_cast<int>(c.mapper), static_cast<int>(c.prgSize),
-                          static_cast<int>(chr), agreeing};
-        return;
+        if (chr <= bestChr) continue;
+        best = &c;
+        bestChr = chr;
     }
+    if (!best) return;
+    int agreeing = 0;
+    for (const BoardGuesser::Candidate& other : ranked)
+        agreeing += other.prgSize == best->prgSize && other.prgCrc == best->prgCrc;
+    job.boardGuess = {static_cast<int>(best->mapper), static_cast<int>(best->prgSize),
+                      static_cast<int>(bestChr), agreeing};
 }
 
 int Search::saveAreaPhase(const std::vector<MapperCandidates>& boards, int done, int total) {

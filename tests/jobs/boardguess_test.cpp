@@ -60,7 +60,7 @@ class BoardGuessTest : public QObject {
         const Case cases[] = {
             {"ABCDABCD", keyD, 32 * KiB, 32 * KiB}, // a 32 KiB chip mirrored
             {"ABCD", keyD, 32 * KiB, 32 * KiB},     // read to its end
-            {"AB-DAB-D", keyD, 32 * KiB, 32 * KiB}, // a blank bank is no repeat
+            {"AB-DAB-D", keyD, 32 * KiB, -1},       // blank: no PRG repeat, two equal CHR blocks
             {"ABAD", keyD, 0, -1},                  // a repeat before the end
             {"ABCE", keyD, 0, 32 * KiB},            // not ending in the power-on bank
             {"ABD", keyD, 0, -1},                   // 24 KiB is no chip size

@@ -439,13 +439,18 @@ void Search::guessBoard() {
     // Among the trials that read the most PRG, the same bytes, read the same
     // again: the board whose own CHR banking reads the most CHR in order; the
     // earliest trial (the mappers of most rows first) where two read as much.
+    constexpr size_t kReadAgain = 3; // readings that differ the second time: no chip
     const std::vector<BoardGuesser::Candidate>& ranked = guesser.candidates();
-    if (ranked.empty() || !stablePrg(ranked.front())) return;
+    const BoardGuesser::Candidate* stable = nullptr;
+    for (size_t i = 0; i < ranked.size() && i < kReadAgain && !stable && !stopped(job); ++i)
+        if (ranked[i].prgSize == ranked.front().prgSize && stablePrg(ranked[i]))
+            stable = &ranked[i];
+    if (!stable) return;
     const BoardGuesser::Candidate* best = nullptr;
     int64_t bestChr = -1;
     for (const BoardGuesser::Candidate& c : ranked) {
         if (stopped(job)) return;
-        if (c.prgSize != ranked.front().prgSize || c.prgCrc != ranked.front().prgCrc) continue;
+        if (c.prgSize != stable->prgSize || c.prgCrc != stable->prgCrc) continue;
         // A script that reads no more CHR than the best so far cannot beat it.
         if (best && static_cast<int64_t>(chrReadSize(c.mapper)) <= bestChr) continue;
         if (c.saveArea && !guard) continue;

@@ -409,7 +409,8 @@ int main(int argc, char** argv) {
 
     md << "## Cartridges in no catalogue\n\n"
        << "Random chips on a battery board of the mapper: no row matches, so the search runs "
-          "every trial, the boards with registers at $6000-$7FFF last.\n\n"
+          "every trial, the boards with registers at $6000-$7FFF last, then reads again for the "
+          "board guess (below); the time is all of it.\n\n"
        << "| Mapper | PRG KiB | CHR KiB | Trials | Requests | KiB | Modelled USB time |\n"
           "|---|---|---|---|---|---|---|\n";
     for (const Unknown& u : unknowns)

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int kKiB = 1024;
+
 QString text(const char* source) {
     return QCoreApplication::translate("CommandLine", source);
 }
@@ -37,6 +39,35 @@ const char* manifestJobName(Command command) {
     default:
         return "dump";
     }
+}
+
+// What to do instead of --auto for a cartridge the catalogue does not know.
+QString unknownCartridgeNote(const CliOptions& options, const JobOperation& operation, JobKind kind,
+                             const JobRecord::BoardGuess& guess) {
+    if (guess.mapper >= 0 && kind == kJobDump && !options.folderTarget)
+        return text(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--auto takes only what the catalogue knows. The board "
+                                      "guess is --mapper %1 --prg %2 --chr %3: dump with --guess "
+                                      "instead of --auto to take it."))
+            .arg(guess.mapper)
+            .arg(guess.prgSize / kKiB)
+            .arg(guess.chrSize / kKiB);
+    if (options.folderTarget)
+        return text(QT_TRANSLATE_NOOP(
+            "CommandLine", "The catalogue does not know this cartridge, so the folder "
+                           "gives no file name: give a file name instead, with the "
+                           "settings --mapper N --prg KIB --chr KIB (and --mirroring MODE "
+                           "and --ram KIB where the board needs them)."));
+    if (operation.needsRamSize)
+        return text(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--auto takes the settings from the catalogue, which does "
+                                      "not know this cartridge: give them instead with --mapper "
+                                      "N --ram KIB."));
+    return text(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--auto takes the settings from the catalogue, which does not "
+                                  "know this cartridge: give them instead with --mapper N --prg "
+                                  "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
+                                  "board needs them."));
 }
 
 } // namespace
@@ -115,35 +146,8 @@ int CliSession::run() {
         !(options.guessSettings && job.boardGuess.mapper >= 0)) {
         // Info reached the catalogue (it closed with the rule) and found no
         // entry: the settings can still be given by hand, or the guess taken.
-        if (output.endsWithRule() && job.boardGuess.mapper >= 0 && kind == kJobDump &&
-            !options.folderTarget)
-            output.note(text(QT_TRANSLATE_NOOP("CommandLine",
-                                               "--auto takes only what the catalogue knows. The "
-                                               "board guess is --mapper %1 --prg %2 --chr %3: "
-                                               "dump with --guess instead of --auto to take it."))
-                            .arg(job.boardGuess.mapper)
-                            .arg(job.boardGuess.prgSize / 1024)
-                            .arg(job.boardGuess.chrSize / 1024));
-        else if (output.endsWithRule())
-            output.note(options.folderTarget
-                            ? text(QT_TRANSLATE_NOOP(
-                                  "CommandLine",
-                                  "The catalogue does not know this cartridge, so the folder "
-                                  "gives no file name: give a file name instead, with the "
-                                  "settings --mapper N --prg KIB --chr KIB (and --mirroring MODE "
-                                  "and --ram KIB where the board needs them)."))
-                        : operation.needsRamSize
-                            ? text(QT_TRANSLATE_NOOP(
-                                  "CommandLine",
-                                  "--auto takes the settings from the catalogue, which does not "
-                                  "know this cartridge: give them instead with --mapper N --ram "
-                                  "KIB."))
-                            : text(QT_TRANSLATE_NOOP(
-                                  "CommandLine",
-                                  "--auto takes the settings from the catalogue, which does not "
-                                  "know this cartridge: give them instead with --mapper N --prg "
-                                  "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
-                                  "board needs them.")));
+        if (output.endsWithRule())
+            output.note(unknownCartridgeNote(options, operation, kind, job.boardGuess));
         return kExitFailure;
     }
     if (options.folderTarget) {

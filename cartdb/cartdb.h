@@ -36,6 +36,22 @@ struct ReleaseRow {
 
 extern const RomRow kRomTable[];
 extern const unsigned kRomTableSize;
+
+// A fact of an NES 2.0 header field that the catalogue's sources do not give.
+constexpr uint32_t kFactUnknown = 0xFFFFFFFF;
+
+// The NES 2.0 header fields that the sources give for a ROM row.
+struct RomHeaderFacts {
+    uint32_t timing;    // byte 12: 0 NTSC, 1 PAL, 2 multiple-region
+    uint32_t submapper; // where the board needs one
+    uint32_t prgRam;    // bytes of volatile PRG RAM
+    uint32_t prgNvram;  // bytes of battery-backed PRG RAM or serial EEPROM
+    uint32_t chrRam;    // bytes of CHR RAM
+};
+
+// One entry per ROM row, by the same index.
+extern const RomHeaderFacts kRomHeaderTable[];
+extern const unsigned kRomHeaderTableSize;
 extern const ReleaseRow kReleaseTable[];
 extern const unsigned kReleaseTableSize;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cartdb/lookup.h"
 
+#include <functional>
+
 CatalogueView builtInCatalogue() {
     return {kRomTable, kRomTableSize, kReleaseTable, kReleaseTableSize};
 }
@@ -12,6 +14,13 @@ namespace {
 constexpr uint32_t kDefaultSaveRam = 8192;
 
 } // namespace
+
+const RomHeaderFacts* builtInHeaderFacts(const RomRow* row) {
+    const std::less<const RomRow*> before;
+    if (before(row, kRomTable) || !before(row, kRomTable + kRomTableSize)) return nullptr;
+    const auto index = static_cast<unsigned>(row - kRomTable);
+    return index < kRomHeaderTableSize ? &kRomHeaderTable[index] : nullptr;
+}
 
 uint32_t lookupCartridge(uint32_t lastBankCrc, CartridgeInfo* info) {
     return lookupIn(builtInCatalogue(), lastBankCrc, info);

@@ -35,5 +35,9 @@ struct DumpComparison {
     const RomRow* row;
 };
 
+// The NES 2.0 facts of a row of the built-in ROM table; null for a row of
+// another table.
+const RomHeaderFacts* builtInHeaderFacts(const RomRow* row);
+
 DumpComparison compareDump(const CatalogueView& catalogue, uint32_t prgCrc, uint32_t prgSize,
                            uint32_t chrCrc, uint32_t chrSize);

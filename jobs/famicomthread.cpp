@@ -5,6 +5,7 @@
 #include "device/device.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/diagnosistext.h"
+#include "jobs/headerfacts.h"
 #include "jobs/identify.h"
 #include "jobs/images.h"
 #include "jobs/naming.h"
@@ -254,8 +255,17 @@ void FamicomThread::run() {
         emit log(unopened);
         return finish(false);
     }
-    if (operate == kJobSearch)
-        return finish(searchCatalogue(builtInCatalogue(), *this, scriptFile.utf8()));
+    if (operate == kJobSearch) {
+        backUpSave = [this](const uint8_t* data, int count, std::string& where) {
+            const QString path = saveBackupPath(lastBankCrc);
+            const QString unsaved = writeSaveBackup(path, data, count);
+            where = (unsaved.isEmpty() ? path : unsaved).toStdString();
+            return unsaved.isEmpty();
+        };
+        const bool found = searchCatalogue(builtInCatalogue(), *this, scriptFile.utf8());
+        backUpSave = nullptr;
+        return finish(found);
+    }
 
     switch (operate) {
     case kJobDump:
@@ -434,6 +444,11 @@ void FamicomThread::run() {
             writeInesHeader(*this, data);
         describeRom(facts, data + kInesHeaderSize, prgSize, chrSize);
         facts.mapper = mmcType;
+        if (headerFormat == HeaderFormat::Nes20) {
+            const RomHeaderFacts* known = catalogueHeaderFacts(*this, facts.prgCrc, facts.chrCrc);
+            const QString taken = known ? applyHeaderFacts(*known, data) : QString();
+            if (!taken.isEmpty()) emit log(taken);
+        }
         const uint32_t prgCrc = facts.prgCrc;
         const uint32_t chrCrc = facts.chrCrc;
         emit log(tr("PRG CRC: 0x") + hexNoPadding(prgCrc));

@@ -124,6 +124,29 @@ bool catalogueTwinBehind(const CatalogueView& catalogue, const RomRow& row, uint
     return false;
 }
 
+// A guess fills the settings as a row does; the log says what it rests on.
+void reportBoardGuess(const JobRecord::BoardGuess& guess, JobLog& log, SettingsSelector& select) {
+    const QString chr = guess.chrSize == 0 ? QCoreApplication::translate("MainTab", "CHR RAM")
+                                           : QCoreApplication::translate("MainTab", "CHR %1 KiB")
+                                                 .arg(guess.chrSize / kBytesPerKiB);
+    log.line(QCoreApplication::translate("MainTab", "Board guess: mapper %1, PRG %2 KiB, %3.")
+                 .arg(guess.mapper)
+                 .arg(guess.prgSize / kBytesPerKiB)
+                 .arg(chr));
+    log.line(QCoreApplication::translate(
+                 "MainTab", "It is a guess, not a catalogue entry: the mapper %1 script read %2 "
+                            "KiB of PRG with no bank twice, ending in the bank the cartridge "
+                            "shows at $E000 at power-on, the same when read again (%3 trial "
+                            "reads showed it); the CHR size is where its banks start to repeat. "
+                            "The settings are set to it.")
+                 .arg(guess.mapper)
+                 .arg(guess.prgSize / kBytesPerKiB)
+                 .arg(guess.trialsAgreeing));
+    select.selectMmcType(guess.mapper);
+    select.selectPrgSize(guess.prgSize);
+    select.selectChrSize(guess.chrSize);
+}
+
 } // namespace
 
 bool identifyCartridge(const SettingsRecord& settings, JobLog& log, SettingsSelector& select) {
@@ -261,8 +284,10 @@ bool finishSearch(const CatalogueView& catalogue, const JobRecord& job, KeyStore
         log.line(QCoreApplication::translate(
             "MainTab", "Search cancelled: the cartridge is not identified. Run Info again, or "
                        "set the mapper and sizes by hand."));
-    else if (row == kSearchNotFound)
+    else if (row == kSearchNotFound) {
         logUnknownKey(job.lastBankCrc, log);
+        if (job.boardGuess.mapper >= 0) reportBoardGuess(job.boardGuess, log, select);
+    }
     log.separator();
     return false;
 }

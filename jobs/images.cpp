@@ -140,16 +140,13 @@ void writeInesHeader(const JobRecord& job, uint8_t* header) {
     if (job.ramSize != 0) header[6] |= kFlagBattery;
 }
 
-namespace {
-// The NES 2.0 size code of a RAM: 0 for none, else n with 64 << n = bytes.
-uint8_t ramShiftCount(int bytes) {
+uint8_t nes20ShiftCount(int64_t bytes) {
     if (bytes <= 0) return 0;
     uint8_t shift = 0;
-    while ((kShiftBase << shift) < bytes)
+    while ((int64_t{kShiftBase} << shift) < bytes)
         ++shift;
     return shift;
 }
-} // namespace
 
 void writeNes20Header(const JobRecord& job, uint8_t* header) {
     writeInesHeader(job, header);
@@ -162,8 +159,8 @@ void writeNes20Header(const JobRecord& job, uint8_t* header) {
                              (((chrUnits >> kByteBits) & kLowNibble) << kNibbleShift));
     // The save-RAM setting is the battery flag: a board with one keeps its
     // RAM, which makes it non-volatile.
-    header[kPrgRamByte] = static_cast<uint8_t>(ramShiftCount(job.ramSize) << kNibbleShift);
-    header[kChrRamByte] = job.chrSize == 0 ? ramShiftCount(kDefaultChrRam) : 0;
+    header[kPrgRamByte] = static_cast<uint8_t>(nes20ShiftCount(job.ramSize) << kNibbleShift);
+    header[kChrRamByte] = job.chrSize == 0 ? nes20ShiftCount(kDefaultChrRam) : 0;
 }
 
 bool hasInesSignature(const uint8_t* header) {

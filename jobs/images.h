@@ -24,6 +24,10 @@ void writeInesHeader(const JobRecord& job, uint8_t* header);
 // submapper.
 void writeNes20Header(const JobRecord& job, uint8_t* header);
 
+// The NES 2.0 size code of a RAM: 0 for none, else the least n with
+// 64 << n >= bytes.
+uint8_t nes20ShiftCount(int64_t bytes);
+
 // True when the 16 bytes begin with "NES" and 0x1A.
 bool hasInesSignature(const uint8_t* header);
 

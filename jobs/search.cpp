@@ -4,7 +4,9 @@
 #include "cartdb/searchindex.h"
 #include "device/device.h"
 #include "device/protocol.h"
+#include "jobs/boardguess.h"
 #include "jobs/deviceaccess.h"
+#include "jobs/savearea.h"
 #include "platform/platform.h"
 #include "records/crc32.h"
 #include "script/compiledform.h"
@@ -45,6 +47,7 @@ uint32_t powerOnBankOffset(uint32_t mapper, uint32_t prgSize) {
         if (board.mapper == mapper && board.offset + kBank <= prgSize) return board.offset;
     return prgSize - kBank;
 }
+constexpr unsigned kRowsForAChrSize = 1;
 
 // A reading sees the same data again where a wrong script switches nothing
 // or lands on banks it read before, and where a smaller chip mirrors: once
@@ -100,6 +103,7 @@ class TrialScope {
     }
     ~TrialScope() {
         job.trial = false;
+        job.trialSaveArea = false;
         job.trialReadDone = nullptr;
         job.buffer = nullptr;
         job.length = 0;
@@ -156,11 +160,33 @@ class Search {
     // Brings the board back to the power-on view it showed when the search
     // began; false when it shows another bank at $E000 even so.
     bool restorePowerOnView();
+    // The outcome line of the save's guard, once the board is back at its
+    // power-on view (or could not be brought back); empty when the boards
+    // with registers at $6000-$7FFF were not tried.
+    QString settleSaveArea(bool atPowerOnView) {
+        return guard ? guard->settle(atPowerOnView) : QString();
+    }
 
   private:
     int powerOnView();
     int tryMapper(const MapperCandidates& candidates);
     int matchChr(uint32_t prgCrc, uint32_t prgSize);
+    int saveAreaPhase(const std::vector<MapperCandidates>& boards, int done, int total);
+    void guessBoard();
+    bool stablePrg(const BoardGuesser::Candidate& candidate);
+    // The CHR size the candidate's script shows, -1 where it does not fit.
+    int64_t guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chrCrc);
+    // The CHR size a candidate's script reads: the largest of its mapper's rows.
+    uint32_t chrReadSize(uint32_t mapper) const;
+    std::string scriptOf(uint32_t mapper) const {
+        return scriptDir + "/" + std::to_string(mapper) + ".nut";
+    }
+    // Whether the script is of a board with registers at $6000-$7FFF.
+    bool savesArea(const std::string& script) const {
+        for (uint32_t mapper : mappersLeftOutOfSearch())
+            if (script == scriptOf(mapper)) return true;
+        return false;
+    }
     bool showsAtPowerOn(const uint8_t* prg, uint32_t prgCrc, uint32_t prgSize) const;
     void noteTried(const std::string& script) {
         triedScripts.erase(std::remove(triedScripts.begin(), triedScripts.end(), script),
@@ -177,6 +203,9 @@ class Search {
     std::vector<uint32_t> powerOnMappers; // of the rows whose PRG the power-on view shows
     std::set<std::pair<uint32_t, uint32_t>> prgChips; // every row's PRG CRC-32 and size
     std::vector<uint32_t> prgSizes;                   // every PRG size of a row, ascending
+    std::unique_ptr<SaveAreaGuard> guard;             // once the save-area boards are tried
+    BoardGuesser guesser;                             // for a cartridge in no row
+    std::vector<uint8_t> powerOnChr;                  // CHR bank 0 at power-on
 
     // Every script that ran a trial, the latest last.
     std::vector<std::string> triedScripts;
@@ -198,6 +227,12 @@ bool Search::restorePowerOnView() {
     for (const std::string& script : searchScripts)
         if (std::find(candidates.begin(), candidates.end(), script) == candidates.end())
             candidates.push_back(script);
+    // A board with registers at $6000-$7FFF is set back only with the save kept.
+    if (!guard)
+        candidates.erase(
+            std::remove_if(candidates.begin(), candidates.end(),
+                           [this](const std::string& script) { return savesArea(script); }),
+            candidates.end());
     bool restored = false;
     for (auto it = candidates.begin();; ++it) {
         uint32_t now = 0;
@@ -208,7 +243,9 @@ bool Search::restorePowerOnView() {
         }
         if (it == candidates.end()) break;
         job.scriptFile = *it;
+        job.trialSaveArea = savesArea(*it);
         ::restorePowerOnView(&job);
+        job.trialSaveArea = false;
     }
     job.scriptFile = scriptFile;
     return restored;
@@ -226,6 +263,7 @@ int Search::powerOnView() {
     const uint32_t whole = crc32(prg.data(), kFixedWindowBytes);
     const uint32_t upperHalf = crc32(prg.data() + kHalfWindowBytes, kHalfWindowBytes);
     const uint32_t chrBank = crc32(chr.data(), kBank);
+    powerOnChr = chr;
     for (unsigned i = 0; i < catalogue.romCount; ++i) {
         const RomRow& row = catalogue.romRows[i];
         const bool prgShown = (row.prgSize == kFixedWindowBytes && row.prgCrc == whole) ||
@@ -262,8 +300,8 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
         if (known != readings.end()) return &known->second;
         std::vector<uint8_t>& chr = readings[mapper];
         const std::string script = scriptDir + "/" + std::to_string(mapper) + ".nut";
-        if (std::find(leftOut.begin(), leftOut.end(), mapper) != leftOut.end() ||
-            !QFileInfo::exists(QString::fromStdString(script)))
+        const bool savesArea = std::find(leftOut.begin(), leftOut.end(), mapper) != leftOut.end();
+        if ((savesArea && !job.trialSaveArea) || !QFileInfo::exists(QString::fromStdString(script)))
             return &chr;
         std::vector<const RomRow*> rows;
         uint32_t largest = 0;
@@ -343,6 +381,10 @@ int Search::tryMapper(const MapperCandidates& candidates) {
     job.chrSize = 0;
     noteTried(script);
     runTrial(job, script, Stage::Prg, largest, prg, done);
+    if (foundSize == 0)
+        guesser.note(candidates.mapper, prg.data(),
+                     std::min(static_cast<uint32_t>(job.cpuPos), largest), startKey,
+                     job.trialSaveArea);
     if (steps) steps->push_back({candidates.mapper, foundSize != 0});
     if (foundSize == 0) return kSearchNotFound;
     return matchChr(foundCrc, foundSize);
@@ -354,6 +396,7 @@ int Search::run() {
         return kSearchFailed;
     }
     job.lastBankCrc = startKey;
+    job.boardGuess = {};
     std::set<uint32_t> sizes;
     for (unsigned i = 0; i < catalogue.romCount; ++i) {
         const RomRow& row = catalogue.romRows[i];
@@ -373,32 +416,144 @@ int Search::run() {
         return std::find(powerOnMappers.begin(), powerOnMappers.end(), c.mapper) !=
                powerOnMappers.end();
     });
-    order.erase(std::remove_if(order.begin(), order.end(),
-                               [&leftOut](const MapperCandidates& c) {
-                                   return std::find(leftOut.begin(), leftOut.end(), c.mapper) !=
-                                          leftOut.end();
-                               }),
-                order.end());
+    // The boards with registers at $6000-$7FFF come last, in the same order,
+    // and only with the save kept.
+    const auto saveAreaFirst =
+        std::stable_partition(order.begin(), order.end(), [&leftOut](const MapperCandidates& c) {
+            return std::find(leftOut.begin(), leftOut.end(), c.mapper) == leftOut.end();
+        });
+    const std::vector<MapperCandidates> saveArea(saveAreaFirst, order.end());
+    order.erase(saveAreaFirst, order.end());
     for (const MapperCandidates& c : order) {
-        const std::string script = scriptDir + "/" + std::to_string(c.mapper) + ".nut";
+        const std::string script = scriptOf(c.mapper);
         if (QFileInfo::exists(QString::fromStdString(script))) searchScripts.push_back(script);
     }
-    // A board of a mapper no licensed row has is put back by its own script too.
+    // A board of a mapper no licensed row has is put back by its own script
+    // too; the boards with registers at $6000-$7FFF last.
     for (uint32_t mapper = 0; mapper <= kLastMapper; ++mapper) {
-        const std::string script = scriptDir + "/" + std::to_string(mapper) + ".nut";
+        const std::string script = scriptOf(mapper);
         if (std::find(leftOut.begin(), leftOut.end(), mapper) == leftOut.end() &&
             std::find(searchScripts.begin(), searchScripts.end(), script) == searchScripts.end() &&
             QFileInfo::exists(QString::fromStdString(script)))
             searchScripts.push_back(script);
     }
-    const int total = static_cast<int>(order.size());
-    for (int i = 0; i < total && found < 0; ++i) {
+    for (uint32_t mapper : leftOut)
+        if (QFileInfo::exists(QString::fromStdString(scriptOf(mapper))))
+            searchScripts.push_back(scriptOf(mapper));
+    const int others = static_cast<int>(order.size());
+    const int total = others + static_cast<int>(saveArea.size());
+    for (int i = 0; i < others && found < 0; ++i) {
         if (stopped(job)) return kSearchCancelled;
         job.reportProgress(i, total);
         TrialScope scope(job);
         found = tryMapper(order[static_cast<size_t>(i)]);
     }
+    if (found < 0 && !stopped(job)) found = saveAreaPhase(saveArea, others, total);
+    if (found == kSearchNotFound && !stopped(job)) guessBoard();
     if (stopped(job) && found < 0) return kSearchCancelled;
+    return found;
+}
+
+bool Search::stablePrg(const BoardGuesser::Candidate& candidate) {
+    // A board with registers at $6000-$7FFF is read again only with the save kept.
+    if (candidate.saveArea && !guard) return false;
+    TrialScope scope(job);
+    job.trialSaveArea = candidate.saveArea;
+    job.prgSize = static_cast<int>(candidate.prgSize);
+    job.chrSize = 0;
+    std::vector<uint8_t> prg;
+    noteTried(scriptOf(candidate.mapper));
+    return runTrial(job, scriptOf(candidate.mapper), Stage::Prg, candidate.prgSize, prg, nullptr) &&
+           crc32(prg.data(), candidate.prgSize) == candidate.prgCrc;
+}
+
+uint32_t Search::chrReadSize(uint32_t mapper) const {
+    uint32_t largest = 0;
+    // The largest size two licensed rows have: the odd size of one row alone
+    // (a bad dump, a pirate board) would read past the chip.
+    std::map<uint32_t, unsigned> rowsOfSize;
+    for (unsigned i = 0; i < catalogue.romCount; ++i)
+        if (catalogue.romRows[i].mapper == mapper && licensedRow(catalogue.romRows[i]))
+            ++rowsOfSize[catalogue.romRows[i].chrSize];
+    for (const auto& [size, rows] : rowsOfSize)
+        if (rows >= kRowsForAChrSize) largest = std::max(largest, size);
+    return largest;
+}
+
+int64_t Search::guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chrCrc) {
+    const uint32_t largest = chrReadSize(candidate.mapper);
+    *chrCrc = 0;
+    // A board of CHR RAM only: the cartridge must show no CHR ROM at power-on.
+    if (largest == 0) return oneByteValue(powerOnChr.data()) ? 0 : -1;
+    TrialScope scope(job);
+    job.trialSaveArea = candidate.saveArea;
+    job.prgSize = static_cast<int>(candidate.prgSize);
+    job.chrSize = static_cast<int>(largest);
+    std::vector<uint8_t> first;
+    std::vector<uint8_t> again;
+    const std::string script = scriptOf(candidate.mapper);
+    noteTried(script);
+    if (!runTrial(job, script, Stage::Chr, largest, first, nullptr) ||
+        !runTrial(job, script, Stage::Chr, largest, again, nullptr) || first != again)
+        return -1;
+    const int64_t size = repeatingChrSize(first.data(), largest);
+    if (size > 0) *chrCrc = crc32(first.data(), static_cast<uint32_t>(size));
+    return size;
+}
+
+void Search::guessBoard() {
+    // Among the trials that read the most PRG, the same bytes, read the same
+    // again: the board whose own CHR banking reads the most CHR in order; the
+    // earliest trial (the mappers of most rows first) where two read as much.
+    constexpr size_t kReadAgain = 3; // readings that differ the second time: no chip
+    const std::vector<BoardGuesser::Candidate>& ranked = guesser.candidates();
+    const BoardGuesser::Candidate* stable = nullptr;
+    for (size_t i = 0; i < ranked.size() && i < kReadAgain && !stable && !stopped(job); ++i)
+        if (ranked[i].prgSize == ranked.front().prgSize && stablePrg(ranked[i]))
+            stable = &ranked[i];
+    if (!stable) return;
+    const BoardGuesser::Candidate* best = nullptr;
+    int64_t bestChr = -1;
+    for (const BoardGuesser::Candidate& c : ranked) {
+        if (stopped(job)) return;
+        if (c.prgSize != stable->prgSize || c.prgCrc != stable->prgCrc) continue;
+        // A script that reads no more CHR than the best so far cannot beat it.
+        if (best && static_cast<int64_t>(chrReadSize(c.mapper)) <= bestChr) continue;
+        if (c.saveArea && !guard) continue;
+        uint32_t chrCrc = 0;
+        const int64_t chr = guessChr(c, &chrCrc);
+        if (chr <= bestChr) continue;
+        best = &c;
+        bestChr = chr;
+    }
+    if (!best) return;
+    int agreeing = 0;
+    for (const BoardGuesser::Candidate& other : ranked)
+        agreeing += other.prgSize == best->prgSize && other.prgCrc == best->prgCrc;
+    job.boardGuess = {static_cast<int>(best->mapper), static_cast<int>(best->prgSize),
+                      static_cast<int>(bestChr), agreeing};
+}
+
+int Search::saveAreaPhase(const std::vector<MapperCandidates>& boards, int done, int total) {
+    if (boards.empty()) return kSearchNotFound;
+    // The save is kept as the board shows it at power-on, where it is
+    // compared again after the search.
+    if (!restorePowerOnView()) return kSearchNotFound;
+    guard = std::make_unique<SaveAreaGuard>(job);
+    QString failure;
+    if (!guard->keep(&failure)) {
+        job.reportLine(failure.toStdString());
+        guard.reset();
+        return kSearchNotFound;
+    }
+    int found = kSearchNotFound;
+    for (size_t i = 0; i < boards.size() && found < 0; ++i) {
+        if (stopped(job)) return kSearchCancelled;
+        job.reportProgress(done + static_cast<int>(i), total);
+        TrialScope scope(job);
+        job.trialSaveArea = true;
+        found = tryMapper(boards[i]);
+    }
     return found;
 }
 
@@ -435,7 +590,13 @@ bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::
     const int found = search.run();
     job.searchRow = found;
     job.trial = false;
+    // A stop ends the trials, never the way back: the board returns to its
+    // power-on view and the save is compared there.
+    job.restoring = true;
     const bool restored = found == kSearchFailed || search.restorePowerOnView();
+    const QString saveOutcome = search.settleSaveArea(found != kSearchFailed && restored);
+    job.restoring = false;
+    if (!saveOutcome.isEmpty()) job.reportLine(saveOutcome.toStdString());
     // Reads that fail because the reader went away say nothing of the board.
     if ((found == kSearchFailed || !restored) && readerGone()) {
         job.searchRow = kSearchFailed;

@@ -18,8 +18,8 @@ constexpr int kSearchCancelled = -2;
 constexpr int kSearchFailed = -3;
 
 // The mappers whose dump scripts write their registers at $6000-$7FFF, where
-// the save RAM of other boards sits: never tried, only run when the user names
-// the mapper.
+// the save RAM of other boards sits: tried last, only after every other trial
+// failed, with the save kept and compared after the search (jobs/savearea.h).
 const std::vector<uint32_t>& mappersLeftOutOfSearch();
 
 struct SearchStep {

@@ -119,6 +119,20 @@ struct JobRecord {
     // $6000-$7FFF (save RAM on most boards), flash unlock cycles and every
     // native that programs, erases or configures flash.
     bool trial = false;
+    // Set with `trial` for the boards whose registers sit at $6000-$7FFF,
+    // once the search has kept the save: their writes there go out. Flash
+    // unlock cycles and commands stay refused.
+    bool trialSaveArea = false;
+    // Sends such a trial's CPU pairs when one writes into $6000-$7FFF: the
+    // save's guard reads each byte written before and after its write and
+    // puts back what RAM there held. False when the device did not take them.
+    std::function<bool(const int32_t* addresses, const int32_t* values, uint32_t pairs)>
+        saveAreaPairs;
+    // Writes a save the search keeps to the backups folder: true with the
+    // file's path in `where`, else false with the line that says why. Set by
+    // the worker; without it the search tries no board that could touch the
+    // save it sees.
+    std::function<bool(const uint8_t* data, int count, std::string& where)> backUpSave;
     // Asked after every read of a trial; false stops the script there (the
     // read native fails), once the search has seen enough.
     std::function<bool()> trialReadDone;
@@ -126,6 +140,16 @@ struct JobRecord {
     // The catalogue search's answer: the ROM row found, or one of the
     // kSearch... values of jobs/search.h.
     int searchRow = -1;
+
+    // Where the search found no row: the board its readings fit best
+    // (jobs/boardguess.h), a guess; mapper -1 for none. `trialsAgreeing`
+    // counts the trial reads that showed the same PRG.
+    struct BoardGuess {
+        int mapper = -1;
+        int prgSize = 0;
+        int chrSize = 0;
+        int trialsAgreeing = 0;
+    } boardGuess;
 
     // Set by the worker when a stop (abortRequested or cancel) ended the job:
     // the job then wrote no file. Read once the outcome has arrived.

@@ -82,17 +82,27 @@ bool inTrial(HSQUIRRELVM vm) {
 
 // What a trial must not send on the CPU bus, checked before the batch goes
 // out; null when every pair may go.
-const SQChar* trialRefusal(const int32_t* addresses, const int32_t* values, uint32_t pairs) {
+const SQChar* trialRefusal(const int32_t* addresses, const int32_t* values, uint32_t pairs,
+                           bool saveAreaKept) {
     for (uint32_t i = 0; i < pairs; ++i) {
         const uint32_t address = static_cast<uint32_t>(addresses[i]) & kLow16;
         const uint32_t value = static_cast<uint32_t>(values[i]) & kLow8;
-        if (address >= kSaveRamFirst && address <= kSaveRamLast) return kTrialSaveRamWrite;
+        if (!saveAreaKept && address >= kSaveRamFirst && address <= kSaveRamLast)
+            return kTrialSaveRamWrite;
         const uint32_t low = address & kUnlockAddressMask;
         if ((low == kUnlockAddress1 && value == kUnlockValue1) ||
             (low == kUnlockAddress2 && value == kUnlockValue2))
             return kTrialFlashCommand;
     }
     return nullptr;
+}
+
+bool writesSaveArea(const int32_t* addresses, uint32_t pairs) {
+    for (uint32_t i = 0; i < pairs; ++i) {
+        const uint32_t address = static_cast<uint32_t>(addresses[i]) & kLow16;
+        if (address >= kSaveRamFirst && address <= kSaveRamLast) return true;
+    }
+    return false;
 }
 
 // ---- pair writes: job handle, then address/value pairs ---------------------
@@ -111,8 +121,14 @@ template <PairWriteFn DeviceOperations::*Operation> SQInteger pairWrite(HSQUIRRE
     if (inTrial(vm)) {
         if constexpr (Operation != &DeviceOperations::writeCpuPairs)
             return sq_throwerror(vm, kTrialFlashCommand);
-        if (const SQChar* refusal = trialRefusal(addresses, values, pairs))
+        auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
+        if (const SQChar* refusal = trialRefusal(addresses, values, pairs, job->trialSaveArea))
             return sq_throwerror(vm, refusal);
+        if (job->trialSaveArea && job->saveAreaPairs && writesSaveArea(addresses, pairs)) {
+            if (stopRequested(vm)) return sq_throwerror(vm, kJobStopped);
+            if (!job->saveAreaPairs(addresses, values, pairs)) return deviceWriteFailed(vm);
+            return 0;
+        }
     }
     if (stopRequested(vm)) return sq_throwerror(vm, kJobStopped);
     // Without a text of its own the VM would report whatever error it saw

@@ -679,6 +679,22 @@ backups/ 中，程序永远不会删除这些备份。
         <translation>--strict 只能与 dump 或 flash 一起使用</translation>
     </message>
     <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>再按一次 Ctrl-C 可立即停止：卡带随后会只写入一部分。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>再次中断：正在停止写入。卡带可能只写入了一部分：请重新烧录。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>再次中断：正在停止写入。存档 RAM 可能只写入了一部分：请重新写入存档。</translation>
+    </message>
+    <message>
+        <source>--guess goes with dump only</source>
+        <translation>--guess 只能与 dump 一起使用</translation>
+    </message>
+    <message>
         <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
@@ -703,6 +719,8 @@ Settings (defaults in brackets):
   --mirroring MODE   %4 [auto]
   --ram KIB          save RAM size: %5 [0]
   --auto             identify the cartridge first and use its settings
+  --guess            dump: as --auto, and for a cartridge in no catalogue
+                     take the board guess that info prints
   --verify           dump: read every window twice, and again until two
                      reads agree (at most 8); no file where one never does
   --strict           dump: exit status 3 when the file is written but not
@@ -738,19 +756,66 @@ first Ctrl-C lets the job finish writing and checking it; the second stops
 it, the cartridge half written. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：norvo-cli COMMAND [FILE] [OPTIONS]
+
+在 DE Zuvuzu 卡带读写器上执行 Norvo Driver 窗口中的任务。
+
+命令：
+  info               识别插入的卡带
+  dump FILE.nes      将卡带导出为 iNES 映像文件
+  dump DIR/ --auto   同上，导出到 DIR 中，文件名取自数据库
+  read-ram FILE.sav  将电池存档 RAM 读取到文件
+  write-ram FILE.sav 将存档文件写入存档 RAM
+  flash FILE.nes     将映像文件烧录到可重写卡带
+  check-script FILE.nut  编译 mapper 脚本，列出其入口函数
+  keys import FILE.nes|DIR...  从自己的导出结果中学习末存储体键值
+  keys list          显示已记录的末存储体键值
+  keys forget KEY|--all  删除一个已记录的键值，或全部删除
+
+设置（方括号中为默认值）：
+  --mapper N         iNES mapper 编号，0 到 %1 [0]
+  --prg KIB          PRG 大小：%2 [16]
+  --chr KIB          CHR 大小：%3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          存档 RAM 大小：%5 [0]
+  --auto             先识别卡带，再使用其设置
+  --guess            dump：与 --auto 相同，对于不在数据库中的卡带，
+                     采用 info 显示的电路板推测
+  --verify           dump：每个读取窗口读取两次，不一致时再读，直到连续两次
+                     一致（最多 8 次）；始终不一致时不写文件
+  --strict           dump：文件已写入但未经校验时（不在数据库中、不一致、
+                     所有字节相同）以退出状态 3 结束
+                     flash：烧录内容未经回读时也以退出状态 3 结束
+  --header FORMAT    dump：ines 或 nes2（NES 2.0）[ines]
+  --manifest FILE    dump、read-ram、flash：在 CSV 收藏清单 FILE 中为该任务
+                     追加一行
+导出到文件夹时绝不替换已有文件：内容完全相同的文件保留不动，不写入任何内容；
+否则文件名加上 &quot; (2)&quot;、&quot; (3)&quot; 等。
+dump 接受所有设置；read-ram 和 write-ram 接受 --mapper、--ram 和 --auto；
+flash 接受 --mirroring 和 --ram（其余由映像文件头给出）。
+check-script 接受 --board NAME：在本进程中通过该脚本导出虚拟设备的电路板 NAME
+（无需读卡器），其卡带大小由 --prg 和 --chr 指定，否则取该电路板支持的最大值。
+
+当卡带的末存储体键值既非内置也未记录时，info 和 --auto 会通过读取卡带在数据库
+中查找；之后 info 会显示 --auto 将使用的设置。
+
+通用选项：
+  --old-adapter      启用旧版 NES 转接器支持
+  --device DIR       使用 DIR 作为设备的根目录，而不是自动查找
+  --help             显示此帮助并退出
+  --version          显示版本并退出
+
+日志写到标准输出；标准错误是终端时，进度写到标准错误。退出状态：0 成功，1 操作
+失败或被拒绝，2 用法错误，3（使用 --strict 时）导出已写入但未经校验，129、130
+和 143 表示任务被 SIGHUP、Ctrl-C（SIGINT）和 SIGTERM 停止。Ctrl-C 会停止导出或
+存档 RAM 读取，且不写入任何文件。写入卡带期间，第一次 Ctrl-C 会让任务先完成
+卡带的写入和校验；第二次 Ctrl-C 会停止任务，卡带只写入一部分。write-ram 会先将卡带的存档备份到数据文件夹的
+backups/ 中，程序永远不会删除这些备份。
+</translation>
     </message>
     <message>
-        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
-        <translation>再按一次 Ctrl-C 可立即停止：卡带随后会只写入一部分。</translation>
-    </message>
-    <message>
-        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
-        <translation>再次中断：正在停止写入。卡带可能只写入了一部分：请重新烧录。</translation>
-    </message>
-    <message>
-        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
-        <translation>再次中断：正在停止写入。存档 RAM 可能只写入了一部分：请重新写入存档。</translation>
+        <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
+        <translation>--auto 只采用数据库已知的信息。电路板推测为 --mapper %1 --prg %2 --chr %3：要采用它，请用 --guess 代替 --auto 导出。</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1606,94 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Failed at %p%</source>
         <translation>在 %p% 处失败</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>timing NTSC</source>
+        <translation>时序 NTSC</translation>
+    </message>
+    <message>
+        <source>timing PAL</source>
+        <translation>时序 PAL</translation>
+    </message>
+    <message>
+        <source>timing multiple-region</source>
+        <translation>时序 多区域</translation>
+    </message>
+    <message>
+        <source>timing Dendy</source>
+        <translation>时序 Dendy</translation>
+    </message>
+    <message>
+        <source>submapper %1</source>
+        <translation>submapper %1</translation>
+    </message>
+    <message>
+        <source>PRG-RAM %1</source>
+        <translation>PRG-RAM %1</translation>
+    </message>
+    <message>
+        <source>PRG-NVRAM %1</source>
+        <translation>PRG-NVRAM %1</translation>
+    </message>
+    <message>
+        <source>CHR-RAM %1</source>
+        <translation>CHR-RAM %1</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header fields from the catalogue: %1.</source>
+        <translation>取自数据库的 NES 2.0 文件头字段：%1。</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>CHR %1 KiB</source>
+        <translation>CHR %1 KiB</translation>
+    </message>
+    <message>
+        <source>Board guess: mapper %1, PRG %2 KiB, %3.</source>
+        <translation>电路板推测：mapper %1，PRG %2 KiB，%3。</translation>
+    </message>
+    <message>
+        <source>It is a guess, not a catalogue entry: the mapper %1 script read %2 KiB of PRG with no bank twice, ending in the bank the cartridge shows at $E000 at power-on, the same when read again (%3 trial reads showed it); the CHR size is where its banks start to repeat. The settings are set to it.</source>
+        <translation>这是推测，不是数据库条目：mapper %1 的脚本读取了 %2 KiB 的 PRG，没有重复的存储体，最后一个存储体就是卡带上电时在 $E000 显示的存储体，再次读取结果相同（%3 次试读显示了这一结果）；CHR 大小取自其存储体开始重复的位置。设置已按此推测填写。</translation>
+    </message>
+    <message>
+        <source>The boards with registers at $6000-$7FFF were not tried: the save could not be backed up first.</source>
+        <translation>未尝试寄存器位于 $6000-$7FFF 的电路板：无法先备份存档。</translation>
+    </message>
+    <message>
+        <source>Before the boards with registers at $6000-$7FFF are tried, the save area was backed up to %1</source>
+        <translation>在尝试寄存器位于 $6000-$7FFF 的电路板之前，存档区已备份到 %1</translation>
+    </message>
+    <message>
+        <source>Warning: a byte of the save area at $6000-$7FFF did not read back after the search, and the power-on view showed no save to back up: check the save in the game.</source>
+        <translation>警告：查找结束后，$6000-$7FFF 存档区中有字节未能按原样读回，且上电状态下没有可备份的存档：请在游戏中检查存档。</translation>
+    </message>
+    <message>
+        <source>Warning: the save area at $6000-$7FFF differs from before the search. Restore it with Write RAM from %1, with the cartridge&apos;s mapper and save-RAM size set.</source>
+        <translation>警告：$6000-$7FFF 存档区与查找前不同。请设置好卡带的 mapper 和存档 RAM 大小，用“写入 RAM”从 %1 恢复。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF was open bus in the power-on view; every byte the search wrote there read back as it was.</source>
+        <translation>上电状态下 $6000-$7FFF 存档区为开路总线；查找写入该处的每个字节都按原样读回。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF reads as before the search (backup %1).</source>
+        <translation>$6000-$7FFF 存档区读出与查找前相同（备份 %1）。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</source>
+        <translation>$6000-$7FFF 存档区在查找期间发生了变化；已写回保留的字节，读回结果一致（备份 %1）。</translation>
     </message>
 </context>
 <context>

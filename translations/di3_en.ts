@@ -689,6 +689,22 @@ save up into the data folder&apos;s backups/, never deleted by the program.
         <translation>--strict goes with dump and flash only</translation>
     </message>
     <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>Press Ctrl-C again to stop at once: the cartridge is then left half written.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</translation>
+    </message>
+    <message>
+        <source>--guess goes with dump only</source>
+        <translation>--guess goes with dump only</translation>
+    </message>
+    <message>
         <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
@@ -713,6 +729,8 @@ Settings (defaults in brackets):
   --mirroring MODE   %4 [auto]
   --ram KIB          save RAM size: %5 [0]
   --auto             identify the cartridge first and use its settings
+  --guess            dump: as --auto, and for a cartridge in no catalogue
+                     take the board guess that info prints
   --verify           dump: read every window twice, and again until two
                      reads agree (at most 8); no file where one never does
   --strict           dump: exit status 3 when the file is written but not
@@ -748,19 +766,71 @@ first Ctrl-C lets the job finish writing and checking it; the second stops
 it, the cartridge half written. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
+reader/writer.
+
+Commands:
+  info               identify the inserted cartridge
+  dump FILE.nes      dump the cartridge into an iNES image
+  dump DIR/ --auto   the same into DIR, the file named after the catalogue
+  read-ram FILE.sav  read the battery save RAM into a file
+  write-ram FILE.sav write a save file into the save RAM
+  flash FILE.nes     write an image onto a rewritable cartridge
+  check-script FILE.nut  compile a mapper script, list its entry points
+  keys import FILE.nes|DIR...  learn the last-bank keys of your own dumps
+  keys list          show the remembered last-bank keys
+  keys forget KEY|--all  drop one remembered key, or all of them
+
+Settings (defaults in brackets):
+  --mapper N         iNES mapper number, 0 to %1 [0]
+  --prg KIB          PRG size: %2 [16]
+  --chr KIB          CHR size: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          save RAM size: %5 [0]
+  --auto             identify the cartridge first and use its settings
+  --guess            dump: as --auto, and for a cartridge in no catalogue
+                     take the board guess that info prints
+  --verify           dump: read every window twice, and again until two
+                     reads agree (at most 8); no file where one never does
+  --strict           dump: exit status 3 when the file is written but not
+                     verified (not in the catalogue, a mismatch, all bytes
+                     equal); flash: when nothing read the flash back
+  --header FORMAT    dump: ines or nes2 (NES 2.0) [ines]
+  --manifest FILE    dump, read-ram, flash: append a row for the job to the
+                     CSV collection manifest FILE
+A dump into a folder never replaces a file: one that holds the same bytes is
+kept and nothing is written, else the name gets &quot; (2)&quot;, &quot; (3)&quot; and so on.
+dump takes every setting; read-ram and write-ram take --mapper, --ram and
+--auto; flash takes --mirroring and --ram (the image header gives the rest).
+check-script takes --board NAME: dump the virtual device&apos;s board NAME through
+the script in this process (no reader needed), its cartridge sized by --prg
+and --chr or else the largest the board takes.
+
+info and --auto search the catalogue by reading the cartridge when its
+last-bank key is neither built in nor remembered; info then prints the
+settings --auto would use.
+
+Common options:
+  --old-adapter      enable old NES adapter support
+  --device DIR       use DIR as the device&apos;s root instead of searching
+  --help             show this help and exit
+  --version          show the version and exit
+
+The log goes to standard output, progress to standard error when it is a
+terminal. Exit status: 0 success, 1 operation failure or refusal, 2 usage
+error, 3 (with --strict) a dump written but not verified, 129, 130 and 143
+a job stopped by SIGHUP, Ctrl-C (SIGINT) and SIGTERM. Ctrl-C stops a dump
+or save-RAM read and writes no file. While the cartridge is written, the
+first Ctrl-C lets the job finish writing and checking it; the second stops
+it, the cartridge half written. write-ram first backs the cartridge&apos;s
+save up into the data folder&apos;s backups/, never deleted by the program.
+</translation>
     </message>
     <message>
-        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
-        <translation>Press Ctrl-C again to stop at once: the cartridge is then left half written.</translation>
-    </message>
-    <message>
-        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
-        <translation>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</translation>
-    </message>
-    <message>
-        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
-        <translation>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</translation>
+        <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
+        <translation>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1622,94 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Failed at %p%</source>
         <translation>Failed at %p%</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>timing NTSC</source>
+        <translation>timing NTSC</translation>
+    </message>
+    <message>
+        <source>timing PAL</source>
+        <translation>timing PAL</translation>
+    </message>
+    <message>
+        <source>timing multiple-region</source>
+        <translation>timing multiple-region</translation>
+    </message>
+    <message>
+        <source>timing Dendy</source>
+        <translation>timing Dendy</translation>
+    </message>
+    <message>
+        <source>submapper %1</source>
+        <translation>submapper %1</translation>
+    </message>
+    <message>
+        <source>PRG-RAM %1</source>
+        <translation>PRG-RAM %1</translation>
+    </message>
+    <message>
+        <source>PRG-NVRAM %1</source>
+        <translation>PRG-NVRAM %1</translation>
+    </message>
+    <message>
+        <source>CHR-RAM %1</source>
+        <translation>CHR-RAM %1</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header fields from the catalogue: %1.</source>
+        <translation>NES 2.0 header fields from the catalogue: %1.</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>CHR %1 KiB</source>
+        <translation>CHR %1 KiB</translation>
+    </message>
+    <message>
+        <source>Board guess: mapper %1, PRG %2 KiB, %3.</source>
+        <translation>Board guess: mapper %1, PRG %2 KiB, %3.</translation>
+    </message>
+    <message>
+        <source>It is a guess, not a catalogue entry: the mapper %1 script read %2 KiB of PRG with no bank twice, ending in the bank the cartridge shows at $E000 at power-on, the same when read again (%3 trial reads showed it); the CHR size is where its banks start to repeat. The settings are set to it.</source>
+        <translation>It is a guess, not a catalogue entry: the mapper %1 script read %2 KiB of PRG with no bank twice, ending in the bank the cartridge shows at $E000 at power-on, the same when read again (%3 trial reads showed it); the CHR size is where its banks start to repeat. The settings are set to it.</translation>
+    </message>
+    <message>
+        <source>The boards with registers at $6000-$7FFF were not tried: the save could not be backed up first.</source>
+        <translation>The boards with registers at $6000-$7FFF were not tried: the save could not be backed up first.</translation>
+    </message>
+    <message>
+        <source>Before the boards with registers at $6000-$7FFF are tried, the save area was backed up to %1</source>
+        <translation>Before the boards with registers at $6000-$7FFF are tried, the save area was backed up to %1</translation>
+    </message>
+    <message>
+        <source>Warning: a byte of the save area at $6000-$7FFF did not read back after the search, and the power-on view showed no save to back up: check the save in the game.</source>
+        <translation>Warning: a byte of the save area at $6000-$7FFF did not read back after the search, and the power-on view showed no save to back up: check the save in the game.</translation>
+    </message>
+    <message>
+        <source>Warning: the save area at $6000-$7FFF differs from before the search. Restore it with Write RAM from %1, with the cartridge&apos;s mapper and save-RAM size set.</source>
+        <translation>Warning: the save area at $6000-$7FFF differs from before the search. Restore it with Write RAM from %1, with the cartridge&apos;s mapper and save-RAM size set.</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF was open bus in the power-on view; every byte the search wrote there read back as it was.</source>
+        <translation>The save area at $6000-$7FFF was open bus in the power-on view; every byte the search wrote there read back as it was.</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF reads as before the search (backup %1).</source>
+        <translation>The save area at $6000-$7FFF reads as before the search (backup %1).</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</source>
+        <translation>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,22 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
         <translation>--strict は dump と flash でのみ使えます</translation>
     </message>
     <message>
+        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
+        <translation>もう一度 Ctrl-C を押すとすぐに停止します。その場合カートリッジは書きかけのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
+        <translation>再び中断しました：書き込みを停止します。カートリッジは書きかけの可能性があります。もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
+        <translation>再び中断しました：書き込みを停止します。セーブ RAM は書きかけの可能性があります。セーブをもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>--guess goes with dump only</source>
+        <translation>--guess は dump とだけ使えます</translation>
+    </message>
+    <message>
         <source>Usage: norvo-cli COMMAND [FILE] [OPTIONS]
 
 Runs the jobs of the Norvo Driver window on a DE Zuvuzu cartridge
@@ -715,6 +731,8 @@ Settings (defaults in brackets):
   --mirroring MODE   %4 [auto]
   --ram KIB          save RAM size: %5 [0]
   --auto             identify the cartridge first and use its settings
+  --guess            dump: as --auto, and for a cartridge in no catalogue
+                     take the board guess that info prints
   --verify           dump: read every window twice, and again until two
                      reads agree (at most 8); no file where one never does
   --strict           dump: exit status 3 when the file is written but not
@@ -750,19 +768,72 @@ first Ctrl-C lets the job finish writing and checking it; the second stops
 it, the cartridge half written. write-ram first backs the cartridge&apos;s
 save up into the data folder&apos;s backups/, never deleted by the program.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: norvo-cli COMMAND [FILE] [OPTIONS]
+
+Norvo Driver のウィンドウのジョブを DE Zuvuzu カートリッジリーダー/ライターで
+実行します。
+
+コマンド:
+  info               挿入されたカートリッジを識別する
+  dump FILE.nes      カートリッジを iNES イメージにダンプする
+  dump DIR/ --auto   同じく DIR にダンプし、ファイル名をカタログから決める
+  read-ram FILE.sav  バッテリーバックアップのセーブ RAM をファイルに読み出す
+  write-ram FILE.sav セーブファイルをセーブ RAM に書き込む
+  flash FILE.nes     書き換え可能なカートリッジにイメージを書き込む
+  check-script FILE.nut  マッパースクリプトをコンパイルし、エントリポイントを一覧表示する
+  keys import FILE.nes|DIR...  自分のダンプから最終バンクのキーを学習する
+  keys list          記録された最終バンクのキーを表示する
+  keys forget KEY|--all  記録されたキーを 1 つ、またはすべて削除する
+
+設定 (角かっこ内は既定値):
+  --mapper N         iNES マッパー番号、0 から %1 [0]
+  --prg KIB          PRG サイズ: %2 [16]
+  --chr KIB          CHR サイズ: %3 [0]
+  --mirroring MODE   %4 [auto]
+  --ram KIB          セーブ RAM サイズ: %5 [0]
+  --auto             先にカートリッジを識別し、その設定を使う
+  --guess            dump：--auto と同じ。データベースにないカートリッジには
+                     info が表示する基板の推測を使います
+  --verify           dump: 各読み取り窓を 2 回読み、2 回続けて一致するまで
+                     読み直す（最大 8 回）。一致しなければファイルを書かない
+  --strict           dump: ファイルを書き込んだが検証できなかったとき (カタログに
+                     ない、不一致、全バイトが同じ値) に終了ステータス 3 を返す
+                     flash: 書き込みを読み返していないときも 3 を返す
+  --header FORMAT    dump: ines または nes2 (NES 2.0) [ines]
+  --manifest FILE    dump、read-ram、flash: CSV のコレクション台帳 FILE に
+                     ジョブの行を追加する
+フォルダーへのダンプでは既存のファイルを置き換えません。同じデータのファイルは
+そのまま残して何も書き込まず、そうでなければ名前に &quot; (2)&quot;、&quot; (3)&quot; などを付けます。
+dump はすべての設定を受け付けます。read-ram と write-ram は --mapper、--ram、
+--auto を、flash は --mirroring と --ram を受け付けます (残りはイメージのヘッダー
+から取得します)。
+check-script は --board NAME を受け付けます: 仮想デバイスの基板 NAME をこの
+プロセス内でスクリプトを通してダンプします (リーダーは不要)。カートリッジの
+サイズは --prg と --chr で決まり、指定がなければ基板が受け付ける最大のサイズです。
+
+カートリッジの最終バンクのキーが内蔵されておらず記録もされていない場合、info と
+--auto はカートリッジを読み出してカタログを検索します。その後 info は --auto が
+使う設定を表示します。
+
+共通オプション:
+  --old-adapter      旧型 NES アダプタに対応する
+  --device DIR       検索せずに DIR をデバイスのルートとして使う
+  --help             このヘルプを表示して終了する
+  --version          バージョンを表示して終了する
+
+ログは標準出力に、進み具合は標準エラーが端末のときに標準エラーに出力します。
+終了ステータス: 0 成功、1 操作の失敗または拒否、2 使い方の誤り、3 (--strict 指定時)
+ダンプを書き込んだが検証できなかった、129、130、143 はジョブが SIGHUP、Ctrl-C
+(SIGINT)、SIGTERM で停止した。Ctrl-C はダンプとセーブ RAM の読み出しを停止し、
+ファイルを書き込みません。カートリッジへの書き込み中は、最初の Ctrl-C でジョブは
+書き込みと確認を終えてから終わり、2 回目の Ctrl-C で書きかけのまま停止します。write-ram は先にカートリッジのセーブデータをデータ
+フォルダーの backups/ にバックアップします。プログラムがこれを削除することは
+ありません。
+</translation>
     </message>
     <message>
-        <source>Press Ctrl-C again to stop at once: the cartridge is then left half written.</source>
-        <translation>もう一度 Ctrl-C を押すとすぐに停止します。その場合カートリッジは書きかけのまま残ります。</translation>
-    </message>
-    <message>
-        <source>Interrupted again: stopping the write. The cartridge may be left half written: flash it again.</source>
-        <translation>再び中断しました：書き込みを停止します。カートリッジは書きかけの可能性があります。もう一度書き込んでください。</translation>
-    </message>
-    <message>
-        <source>Interrupted again: stopping the write. The save RAM may be left half written: write the save again.</source>
-        <translation>再び中断しました：書き込みを停止します。セーブ RAM は書きかけの可能性があります。セーブをもう一度書き込んでください。</translation>
+        <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
+        <translation>--auto はデータベースが知っていることだけを使います。基板の推測は --mapper %1 --prg %2 --chr %3 です：これを使うには --auto の代わりに --guess で吸い出してください。</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1624,94 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>Failed at %p%</source>
         <translation>%p% で失敗しました</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>timing NTSC</source>
+        <translation>タイミング NTSC</translation>
+    </message>
+    <message>
+        <source>timing PAL</source>
+        <translation>タイミング PAL</translation>
+    </message>
+    <message>
+        <source>timing multiple-region</source>
+        <translation>タイミング 複数地域</translation>
+    </message>
+    <message>
+        <source>timing Dendy</source>
+        <translation>タイミング Dendy</translation>
+    </message>
+    <message>
+        <source>submapper %1</source>
+        <translation>サブマッパー %1</translation>
+    </message>
+    <message>
+        <source>PRG-RAM %1</source>
+        <translation>PRG-RAM %1</translation>
+    </message>
+    <message>
+        <source>PRG-NVRAM %1</source>
+        <translation>PRG-NVRAM %1</translation>
+    </message>
+    <message>
+        <source>CHR-RAM %1</source>
+        <translation>CHR-RAM %1</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header fields from the catalogue: %1.</source>
+        <translation>データベースから取った NES 2.0 ヘッダーの項目：%1。</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>CHR %1 KiB</source>
+        <translation>CHR %1 KiB</translation>
+    </message>
+    <message>
+        <source>Board guess: mapper %1, PRG %2 KiB, %3.</source>
+        <translation>基板の推測：mapper %1、PRG %2 KiB、%3。</translation>
+    </message>
+    <message>
+        <source>It is a guess, not a catalogue entry: the mapper %1 script read %2 KiB of PRG with no bank twice, ending in the bank the cartridge shows at $E000 at power-on, the same when read again (%3 trial reads showed it); the CHR size is where its banks start to repeat. The settings are set to it.</source>
+        <translation>これは推測で、データベースの項目ではありません：mapper %1 のスクリプトが PRG を %2 KiB 読み、同じバンクは二度現れず、最後はカートリッジが電源投入時に $E000 に示すバンクで、再度読んでも同じでした（%3 回の試し読みがこれを示しました）。CHR のサイズはそのバンクが繰り返し始める位置です。設定はこの推測にしました。</translation>
+    </message>
+    <message>
+        <source>The boards with registers at $6000-$7FFF were not tried: the save could not be backed up first.</source>
+        <translation>$6000-$7FFF にレジスタを持つ基板は試しませんでした：先にセーブをバックアップできませんでした。</translation>
+    </message>
+    <message>
+        <source>Before the boards with registers at $6000-$7FFF are tried, the save area was backed up to %1</source>
+        <translation>$6000-$7FFF にレジスタを持つ基板を試す前に、セーブ領域を %1 にバックアップしました</translation>
+    </message>
+    <message>
+        <source>Warning: a byte of the save area at $6000-$7FFF did not read back after the search, and the power-on view showed no save to back up: check the save in the game.</source>
+        <translation>警告：検索後、$6000-$7FFF のセーブ領域の一部のバイトが元どおりに読み戻せませんでした。電源投入時の状態ではバックアップできるセーブが見えませんでした：ゲーム内でセーブを確認してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the save area at $6000-$7FFF differs from before the search. Restore it with Write RAM from %1, with the cartridge&apos;s mapper and save-RAM size set.</source>
+        <translation>警告：$6000-$7FFF のセーブ領域が検索前と異なります。カートリッジの mapper とセーブ RAM のサイズを設定し、「RAM 書き込み」で %1 から復元してください。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF was open bus in the power-on view; every byte the search wrote there read back as it was.</source>
+        <translation>電源投入時の状態で $6000-$7FFF のセーブ領域はオープンバスでした。検索がそこへ書き込んだバイトはすべて元どおりに読み戻せました。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF reads as before the search (backup %1).</source>
+        <translation>$6000-$7FFF のセーブ領域は検索前と同じに読めます（バックアップ %1）。</translation>
+    </message>
+    <message>
+        <source>The save area at $6000-$7FFF had changed during the search; the kept bytes were written back and read back the same (backup %1).</source>
+        <translation>$6000-$7FFF のセーブ領域は検索中に変わっていました。保持したバイトを書き戻し、同じに読み戻せました（バックアップ %1）。</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@ const OptionRow kOptions[] = {
     {"--mirroring", kMirroring, true}, {"--ram", kRam, true},        {"--auto", kAuto, false},
     {"--old-adapter", kCommon, false}, {"--device", kCommon, true},  {"--board", kBoard, true},
     {"--verify", kCommon, false},      {"--strict", kCommon, false}, {"--manifest", kCommon, true},
-    {"--header", kCommon, true},
+    {"--header", kCommon, true},       {"--guess", kAuto, false},
 };
 
 // The --header values.
@@ -361,6 +361,7 @@ ParseResult parseCommandLine(const QStringList& args) {
             break;
         case kAuto:
             options.autoSettings = true;
+            if (name == QLatin1String("--guess")) options.guessSettings = true;
             break;
         case kBoard:
             options.board = value;
@@ -429,6 +430,8 @@ ParseResult parseCommandLine(const QStringList& args) {
                          "with %1"))
                     .arg(QLatin1String(row.name)));
     }
+    if (options.guessSettings && command->command != Command::Dump)
+        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--guess goes with dump only")));
     if (command->needsFile) {
         if (positional.isEmpty())
             return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a file"))
@@ -479,6 +482,8 @@ QString helpText() {
                    "  --mirroring MODE   %4 [auto]\n"
                    "  --ram KIB          save RAM size: %5 [0]\n"
                    "  --auto             identify the cartridge first and use its settings\n"
+                   "  --guess            dump: as --auto, and for a cartridge in no catalogue\n"
+                   "                     take the board guess that info prints\n"
                    "  --verify           dump: read every window twice, and again until two\n"
                    "                     reads agree (at most 8); no file where one never does\n"
                    "  --strict           dump: exit status 3 when the file is written but not\n"

@@ -16,12 +16,13 @@ enum class KeysAction { Import, List, Forget };
 // settings panel would hold.
 struct CliOptions {
     Command command = Command::Info;
-    QString file;              // absolute; empty for info
-    SettingsRecord settings;   // the panel's initial values unless given
-    bool autoSettings = false; // run Info first and take the settings it fills
-    QString deviceDir;         // absolute; empty: search the removable drives
-    QString board;             // check-script --board: the virtual device's board
-    bool prgGiven = false;     // check-script: --prg or --chr replace the board's sizes
+    QString file;               // absolute; empty for info
+    SettingsRecord settings;    // the panel's initial values unless given
+    bool autoSettings = false;  // run Info first and take the settings it fills
+    bool guessSettings = false; // dump --guess: also the board guess of an unknown cartridge
+    QString deviceDir;          // absolute; empty: search the removable drives
+    QString board;              // check-script --board: the virtual device's board
+    bool prgGiven = false;      // check-script: --prg or --chr replace the board's sizes
     bool chrGiven = false;
     KeysAction keysAction = KeysAction::List;
     QStringList keysArgs; // import: files and folders (absolute); forget: the key or --all

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr int kKiB = 1024;
+
 QString text(const char* source) {
     return QCoreApplication::translate("CommandLine", source);
 }
@@ -39,6 +41,35 @@ const char* manifestJobName(Command command) {
     default:
         return "dump";
     }
+}
+
+// What to do instead of --auto for a cartridge the catalogue does not know.
+QString unknownCartridgeNote(const CliOptions& options, const JobOperation& operation, JobKind kind,
+                             const JobRecord::BoardGuess& guess) {
+    if (guess.mapper >= 0 && kind == kJobDump && !options.folderTarget)
+        return text(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--auto takes only what the catalogue knows. The board "
+                                      "guess is --mapper %1 --prg %2 --chr %3: dump with --guess "
+                                      "instead of --auto to take it."))
+            .arg(guess.mapper)
+            .arg(guess.prgSize / kKiB)
+            .arg(guess.chrSize / kKiB);
+    if (options.folderTarget)
+        return text(QT_TRANSLATE_NOOP(
+            "CommandLine", "The catalogue does not know this cartridge, so the folder "
+                           "gives no file name: give a file name instead, with the "
+                           "settings --mapper N --prg KIB --chr KIB (and --mirroring MODE "
+                           "and --ram KIB where the board needs them)."));
+    if (operation.needsRamSize)
+        return text(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--auto takes the settings from the catalogue, which does "
+                                      "not know this cartridge: give them instead with --mapper "
+                                      "N --ram KIB."));
+    return text(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--auto takes the settings from the catalogue, which does not "
+                                  "know this cartridge: give them instead with --mapper N --prg "
+                                  "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
+                                  "board needs them."));
 }
 
 } // namespace
@@ -82,7 +113,12 @@ int CliSession::run() {
     case Command::Keys:
         return runKeysCommand(options, output);
     case Command::Info:
-        if (!identify()) return kExitFailure;
+        if (!identify()) {
+            // The guess fills the settings as a found row does; it is still
+            // no identification.
+            if (job.boardGuess.mapper >= 0) output.line(settingsLine(options.settings));
+            return kExitFailure;
+        }
         output.line(settingsLine(options.settings));
         return kExitSuccess;
     case Command::Dump:
@@ -117,30 +153,13 @@ int CliSession::run() {
         }
     }
     // An image names its own mapper: the catalogue is not asked.
-    if (options.autoSettings && !operation.checksImage && !identify()) {
+    if (options.autoSettings && !operation.checksImage && !identify() &&
+        !(options.guessSettings && job.boardGuess.mapper >= 0)) {
         // The search read the cartridge and the catalogue has no entry for
-        // it: the settings can still be given by hand. An empty slot or a
-        // device error has said so already.
+        // it: the settings can still be given by hand, or the guess taken. An
+        // empty slot or a device error has said so already.
         if (catalogueUnknown)
-            output.note(options.folderTarget
-                            ? text(QT_TRANSLATE_NOOP(
-                                  "CommandLine",
-                                  "The catalogue does not know this cartridge, so the folder "
-                                  "gives no file name: give a file name instead, with the "
-                                  "settings --mapper N --prg KIB --chr KIB (and --mirroring MODE "
-                                  "and --ram KIB where the board needs them)."))
-                        : operation.needsRamSize
-                            ? text(QT_TRANSLATE_NOOP(
-                                  "CommandLine",
-                                  "--auto takes the settings from the catalogue, which does not "
-                                  "know this cartridge: give them instead with --mapper N --ram "
-                                  "KIB."))
-                            : text(QT_TRANSLATE_NOOP(
-                                  "CommandLine",
-                                  "--auto takes the settings from the catalogue, which does not "
-                                  "know this cartridge: give them instead with --mapper N --prg "
-                                  "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
-                                  "board needs them.")));
+            output.note(unknownCartridgeNote(options, operation, kind, job.boardGuess));
         return kExitFailure;
     }
     if (options.folderTarget) {

@@ -188,3 +188,25 @@ TEST(CatalogueTables, SampleRows) {
         EXPECT_EQ(text(found->notes), want.notes);
     }
 }
+
+// The NES 2.0 facts: one entry per ROM row, each a value the header can hold;
+// a timing stated only where the name carries a region.
+TEST(CatalogueTables, EveryRowHasHeaderFactsTheFormatHolds) {
+    ASSERT_EQ(kRomHeaderTableSize, kRomTableSize);
+    const std::regex region(R"(\((([A-Za-z ]+)(, )?)+\))");
+    for (unsigned i = 0; i < kRomTableSize; ++i) {
+        const RomHeaderFacts& f = kRomHeaderTable[i];
+        SCOPED_TRACE("ROM row " + std::to_string(i) + ": " + ascii(kRomTable[i].name));
+        EXPECT_TRUE(f.timing == kFactUnknown || f.timing <= 2) << f.timing;
+        if (f.timing != kFactUnknown) {
+            EXPECT_TRUE(std::regex_search(ascii(kRomTable[i].name), region));
+        }
+        EXPECT_TRUE(f.submapper == kFactUnknown || (f.submapper >= 1 && f.submapper <= 15));
+        for (const uint32_t bytes : {f.prgRam, f.prgNvram, f.chrRam})
+            EXPECT_TRUE(bytes == kFactUnknown || (bytes >= 64 && bytes <= (64u << 14))) << bytes;
+        // CHR RAM stated for a board without CHR ROM is what it has instead.
+        if (kRomTable[i].chrSize == 0 && f.chrRam != kFactUnknown) {
+            EXPECT_GT(f.chrRam, 0u);
+        }
+    }
+}

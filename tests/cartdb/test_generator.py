@@ -18,6 +18,7 @@ import boards  # noqa: E402
 import catalogue as cat  # noqa: E402
 import emit  # noqa: E402
 import naming  # noqa: E402
+import nes2  # noqa: E402
 import sources  # noqa: E402
 from crc32combine import combine_parts, crc32_combine  # noqa: E402
 
@@ -183,6 +184,49 @@ class BoardTest(unittest.TestCase):
                           ("-", 8192)):
             with self.subTest(note=note):
                 self.assertEqual(boards.note_ram_bytes(note), ram)
+
+
+class Nes2FactsTest(unittest.TestCase):
+    def test_timing_from_the_regions_of_the_name(self):
+        cases = [("Game (Europe)", nes2.PAL), ("Game (Germany) (Rev 1)", nes2.PAL),
+                 ("Game (USA, Europe)", nes2.MULTIPLE_REGION),
+                 ("Game (World)", nes2.MULTIPLE_REGION), ("Game (Japan, USA) (En)", nes2.NTSC),
+                 ("Game (Japan) (Rev A)", nes2.NTSC), ("Game (Asia) (Pirate)", None),
+                 ("Demo Boy II", None), ("Game (Proto) (Europe)", nes2.PAL)]
+        for name, timing in cases:
+            with self.subTest(name):
+                self.assertEqual(nes2.timing(name), timing)
+
+    def test_submapper_of_the_board_under_its_own_mapper(self):
+        cases = [(4, {"pcb": "NES-HKROM"}, 1), (4, {"slot": "hkrom"}, 1),
+                 (4, {"pcb": "NES-TLROM"}, None), (1, {"pcb": "HVC-SEROM"}, 5),
+                 (34, {"pcb": "IREM-BNROM"}, 2), (34, {"pcb": "AVE-NINA-01"}, 1),
+                 (16, {"pcb": "BANDAI-LZ93D50+24C02"}, 5), (16, {"pcb": "BANDAI-FCG-2"}, 4),
+                 (159, {"pcb": "BANDAI-LZ93D50+24C01"}, None),
+                 # The board of another mapper gives nothing.
+                 (2, {"pcb": "NES-SEROM"}, None), (210, {"pcb": "NAMCOT-175"}, 1)]
+        for mapper, features, submapper in cases:
+            with self.subTest(features):
+                rule = nes2.submapper_rule(mapper, features)
+                self.assertEqual(rule.submapper if rule else None, submapper)
+
+    def test_ram_from_the_data_areas(self):
+        def sw(slot, **areas):
+            return software("x", "X (Japan)", (1, 32768), features={"slot": slot}) \
+                ._replace(ram_areas=areas)
+        cases = [(sw("sorom", wram=8192, bwram=8192, vram=8192), (8192, 8192, 8192)),
+                 (sw("hkrom", mapper_bram=1024), (None, 1024, None)),
+                 (sw("exrom", mapper_ram=1024, bwram=32768), (None, 32768, None)),
+                 (sw("lz93d50_ep2"), (None, 256, None)),
+                 (sw("cprom", vram=8192, vram2=8192), (None, None, 16384)),
+                 (sw("nrom"), (None, None, None))]
+        for software_entry, sizes in cases:
+            with self.subTest(software_entry.features["slot"]):
+                self.assertEqual(nes2.ram_sizes(software_entry), sizes)
+
+    def test_own_rows_carry_only_their_timing(self):
+        self.assertEqual(nes2.facts("Demo (World)", 1, None),
+                         nes2.HeaderFacts(nes2.MULTIPLE_REGION, None, None, None, None))
 
 
 class BuildTest(unittest.TestCase):

@@ -2,6 +2,7 @@
 // A box of cartridges dumped into one folder as a collector does it: files
 // named after the catalogue, one manifest row per job, nothing written twice
 // and nothing written over.
+#include "cartdb/lookup.h"
 #include "catalogued.h"
 #include "clirun.h"
 #include "jobrunner.h"
@@ -295,6 +296,44 @@ class CollectionTest : public QObject {
         expected[10] = 0x70;
         expected[11] = 0x07;
         QVERIFY(std::equal(expected.begin(), expected.end(), b.begin()));
+    }
+
+    // A catalogued cartridge dumped with --header nes2 carries its row's
+    // facts (here the timing its region gives), and the log names them.
+    void nes20DumpTakesTheCatalogueFacts() {
+        const std::string scratch = SimMount::scratchDir();
+        const QString folder = freshFolder(scratch, "nes2facts");
+        int checked = 0;
+        for (const CataloguedCart& cart : makeCataloguedBox(8)) {
+            const DumpComparison row =
+                compareDump(builtInCatalogue(), cart.info.prgCrc, cart.info.prgSize,
+                            cart.info.chrCrc, cart.info.chrSize);
+            const RomHeaderFacts* facts = builtInHeaderFacts(row.row);
+            if (!facts || facts->timing == kFactUnknown) continue;
+            const std::string image = scratch + "/facts.nes";
+            QVERIFY(writeBinaryFile(image, cart.image));
+            SimMount sim({"--cart", image});
+            REQUIRE_SIM(sim);
+            const QString out = folder + "/" + QString::number(checked) + ".nes";
+            const CliResult r =
+                runCli({"dump", out, "--auto", "--header", "nes2", "--device", q(sim.root())});
+            QVERIFY2(r.exitCode == 0, qPrintable(details(r)));
+            const std::vector<uint8_t> b = readBinaryFile(out.toStdString());
+            QVERIFY(b.size() > kHeaderSize);
+            QCOMPARE(uint32_t(b[12]), facts->timing);
+            const QString timing = QStringList{"NTSC", "PAL", "multiple-region"}.value(
+                static_cast<int>(facts->timing));
+            const QStringList lines = r.lines();
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&timing](const QString& line) {
+                                     return line.startsWith(
+                                                "NES 2.0 header fields from the catalogue: ") &&
+                                            line.contains("timing " + timing);
+                                 }),
+                     qPrintable(details(r)));
+            ++checked;
+        }
+        QVERIFY(checked >= 1);
     }
 };
 

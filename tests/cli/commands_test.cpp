@@ -35,6 +35,20 @@ QString hex(uint32_t value) {
 }
 
 // The tool's lines for a named folder that holds no device.
+// The log with the line that gives what a board guess rests on (its count of
+// trial reads follows the catalogue) cut to its start.
+QStringList guessCut(QStringList lines) {
+    for (QString& line : lines)
+        if (line.startsWith("It is a guess, not a catalogue entry:"))
+            line = "It is a guess, not a catalogue entry: ...";
+    return lines;
+}
+
+// What Info says of the test image of mapper 0, 32 KiB PRG, 8 KiB CHR, which
+// no row holds: the board guess that reads it back.
+const QStringList kNromGuess = {"Board guess: mapper 1, PRG 32 KiB, CHR 8 KiB.",
+                                "It is a guess, not a catalogue entry: ..."};
+
 QStringList emptyFolderLines(const QString& folder, const QString& origin) {
     return {"Can not open DE Zuvuzu.",
             folder + ", given by " + origin +
@@ -225,10 +239,16 @@ class CommandsTest : public QObject {
         REQUIRE_SIM(unknown);
         const CliResult r = runCli({"info", "--device", q(unknown.root())});
         QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-        QCOMPARE(r.lines(), (QStringList{"Searching the catalogue by reading the cartridge...",
-                                         "Cartridge information is not in built-in database.",
-                                         "Try manual-setting and dump.",
-                                         "Debug information: " + hex(lastBank), kRule}));
+        QCOMPARE(
+            guessCut(r.lines()),
+            (QStringList{
+                 "Searching the catalogue by reading the cartridge...",
+                 "The save area at $6000-$7FFF was open bus in the power-on view; every byte the "
+                 "search wrote there read back as it was.",
+                 "Cartridge information is not in built-in database.",
+                 "Try manual-setting and dump.", "Debug information: " + hex(lastBank)}
+             << kNromGuess << kRule
+             << "Settings: --mapper 1 --prg 32 --chr 8 --mirroring auto --ram 0"));
         unknown.stop();
 
         SimMount empty({"--empty"});
@@ -373,11 +393,11 @@ class CommandsTest : public QObject {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("device");
         QTest::addColumn<QString>("note");
+        // A dump names the board guess and the option that takes it.
         QTest::newRow("dump") << QStringList{"dump", "@out", "--auto"} << true
-                              << "--auto takes the settings from the catalogue, which does not "
-                                 "know this cartridge: give them instead with --mapper N --prg "
-                                 "KIB --chr KIB, and --mirroring MODE and --ram KIB where the "
-                                 "board needs them.\n";
+                              << "--auto takes only what the catalogue knows. The board guess "
+                                 "is --mapper 1 --prg 32 --chr 8: dump with --guess instead of "
+                                 "--auto to take it.\n";
         QTest::newRow("read-ram") << QStringList{"read-ram", "@out", "--auto"} << true
                                   << "--auto takes the settings from the catalogue, which does "
                                      "not know this cartridge: give them instead with --mapper "
@@ -406,15 +426,44 @@ class CommandsTest : public QObject {
         QVERIFY(!QFileInfo::exists(out));
     }
 
+    // dump --guess takes the board guess of a cartridge in no catalogue: the
+    // chips come back byte for byte; only --guess goes with dump.
+    void dumpGuessTakesTheBoardGuess() {
+        const std::string dir = SimMount::scratchDir();
+        const std::vector<uint8_t> image = zsim::makeTestImage(0, 32 * KiB, 8 * KiB);
+        SimMount sim({"--cart", writeImage(dir, "nrom.nes", image)});
+        REQUIRE_SIM(sim);
+        const QString out = q(dir + "/guessed.nes");
+        const CliResult r = runCli({"dump", out, "--guess", "--device", q(sim.root())});
+        QVERIFY2(r.exitCode == 0, qPrintable(details(r)));
+        QVERIFY(guessCut(r.lines()).contains(kNromGuess[0]));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray dumped = file.readAll();
+        QCOMPARE(dumped.size(), static_cast<int>(image.size()));
+        QVERIFY(std::equal(image.begin() + 16, image.end(),
+                           reinterpret_cast<const uint8_t*>(dumped.constData()) + 16));
+        const CliResult wrong = runCli({"read-ram", out, "--guess", "--device", q(sim.root())});
+        QCOMPARE(wrong.exitCode, 2);
+        QVERIFY(wrong.err.contains("--guess goes with dump only"));
+    }
+
     void refusalsBeforeTheJob_data() {
         QTest::addColumn<QStringList>("simOptions");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("expected"); // "%1": the bin folder
         QTest::newRow("auto on an unknown cartridge")
             << QStringList{"--cart", "@nrom"} << QStringList{"dump", "@out", "--auto"}
-            << QStringList{"Searching the catalogue by reading the cartridge...",
-                           "Cartridge information is not in built-in database.",
-                           "Try manual-setting and dump.", "@debug", kRule};
+            << QStringList{
+                   "Searching the catalogue by reading the cartridge...",
+                   "The save area at $6000-$7FFF was open bus in the power-on view; every byte the "
+                   "search wrote there read back as it was.",
+                   "Cartridge information is not in built-in database.",
+                   "Try manual-setting and dump.",
+                   "@debug",
+                   kNromGuess[0],
+                   kNromGuess[1],
+                   kRule};
         QTest::newRow("mapper without a script")
             << QStringList{"--cart", "@nrom"} << QStringList{"dump", "@out", "--mapper", "250"}
             << QStringList{"Not exists script file :", "%1/mapper/250.nut", kRule};
@@ -471,7 +520,7 @@ class CommandsTest : public QObject {
 
         const CliResult r = runCli(args);
         QVERIFY2(r.exitCode == 1, qPrintable(details(r)));
-        QCOMPARE(r.lines(), expected);
+        QCOMPARE(guessCut(r.lines()), expected);
         QVERIFY(!QFileInfo::exists(files["@out"]));
     }
 

@@ -3,6 +3,7 @@
 // takes, files never written over, NES 2.0 headers as the format defines
 // them, and a manifest that two writers share without losing a row.
 #include "cartdb/lookup.h"
+#include "jobs/headerfacts.h"
 #include "jobs/images.h"
 #include "jobs/manifest.h"
 #include "jobs/naming.h"
@@ -24,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #endif
+#include <map>
 #include <string>
 #include <thread>
 
@@ -320,6 +322,59 @@ class CollectionTest : public QObject {
         const QByteArray header = nes20(0x123, 1, 32 * KiB, 0, 0);
         QVERIFY(isNes20Header(reinterpret_cast<const uint8_t*>(header.constData())));
         QCOMPARE(inesMapper(reinterpret_cast<const uint8_t*>(header.constData())), 0x123);
+    }
+
+    // The catalogue's facts land in their own fields and nowhere else; a
+    // silent fact leaves the field as the settings wrote it.
+    void nes20CatalogueFacts() {
+        const uint32_t no = kFactUnknown;
+        struct Case {
+            RomHeaderFacts facts;
+            std::map<int, uint8_t> bytes; // the header bytes that change
+            const char* line;             // empty: no log line
+        };
+        const Case cases[] = {
+            {{1, no, no, no, no}, {{12, 0x01}}, "timing PAL."},
+            {{2, 1, no, 1024, no},
+             {{12, 0x02}, {8, 0x10}, {10, 0x40}, {6, 0x12}},
+             "timing multiple-region, submapper 1, PRG-NVRAM 1 KiB."},
+            {{no, no, 8192, 8192, 16384},
+             {{10, 0x77}, {11, 0x08}, {6, 0x12}},
+             "PRG-RAM 8 KiB, PRG-NVRAM 8 KiB, CHR-RAM 16 KiB."},
+            {{no, no, no, 128, no}, {{10, 0x10}, {6, 0x12}}, "PRG-NVRAM 128 bytes."},
+            {{no, no, no, no, no}, {}, ""},
+        };
+        for (const Case& c : cases) {
+            const QByteArray plain = nes20(0x21, 1, 32 * KiB, 0, 0);
+            QByteArray header = plain;
+            const QString line =
+                applyHeaderFacts(c.facts, reinterpret_cast<uint8_t*>(header.data()));
+            QByteArray want = plain;
+            for (const auto& [at, value] : c.bytes)
+                want[at] = static_cast<char>(value);
+            QCOMPARE(header.toHex(' '), want.toHex(' '));
+            QVERIFY2(QString(c.line).isEmpty() ? line.isEmpty() : line.endsWith(c.line),
+                     qPrintable(line));
+        }
+    }
+
+    // Only a dump equal to a row, taken as that row's mapper, gets its facts.
+    void nes20FactsOnlyForTheRowsImage() {
+        const RomRow* hk = nullptr;
+        for (unsigned i = 0; i < kRomTableSize && hk == nullptr; ++i)
+            if (kRomTable[i].mapper == 4 && kRomHeaderTable[i].submapper == 1) hk = &kRomTable[i];
+        QVERIFY(hk != nullptr);
+        JobRecord job;
+        job.mmcType = 4;
+        job.prgSize = static_cast<int>(hk->prgSize);
+        job.chrSize = static_cast<int>(hk->chrSize);
+        const RomHeaderFacts* facts = catalogueHeaderFacts(job, hk->prgCrc, hk->chrCrc);
+        QVERIFY(facts != nullptr);
+        QCOMPARE(facts->submapper, 1u);
+        QVERIFY(catalogueHeaderFacts(job, hk->prgCrc ^ 1, hk->chrCrc) == nullptr);
+        job.mmcType = 118;
+        QVERIFY(catalogueHeaderFacts(job, hk->prgCrc, hk->chrCrc) == nullptr);
+        QVERIFY(builtInHeaderFacts(nullptr) == nullptr);
     }
 
     // A new file never replaces one: the same bytes are found, other bytes

@@ -158,9 +158,15 @@ class DeviceJobsTest : public QObject {
         // the search by reading comes first and finds nothing.
         QTest::newRow("not in the catalogue")
             << QStringList{}
-            << QStringList{"Searching the catalogue by reading the cartridge...",
-                           "Cartridge information is not in built-in database.",
-                           "Try manual-setting and dump.", "Debug information: ", kRule};
+            << QStringList{
+                   "Searching the catalogue by reading the cartridge...",
+                   "The save area at $6000-$7FFF was open bus in the power-on view; every byte the "
+                   "search wrote there read back as it was.",
+                   "Cartridge information is not in built-in database.",
+                   "Try manual-setting and dump.", "Debug information: ",
+                   // The panel takes the board guess, and the log says it is one.
+                   "Board guess: mapper 1, PRG 32 KiB, CHR 8 KiB.",
+                   "It is a guess, not a catalogue entry: ...", kRule};
     }
     void infoReportsWhatTheSlotHolds() {
         QFETCH(QStringList, options);
@@ -180,8 +186,14 @@ class DeviceJobsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
         const int debug = expected.indexOf("Debug information: ");
         if (debug >= 0) expected[debug] += hex(crc32(image.data() + 16 + 24 * KiB, 8 * KiB));
-        QCOMPARE(w.entries(), expected);
-        QCOMPARE(w.tab->settingsPanel()->getPrgSize(), 16 * KiB);
+        QStringList entries = w.entries();
+        for (QString& line : entries)
+            if (line.startsWith("It is a guess, not a catalogue entry:"))
+                line = "It is a guess, not a catalogue entry: ...";
+        QCOMPARE(entries, expected);
+        // Only the guess fills the settings of a cartridge no row holds.
+        const bool guessed = expected.contains("Board guess: mapper 1, PRG 32 KiB, CHR 8 KiB.");
+        QCOMPARE(w.tab->settingsPanel()->getPrgSize(), guessed ? 32 * KiB : 16 * KiB);
         verifyIdle(w.tab);
     }
 

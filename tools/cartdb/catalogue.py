@@ -6,6 +6,7 @@ import re
 
 import boards
 import naming
+import nes2
 from crc32combine import crc32_combine
 
 PRG_UNIT = 8192  # the smallest PRG bank a board maps, and the last-bank key's span
@@ -15,7 +16,7 @@ UNKNOWN_KEY = 0
 RomRow = collections.namedtuple(
     "RomRow",
     "name mirroring battery prg_crc prg_size chr_crc chr_size last_bank_crc mapper "
-    "key_source release_mirroring note software save_ram",
+    "key_source release_mirroring note software save_ram header",
 )
 ReleaseRow = collections.namedtuple(
     "ReleaseRow",
@@ -144,6 +145,7 @@ def build_rom_rows(catalogue, mame, nointro, nestopia, keys):
             note=boards.save_note(software),
             software=software,
             save_ram=boards.save_ram_bytes(software),
+            header=nes2.facts(name, mapper, software),
         )
         seen_images[image] = row
         catalogue.row_of_software[software.name] = row
@@ -331,6 +333,7 @@ def add_own_cartridges(catalogue, own):
             note=c.notes,
             software=None,
             save_ram=boards.note_ram_bytes(c.notes) if c.battery else 0,
+            header=nes2.facts(c.name, c.mapper, None),
         )
         images[image] = row
         keys[c.last_bank_crc] = row

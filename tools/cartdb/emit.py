@@ -54,6 +54,10 @@ NOTE_NAMES = {
 }
 
 
+def _fact(value):
+    return "kNo" if value is None else "%d" % value
+
+
 def tables_cpp(catalogue, header_lines):
     names = StringPool("kName", 4)
     titles = StringPool("kTitle", 4)
@@ -69,6 +73,9 @@ def tables_cpp(catalogue, header_lines):
             % (names.name(r.name), r.mirroring, r.battery, r.prg_crc, r.prg_size, r.chr_crc,
                r.chr_size, r.last_bank_crc, r.mapper, r.save_ram)
         )
+    header_lines_out = [
+        "    {%s, %s, %s, %s, %s}," % tuple(_fact(v) for v in r.header) for r in catalogue.rom_rows
+    ]
     release_lines = []
     for r in catalogue.release_rows:
         release_lines.append(
@@ -90,11 +97,21 @@ def tables_cpp(catalogue, header_lines):
     for pool in (names, titles, dates, publishers, native, notes):
         out += pool.definitions()
         out.append("")
+    out += ["constexpr uint32_t kNo = kFactUnknown;", ""]
     out += ["} // namespace", "", "const RomRow kRomTable[] = {"]
     out += rom_lines
     out += [
         "};",
         "const unsigned kRomTableSize = sizeof(kRomTable) / sizeof(kRomTable[0]);",
+        "",
+        "// NES 2.0 header facts of each ROM row, by the same index: timing, submapper,",
+        "// PRG-RAM, PRG-NVRAM and CHR-RAM bytes; kNo where the sources are silent.",
+        "const RomHeaderFacts kRomHeaderTable[] = {",
+    ]
+    out += header_lines_out
+    out += [
+        "};",
+        "const unsigned kRomHeaderTableSize = sizeof(kRomHeaderTable) / sizeof(kRomHeaderTable[0]);",
         "",
         "const ReleaseRow kReleaseTable[] = {",
     ]

@@ -11,10 +11,14 @@ from crc32combine import combine_parts
 
 # MAME data areas that hold the cartridge's battery-backed RAM.
 BATTERY_AREAS = ("bwram", "mapper_bram")
+# Every RAM data area: work RAM, battery RAM, RAM inside the mapper, CHR RAM.
+RAM_AREAS = ("wram", "bwram", "mapper_ram", "mapper_bram", "vram", "vram2")
 
 Software = collections.namedtuple(
     "Software",
-    "name cloneof description alt_title jpn_dates features prg chr battery_size problem",
+    "name cloneof description alt_title jpn_dates features prg chr battery_size problem "
+    "ram_areas",
+    defaults=(None,),
 )
 
 
@@ -86,6 +90,8 @@ def read_mame(path):
                 chr=chr_,
                 battery_size=battery,
                 problem=problem,
+                ram_areas={name: _int_size(areas[name].get("size"))
+                           for name in RAM_AREAS if name in areas},
             )
         )
     return result

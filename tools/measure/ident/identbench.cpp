@@ -40,6 +40,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -146,7 +147,7 @@ std::unique_ptr<zsim::Board> boardFor(const zsim::BoardInfo& info, const zsim::C
 }
 
 Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, const RomRow& row,
-                 const std::string& scripts) {
+                 const std::string& scripts, std::vector<uint8_t>* dumped = nullptr) {
     zsim::Device device(boardFor(info, image));
     CountingSystem system(device);
     InstalledSystem installed(system);
@@ -166,7 +167,15 @@ Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, cons
     job.ppuPos = static_cast<int>(row.prgSize);
     job.lastBankCrc = key;
     runMapperScript(&job);
+    if (dumped) *dumped = buffer;
     return {system.requests - opened, system.bytes - openedBytes};
+}
+
+// The backup of a save the search keeps: a file costs no cable time, so the
+// harness keeps it in memory.
+bool keptInMemory(const uint8_t*, int, std::string& where) {
+    where = "(kept by the harness)";
+    return true;
 }
 
 Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info,
@@ -207,6 +216,7 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
             job.searchRow = rowWithChips(builtInCatalogue(), selection.prgCrc, row.prgSize,
                                          selection.chrCrc, row.chrSize);
         } else {
+            job.backUpSave = keptInMemory;
             searchCatalogue(builtInCatalogue(), job, scripts);
             result.search = {system.requests - opened, system.bytes - openedBytes};
             finishSearch(builtInCatalogue(), job, &keys, quiet, selection);
@@ -225,13 +235,88 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
     } else if (!found) {
         const auto& out = mappersLeftOutOfSearch();
         if (std::find(out.begin(), out.end(), row.mapper) != out.end())
-            result.why = "mapper left out of the search (registers at $6000-$7FFF)";
+            result.why = "registers at $6000-$7FFF, tried last: no trial read matched";
         else if (result.foundRow == kSearchFailed)
             result.why = "the power-on view was not restored";
         else
             result.why = "no trial read matched";
     }
     return result;
+}
+
+// A cartridge in no catalogue: random chips on a modelled board, so the
+// search runs every trial, the save-area boards last.
+struct Unknown {
+    int mapper;
+    uint32_t prg, chr;
+    Cost search;
+    size_t trials;
+};
+
+Unknown measureUnknown(int mapper, uint32_t prg, uint32_t chr, const std::string& scripts,
+                       std::mt19937& random) {
+    Unknown u{mapper, prg, chr, {}, 0};
+    const zsim::BoardInfo* info = zsim::boardForMapper(mapper);
+    if (!info) return u;
+    zsim::CartImage image;
+    image.mapper = mapper;
+    image.prg = forged(prg, static_cast<uint32_t>(random()), random);
+    if (chr) image.chr = forged(chr, static_cast<uint32_t>(random()), random);
+    image.battery = true;
+    zsim::Device device(boardFor(*info, image));
+    CountingSystem system(device);
+    InstalledSystem installed(system);
+    if (!openDeviceFailure(false).isEmpty()) return u;
+    const uint64_t opened = system.requests, openedBytes = system.bytes;
+    JobRecord job;
+    job.operate = kJobSearch;
+    job.backUpSave = keptInMemory;
+    std::vector<SearchStep> steps;
+    searchCatalogue(builtInCatalogue(), job, scripts, &steps);
+    u.search = {system.requests - opened, system.bytes - openedBytes};
+    u.trials = steps.size();
+    return u;
+}
+
+// The board guess for random chips of one board and size, and whether a
+// dump with its settings gives the chips back.
+enum class GuessOutcome { Right, Wrong, None };
+
+struct GuessCase {
+    uint32_t mapper, prg, chr;
+    GuessOutcome outcome;
+    JobRecord::BoardGuess guess;
+};
+
+GuessCase measureGuess(const zsim::BoardInfo& info, uint32_t mapper, uint32_t prg, uint32_t chr,
+                       const std::string& scripts, std::mt19937& random) {
+    GuessCase c{mapper, prg, chr, GuessOutcome::None, {}};
+    zsim::CartImage image;
+    image.mapper = static_cast<int>(mapper);
+    image.prg = forged(prg, static_cast<uint32_t>(random()), random);
+    if (chr) image.chr = forged(chr, static_cast<uint32_t>(random()), random);
+    {
+        zsim::Device device(boardFor(info, image));
+        CountingSystem system(device);
+        InstalledSystem installed(system);
+        if (!openDeviceFailure(false).isEmpty()) return c;
+        JobRecord job;
+        job.operate = kJobSearch;
+        job.backUpSave = keptInMemory;
+        searchCatalogue(builtInCatalogue(), job, scripts);
+        c.guess = job.boardGuess;
+        if (job.searchRow >= 0 || job.boardGuess.mapper < 0) return c;
+    }
+    RomRow settings{};
+    settings.mapper = static_cast<uint32_t>(c.guess.mapper);
+    settings.prgSize = static_cast<uint32_t>(c.guess.prgSize);
+    settings.chrSize = static_cast<uint32_t>(c.guess.chrSize);
+    std::vector<uint8_t> dumped;
+    measureDump(info, image, settings, scripts, &dumped);
+    std::vector<uint8_t> chips = image.prg;
+    chips.insert(chips.end(), image.chr.begin(), image.chr.end());
+    c.outcome = dumped == chips ? GuessOutcome::Right : GuessOutcome::Wrong;
+    return c;
 }
 
 std::string name(const RomRow& row) {
@@ -295,6 +380,24 @@ int main(int argc, char** argv) {
         results.push_back(measureRow(i, row, *info, scripts, random, prgs, keys));
         if (results.size() % 100 == 0) std::fprintf(stderr, "%zu rows measured\n", results.size());
     }
+    // Every modelled board at each size its licensed rows have.
+    std::vector<GuessCase> guesses;
+    std::set<std::tuple<uint32_t, uint32_t, uint32_t>> guessSizes;
+    for (unsigned i = 0; i < kRomTableSize; ++i) {
+        const RomRow& row = kRomTable[i];
+        if (!licensedRow(row)) continue;
+        const zsim::BoardInfo* info = zsim::boardForMapper(static_cast<int>(row.mapper));
+        if (!info || !zsim::acceptsSizes(*info, row.prgSize, row.chrSize)) continue;
+        if (!guessSizes.insert({row.mapper, row.prgSize, row.chrSize}).second) continue;
+        guesses.push_back(
+            measureGuess(*info, row.mapper, row.prgSize, row.chrSize, scripts, random));
+    }
+    std::vector<Unknown> unknowns;
+    for (const auto& [mapper, prg, chr] :
+         {std::tuple<int, uint32_t, uint32_t>{0, 32 * kKiB, 8 * kKiB},
+          {1, 256 * kKiB, 0},
+          {4, 512 * kKiB, 256 * kKiB}})
+        unknowns.push_back(measureUnknown(mapper, prg, chr, scripts, random));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
@@ -350,6 +453,7 @@ int main(int argc, char** argv) {
     }
 
     unsigned identified = 0, wrong = 0, over3 = 0, byKeyWrong = 0;
+    const Result* slowest = nullptr;
     std::vector<double> ratios;
     std::map<uint32_t, std::vector<const Result*>> byMapper;
     for (const Result& r : results) {
@@ -360,6 +464,7 @@ int main(int argc, char** argv) {
         // A row a key named was not searched: no figure of the search.
         if (!r.keyAnswered) ratios.push_back(ratio);
         if (ratio > 3) ++over3;
+        if (!slowest || r.search.ms() > slowest->search.ms()) slowest = &r;
         byMapper[kRomTable[r.row].mapper].push_back(&r);
     }
 
@@ -390,6 +495,11 @@ int main(int argc, char** argv) {
        << "| search / dump, largest | "
        << fixed(ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end())) << "x |\n"
        << "| rows above 3x | " << over3 << " |\n"
+       << "| slowest search, modelled USB time | "
+       << (slowest ? fixed(slowest->search.ms() / 1000, 1) + " s (" +
+                         name(kRomTable[slowest->row]) + ")"
+                   : std::string("-"))
+       << " |\n"
        << "| run time of the harness | " << fixed(seconds, 0) << " s |\n\n";
 
     md << "## Twins\n\n"
@@ -428,13 +538,70 @@ int main(int argc, char** argv) {
           "bank, or the first 32 KiB's on NES-EVENT), whichever script made the reading: a "
           "larger board whose first part is a smaller row's PRG is not that row.\n\n";
 
-    md << "Targets: at least 98 % identified as exactly the row, none as another row; search "
+    md << "Targets: at least 99.5 % identified as exactly the row, none as another row; search "
           "at most 3x the dump on every row, median at most 1.5x. Rows with the same PRG and CHR "
           "are one cartridge to a reader: the first of them in catalogue order counts as the "
-          "row. Mappers left out of the search (registers at $6000-$7FFF):";
+          "row.\n\n"
+          "Mappers whose registers sit at $6000-$7FFF, where other boards keep their battery "
+          "RAM, are tried last, only after every other trial failed:";
     for (uint32_t mapper : mappersLeftOutOfSearch())
         md << " " << mapper;
-    md << ".\n\n";
+    md << ". Before the first of them the search reads $6000-$7FFF in the power-on view and, "
+          "unless it is open bus, keeps it and writes it to the backups folder as a `.sav` "
+          "named after the key and the time (named in the log). During these trials every byte "
+          "a script writes there is read before and after its write and put back where it "
+          "changed (a register reads the same either side of its write, a RAM byte does not). "
+          "After the search, with the board back at its power-on view, the area is read again; "
+          "where it differs the kept bytes are written back and read once more. One log line "
+          "gives the outcome; where the area still differs it names the backup and how to "
+          "restore it with Write RAM. Flash unlock cycles and commands are never sent in any "
+          "trial. Details: docs/scripting.md.\n\n";
+
+    md << "## Cartridges in no catalogue\n\n"
+       << "Random chips on a battery board of the mapper: no row matches, so the search runs "
+          "every trial, the boards with registers at $6000-$7FFF last, then reads again for the "
+          "board guess (below); the time is all of it.\n\n"
+       << "| Mapper | PRG KiB | CHR KiB | Trials | Requests | KiB | Modelled USB time |\n"
+          "|---|---|---|---|---|---|---|\n";
+    for (const Unknown& u : unknowns)
+        md << "| " << u.mapper << " | " << u.prg / kKiB << " | " << u.chr / kKiB << " | "
+           << u.trials << " | " << u.search.requests << " | " << u.search.bytes / kKiB << " | "
+           << fixed(u.search.ms() / 1000, 1) << " s |\n";
+    md << "\n";
+
+    unsigned guessedRight = 0, guessedWrong = 0;
+    for (const GuessCase& g : guesses) {
+        guessedRight += g.outcome == GuessOutcome::Right;
+        guessedWrong += g.outcome == GuessOutcome::Wrong;
+    }
+    const auto share = [&guesses](unsigned n) {
+        return fixed(guesses.empty() ? 0 : 100.0 * n / guesses.size(), 1);
+    };
+    md << "## Board guesses\n\n"
+       << "Random chips (in no catalogue) on every board the virtual device models, at each "
+          "PRG and CHR size its licensed rows have: the search finds no row and names the board "
+          "its readings fit best. A guess counts as right when a dump with its settings "
+          "(mapper, PRG and CHR size) equals the chips, whatever mapper number it gives. "
+          "Target: right on at least 95 %, and no guess rather than a wrong one.\n\n"
+       << "| Figure | Value |\n|---|---|\n"
+       << "| boards and sizes | " << guesses.size() << " |\n"
+       << "| guess right | " << guessedRight << " (" << share(guessedRight) << " %) |\n"
+       << "| guess wrong | " << guessedWrong << " (" << share(guessedWrong) << " %) |\n"
+       << "| no guess | " << guesses.size() - guessedRight - guessedWrong << " ("
+       << share(static_cast<unsigned>(guesses.size()) - guessedRight - guessedWrong) << " %) |\n\n";
+    unsigned listed = 0;
+    for (const GuessCase& g : guesses) {
+        if (g.outcome == GuessOutcome::Right) continue;
+        if (listed++ == 0) md << "| Mapper | PRG KiB | CHR KiB | Outcome |\n|---|---|---|---|\n";
+        md << "| " << g.mapper << " | " << g.prg / kKiB << " | " << g.chr / kKiB << " | ";
+        if (g.outcome == GuessOutcome::None)
+            md << "no guess";
+        else
+            md << "wrong: mapper " << g.guess.mapper << ", PRG " << g.guess.prgSize / kKiB
+               << " KiB, CHR " << g.guess.chrSize / kKiB << " KiB";
+        md << " |\n";
+    }
+    if (listed) md << "\n";
 
     md << "## By mapper\n\n"
        << "| Mapper | Rows | Identified | Median requests | Median KiB | Median search/dump "

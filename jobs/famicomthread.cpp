@@ -125,6 +125,10 @@ void FamicomThread::eraseWaitEnded() {
 void FamicomThread::startJob() {
     // The outcome signal can arrive while run() is still returning.
     wait();
+    // Cleared here, not when run() begins: a Cancel between this call and
+    // the worker's first step belongs to this job.
+    cancel = 0;
+    platform::resumeWaits();
     abortRequested = false;
     progressListened = isSignalConnected(QMetaMethod::fromSignal(&FamicomThread::set_progress));
     start(QThread::NormalPriority);
@@ -176,8 +180,6 @@ static void repeatAcross(uint8_t* data, int size, int window) {
 }
 
 void FamicomThread::run() {
-    cancel = 0;
-    platform::resumeWaits();
     progressShown = -1;
     cpuPos = 0;
     ppuPos = 0;

@@ -25,6 +25,23 @@ QStringList tail(const QStringList& lines, int n) {
     return lines.mid(lines.size() - n);
 }
 
+// The stop cuts a stage, which then has no finish line, or it arrives between
+// two stages or after the last transfer and before the file is written, when
+// every stage started has finished. Either way the line before the stop is
+// the last stage line.
+bool stopFollowsAStage(const QStringList& beforeStop) {
+    int started = 0;
+    int finished = 0;
+    for (const QString& line : beforeStop) {
+        if (line.startsWith("Start dump ")) ++started;
+        if (line.startsWith("Dump ") && line.endsWith(" finish.")) ++finished;
+    }
+    if (beforeStop.isEmpty() || started == 0) return false;
+    const QString& before = beforeStop.last();
+    if (before.startsWith("Start dump ")) return started == finished + 1;
+    return before.endsWith(" finish.") && started == finished;
+}
+
 } // namespace
 
 class InterruptTest : public QObject {
@@ -69,12 +86,12 @@ class InterruptTest : public QObject {
             }
 
             QVERIFY2(handled && r.exitCode == exitCode, qPrintable(details(r)));
-            // One line for the stop, none of the VM's trace, and no finish
-            // line for the stage the stop cut.
+            // One line for the stop and none of the VM's trace.
             const QStringList last = tail(r.lines(), 4);
             QCOMPARE(last.mid(1),
                      (QStringList{"Stopped by the user.", ">Operation failure.", kRule}));
-            QVERIFY2(last[0].startsWith("Start dump"), qPrintable(details(r)));
+            QVERIFY2(stopFollowsAStage(r.lines().mid(0, r.lines().size() - 3)),
+                     qPrintable(details(r)));
             QVERIFY(!r.out.contains("AN ERROR HAS OCCURRED"));
             QVERIFY(!r.out.contains("CALLSTACK"));
             QVERIFY(r.err.contains("Stopped: no file was written."));

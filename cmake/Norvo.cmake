@@ -6,9 +6,19 @@ set(NORVO_WARNINGS -Wall -Wextra -Wpedantic)
 option(NORVO_TSAN "Build with ThreadSanitizer" OFF)
 option(NORVO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
-# Timing checks take the slower instrumented code into account.
+# Hang guards, and nothing else, are what the tests time: ctest's TIMEOUT of
+# every test and each wait inside a test (the compile definition) are
+# multiplied by this one factor. The instrumented builds run several times
+# slower; a machine loaded beyond that can raise it at configure time.
 if(NORVO_TSAN OR NORVO_SANITIZE)
-  add_compile_definitions(NORVO_SANITIZED=1)
+  set(norvo_default_time_scale 4)
+else()
+  set(norvo_default_time_scale 1)
+endif()
+set(NORVO_TEST_TIME_SCALE ${norvo_default_time_scale} CACHE STRING
+    "Multiplier of every test's hang guard (4 in the sanitizer builds)")
+if(NOT NORVO_TEST_TIME_SCALE MATCHES "^[1-9][0-9]*$")
+  message(FATAL_ERROR "NORVO_TEST_TIME_SCALE must be a whole number of at least 1")
 endif()
 
 if(NORVO_TSAN)
@@ -34,7 +44,7 @@ function(norvo_add_test target)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${target} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  norvo_test_timeout(${T_TIMEOUT} ${target})
   # Keys a test's dumps and searches remember stay in the build tree.
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${target}")
@@ -43,6 +53,19 @@ function(norvo_add_test target)
   endif()
   norvo_target_defaults(${target})
 endfunction()
+
+# Sets the hang guard of tests defined in the calling folder: SECONDS on an
+# unloaded machine for the normal build, scaled by NORVO_TEST_TIME_SCALE.
+function(norvo_test_timeout seconds)
+  math(EXPR scaled "${seconds} * ${NORVO_TEST_TIME_SCALE}")
+  set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${scaled})
+endfunction()
+
+# The same factor for the waits inside the test programs and harnesses of a
+# folder (tests/, tools/measure/): NORVO_TEST_TIME_SCALE in the code.
+macro(norvo_test_time_scale_definition)
+  add_compile_definitions(NORVO_TEST_TIME_SCALE=${NORVO_TEST_TIME_SCALE})
+endmacro()
 
 # Gives a layer's library the only include root through which its headers are
 # reached: a folder of the build tree holding links to the named folders or

@@ -32,7 +32,8 @@ QProcessEnvironment cliEnvironment(const QString& deviceRoots = QString());
 CliResult runCli(const QStringList& args, const QProcessEnvironment& environment = cliEnvironment(),
                  int timeoutMs = 60000);
 
-// A tool started in the background, read line by line while it runs.
+// A tool started in the background, read line by line while it runs. Every
+// time limit is a hang guard, multiplied by NORVO_TEST_TIME_SCALE.
 class CliChild {
   public:
     explicit CliChild(const QStringList& args,

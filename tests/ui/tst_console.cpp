@@ -49,7 +49,7 @@ class ConsoleTest : public QObject {
         Console c;
         c.appendLine(QStringLiteral("one"));
         c.appendLine(QStringLiteral("two"));
-        QTRY_COMPARE(c.pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.pendingCount(), 0, kUiWaitMs);
         QCOMPARE(c.toPlainText(), QStringLiteral("one\ntwo"));
     }
 
@@ -64,9 +64,9 @@ class ConsoleTest : public QObject {
         QVERIFY(bar->maximum() > 0);
         bar->setValue(0);
         c.appendLine(QStringLiteral("newest"));
-        QTRY_COMPARE(c.pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.pendingCount(), 0, kUiWaitMs);
         QVERIFY(c.textCursor().atEnd());
-        QTRY_VERIFY(bar->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, kUiWaitMs);
         QVERIFY(c.viewport()->rect().contains(c.cursorRect()));
     }
 
@@ -77,7 +77,7 @@ class ConsoleTest : public QObject {
         layout->addWidget(c);
         host.show();
         host.resize(100, 100);
-        QTRY_VERIFY(c->width() >= 400);
+        QTRY_VERIFY_WITH_TIMEOUT(c->width() >= 400, kUiWaitMs);
     }
 };
 

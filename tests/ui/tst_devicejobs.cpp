@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int KiB = 1024;
-constexpr int kJobTimeoutMs = 60000;
+constexpr int kJobTimeoutMs = 120000 * NORVO_TEST_TIME_SCALE;
 const QStringList kSuccess{">Success!", kRule};
 const QStringList kFailure{">Operation failure.", kRule};
 
@@ -377,7 +377,7 @@ class DeviceJobsTest : public QObject {
             return answer;
         };
         QTest::mouseClick(w.tab->flashButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w.entries().contains("Start erase PRG..."), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.entries().contains("Start erase PRG..."), kJobTimeoutMs);
 
         QTest::keyClick(&w.dialog, Qt::Key_Escape);
         QCOMPARE(asked, 1);
@@ -389,7 +389,7 @@ class DeviceJobsTest : public QObject {
         QCOMPARE(asked, 2);
         QVERIFY(!w.dialog.isVisible());
         QVERIFY(!w.tab->worker()->isRunning());
-        QTRY_VERIFY(!w.tab->jobRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kUiWaitMs);
         QVERIFY(!w.entries().contains("Erase PRG finish."));
         QCOMPARE(w.entries().mid(w.entries().size() - 2), kFailure);
     }

@@ -43,7 +43,7 @@ class ScreenshotTest : public QObject {
         QCoreApplication::removeTranslator(&translator);
         window.tabs()->setCurrentIndex(index);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kUiWaitMs));
         logEntries(window.mainTab()->console());
         QWidget* page = window.tabs()->widget(index);
         // The window follows the layouts: nothing is squeezed below its hint.

@@ -24,6 +24,8 @@
 #include "requiresim.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 
 namespace {
 
@@ -123,10 +125,26 @@ class DeviceJobsTest : public QObject {
         QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
         QVERIFY(w.tab->cancelButton()->isEnabled());
         QVERIFY(!w.tab->infoButton()->isEnabled());
-        // Cancel once the worker reports its first mapper.
-        QTRY_VERIFY_WITH_TIMEOUT(w.tab->progressBar()->maximum() > 1 || !w.tab->jobRunning(),
-                                 kJobTimeoutMs);
+        // Cancel once the worker reports its first mapper. The device is held
+        // still from that report (in the worker's own thread) until Cancel is
+        // pressed, so the search cannot end first however the machine
+        // schedules the two threads.
+        const pid_t server = sim.serverPid();
+        std::atomic<bool> held{false};
+        struct Release {
+            pid_t server;
+            ~Release() { ::kill(server, SIGCONT); }
+        } release{server};
+        QObject::connect(
+            w.tab->worker(), &FamicomThread::set_progress, w.tab->worker(),
+            [&held, server](int, int total) {
+                if (total > 1 && !held.exchange(true)) ::kill(server, SIGSTOP);
+            },
+            Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(held || !w.tab->jobRunning(), kJobTimeoutMs);
+        QVERIFY2(held, "the search ended without reporting its mappers");
         QTest::mouseClick(w.tab->cancelButton(), Qt::LeftButton);
+        ::kill(server, SIGCONT);
         QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
         const QStringList lines = w.entries();
         QCOMPARE(lines.mid(lines.size() - 2),

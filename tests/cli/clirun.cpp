@@ -79,14 +79,19 @@ bool CliChild::waitForLine(const QString& line, int timeoutMs) {
 }
 
 bool CliChild::waitForError(const QString& text, int timeoutMs) {
+    return waitForErrors({text}, timeoutMs) == 0;
+}
+
+int CliChild::waitForErrors(const QStringList& texts, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         readAll();
-        if (err.contains(text)) return true;
+        for (int i = 0; i < texts.size(); ++i)
+            if (err.contains(texts[i])) return i;
         if (process.state() == QProcess::NotRunning ||
             clock.elapsed() > qint64(timeoutMs) * NORVO_TEST_TIME_SCALE)
-            return false;
+            return -1;
         process.waitForReadyRead(10);
     }
 }

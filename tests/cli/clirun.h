@@ -44,6 +44,8 @@ class CliChild {
     bool waitForLine(const QString& line, int timeoutMs = 30000);
     // Waits until standard error contains the text.
     bool waitForError(const QString& text, int timeoutMs = 30000);
+    // Waits until standard error contains one of the texts; its index, or -1.
+    int waitForErrors(const QStringList& texts, int timeoutMs = 30000);
     void signal(int number);
     CliResult finish(int timeoutMs = 60000);
 

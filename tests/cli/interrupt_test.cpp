@@ -111,19 +111,33 @@ class InterruptTest : public QObject {
         writeBinaryFile(image, zsim::makeTestImage(0, 32 * KiB, 8 * KiB));
         // An erase that outlasts any test run: the tool ends only through the
         // cancel, however slow the machine.
-        SimMount sim({"--board", "flash-nrom", "--erase-seconds", "3600"});
-        REQUIRE_SIM(sim);
-        CliChild child({"flash", q(image), "--device", q(sim.root())});
-        QVERIFY(child.waitForLine("Start erase PRG..."));
-        // The line comes just before the erase command; the wait follows it.
-        QTest::qWait(500);
-        child.signal(SIGINT);
-        QVERIFY(child.waitForError("Interrupted: cancelling at the next check of the erase."));
-        const CliResult r = child.finish();
-        QVERIFY2(r.exitCode == 130, qPrintable(details(r)));
-        // Nothing follows the cancel but its line: the erase never finished.
-        QCOMPARE(tail(r.lines(), 4), (QStringList{"Start erase PRG...", "Stopped by the user.",
-                                                  ">Operation failure.", kRule}));
+        const QStringList answers = {"Interrupted: cancelling at the next check of the erase.",
+                                     "Stopping now leaves the cartridge half written."};
+        for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+            // A device of its own each time: an early attempt leaves its chip erasing.
+            SimMount sim({"--board", "flash-nrom", "--erase-seconds", "3600"});
+            REQUIRE_SIM(sim);
+            CliChild child({"flash", q(image), "--device", q(sim.root())});
+            QVERIFY(child.waitForLine("Start erase PRG..."));
+            // The line comes just before the erase command; the wait follows
+            // it. A signal that lands before the wait is warned about instead
+            // (the erase command is on its way): then a new run signals later.
+            QTest::qWait(500 * attempt);
+            child.signal(SIGINT);
+            const int answer = child.waitForErrors(answers);
+            if (answer == 1) {
+                qInfo("attempt %d came before the erase wait", attempt);
+                continue;
+            }
+            QVERIFY(answer == 0);
+            const CliResult r = child.finish();
+            QVERIFY2(r.exitCode == 130, qPrintable(details(r)));
+            // Nothing follows the cancel but its line: the erase never finished.
+            QCOMPARE(tail(r.lines(), 4), (QStringList{"Start erase PRG...", "Stopped by the user.",
+                                                      ">Operation failure.", kRule}));
+            return;
+        }
+        QFAIL("every signal came before the erase wait");
     }
 
     void writingTheCartridgeWarnsBeforeStopping_data() {

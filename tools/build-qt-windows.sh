@@ -2,9 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a static Qt 5 (qtbase only) for 64-bit Windows with MinGW-w64 from
 # Debian's own source package, with Debian's patches applied, into
-#   ${NORVO_CACHE:-~/.cache/norvo}/qt-win-<Debian version>
+#   ${NORVO_CACHE:-~/.cache/norvo}/qt-win-<Debian version>-<configuration hash>
 # and cross-builds Squirrel 3.1 for Windows into the same cache (squirrel3-win). Either
 # step does nothing when its stamp (written last) is there.
+# Only what the Windows programs and their tests link is configured: QtCore,
+# QtGui, QtWidgets and QtTest, the windows and offscreen platform plugins and
+# the Fusion style the program sets; no network, SQL, XML, printing,
+# concurrency, OpenGL or Direct2D. A changed option list gives a new hash, so a
+# changed configuration is built afresh instead of reusing a stale cache.
 #
 # The source is fetched through a private apt state: the system's apt
 # configuration is left untouched and the archive addresses are read from this
@@ -37,7 +42,24 @@ fi
 [ -n "$version" ] || fail "no Qt version known: install qtbase5-dev (tools/setup.sh) or set NORVO_QT_DEBIAN_VERSION"
 upstream=${version%-*}
 upstream=${upstream#*:}
-prefix="$cache/qt-win-$version"
+
+# Debian's tarball carries neither wintab (tablet events) nor sqlite. Offscreen
+# (the tests' platform) needs FreeType; every window sets the Fusion style, so
+# the native Vista style plugin is left out.
+qt_options=(
+  -xplatform win32-g++ -device-option CROSS_COMPILE="$cross"
+  -opensource -confirm-license -release -static -static-runtime
+  -nomake examples -nomake tests -nomake tools
+  -no-opengl -no-dbus -no-icu -no-openssl -no-direct2d -no-vulkan
+  -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -no-libjpeg -no-gif
+  -no-sql-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql
+  -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
+  -no-feature-printer -no-feature-graphicsview -no-feature-style-windowsvista
+  -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-feature-tabletevent
+)
+config_hash=$(printf '%s\n' "$version" "${qt_options[@]}" | sha256sum | cut -c1-10)
+prefix="$cache/qt-win-$version-$config_hash"
 stamp="$prefix/.built"
 
 if [ "${1:-}" = "--print-prefix" ]; then
@@ -59,13 +81,13 @@ fi
 # qmake's win32-g++ spec calls plain x86_64-w64-mingw32-g++; the posix
 # threading flavour is the one with std::thread, so it is put first on PATH
 # under the plain names.
-tools="$cache/qt-win-$version.tools"
+tools="$prefix.tools"
 rm -rf "$tools"
 mkdir -p "$tools"
 for t in gcc g++; do ln -s "$(command -v "${cross}$t-posix")" "$tools/${cross}$t"; done
 export PATH="$tools:$PATH"
 
-work="$cache/qt-win-$version.build"
+work="$prefix.build"
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/etc"
 
@@ -112,16 +134,10 @@ if [ -f debian/patches/series ]; then
   say "applied $n Debian patches"
 fi
 
-# Debian's tarball carries neither wintab (tablet events) nor sqlite.
 say "configuring (log: $work/configure.log)"
 mkdir ../build
 cd ../build
-../src/configure -prefix "$prefix" \
-  -xplatform win32-g++ -device-option CROSS_COMPILE="$cross" \
-  -opensource -confirm-license -release -static -static-runtime \
-  -nomake examples -nomake tests -no-opengl -no-dbus -no-icu -no-openssl \
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
-  -no-sql-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql -no-feature-tabletevent \
+../src/configure -prefix "$prefix" "${qt_options[@]}" \
   > ../configure.log 2>&1 || {
   tail -40 ../configure.log
   fail "Qt configure failed: see $work/configure.log"

@@ -64,8 +64,10 @@ cp "$bin"/di3_*.qm "$stage/"
 for l in "${qt_languages[@]}"; do cp "$qt_translations/qtbase_$l.qm" "$stage/"; done
 
 # The notices, and the source that the licences ask for.
+# The folder is qt-win-<Debian version>-<configuration hash>.
 qt_version=$(basename "$qt")
 qt_version=${qt_version#qt-win-}
+qt_version=${qt_version%-*}
 cp /usr/share/common-licenses/GPL-3 "$stage/COPYING.txt"
 cp /usr/share/common-licenses/LGPL-3 "$stage/COPYING.LGPL-3.txt"
 revision=$(git -C "$here" rev-parse --short HEAD)

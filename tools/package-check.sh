@@ -6,10 +6,13 @@
 # left as it was found. Runs without questions (CI).
 #
 #   tools/package-check.sh [BUILD_DIR]     (default: build)
+#   tools/package-check.sh --preflight     only whether the check can run here:
+#                                          no norvo installed, root or sudo
+#                                          without a password (tools/test.sh
+#                                          asks this before its first build)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$here/build}" && pwd)
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
@@ -20,9 +23,19 @@ fail() {
   exit 1
 }
 
+# The check installs and removes the package itself, so an installed norvo
+# (the README's own install step leaves one) would be replaced and then lost.
 if dpkg-query -W -f='${Status}' norvo 2>/dev/null | grep -q 'install ok installed'; then
-  fail "a norvo package is installed already; remove it first (apt-get remove norvo)"
+  fail "a norvo package is installed already; remove it first (sudo apt remove norvo), then run again"
 fi
+if [ -n "$SUDO" ] && ! sudo -n true 2> /dev/null; then
+  fail "installing the package needs root or sudo without a password; run as root or allow sudo, then run again"
+fi
+if [ "${1:-}" = "--preflight" ]; then
+  say "ready: no norvo installed, and the package can be installed and removed"
+  exit 0
+fi
+build=$(cd "${1:-$here/build}" && pwd)
 sim="$build/bin/zuvuzu-sim"
 [ -x "$sim" ] || fail "no $sim: build the project first"
 

@@ -64,15 +64,24 @@ headless_platform() {
 }
 
 # True when the device link would find a reader on its own: a mounted volume
-# of a removable disk that carries the device's identity file.
+# of a removable disk that carries the device's identity file. The disk is
+# asked first, from sysfs, as the program does: only a removable volume's
+# files are looked at, each look bounded, so a stalled mount elsewhere (a
+# stopped FUSE process, a dropped network share) cannot hang the start.
 real_device_attached() {
-  local id parent majmin root mountpoint rest point sys
+  local id parent majmin root mountpoint rest point sys disk flag
   while read -r id parent majmin root mountpoint rest; do
+    sys=$(readlink -f "/sys/dev/block/$majmin" 2> /dev/null) || continue
+    [ -d "$sys" ] || continue
+    # A partition's flags are on its disk, one folder up.
+    disk=$sys
+    if [ -e "$sys/partition" ]; then disk=$(dirname "$sys"); fi
+    flag=$(cat "$disk/removable" 2> /dev/null || true)
+    # Many USB sticks and card readers report a fixed medium; being on the
+    # USB bus is what makes them removable for the user.
+    [ "$flag" = 1 ] || case "$disk" in */usb*) ;; *) continue ;; esac
     point=$(printf '%b' "$mountpoint")
-    [ -f "$point/N-DRIVER.DMP" ] || continue
-    sys=$(readlink -f "/sys/dev/block/$majmin" 2>/dev/null) || continue
-    # A partition's removable flag is on its disk, one folder up.
-    if [ "$(cat "$sys/removable" 2>/dev/null || cat "$sys/../removable" 2>/dev/null)" = 1 ]; then
+    if timeout 2 test -f "$point/N-DRIVER.DMP" 2> /dev/null; then
       return 0
     fi
   done < /proc/self/mountinfo
@@ -132,9 +141,10 @@ fi
 "$bin/zuvuzu-sim" "$mountpoint" "${cart[@]}" -f &
 sim_pid=$!
 
-# The device files appear once the mount is up.
+# The device files appear once the mount is up; each look is bounded, as the
+# device process may stall.
 for _ in $(seq 100); do
-  [ -f "$mountpoint/N-DRIVER.DMP" ] && break
+  timeout 2 test -f "$mountpoint/N-DRIVER.DMP" && break
   if ! kill -0 "$sim_pid" 2> /dev/null; then
     sim_pid=""
     say "the virtual device did not start"
@@ -142,7 +152,7 @@ for _ in $(seq 100); do
   fi
   sleep 0.1
 done
-[ -f "$mountpoint/N-DRIVER.DMP" ] || { say "the virtual device did not mount in time"; exit 1; }
+timeout 2 test -f "$mountpoint/N-DRIVER.DMP" || { say "the virtual device did not mount in time"; exit 1; }
 
 export ZUVUZU_ROOTS="$mountpoint"
 say "virtual device at $mountpoint"

@@ -284,10 +284,11 @@ kill -0 "$cli_pid" 2> /dev/null && kill "$cli_pid"
 status=0
 wait "$cli_pid" || status=$?
 stop_sim
-tr -d '\r' < "$scratch/ctrl-c.log" | tail -n 3 | head -n 2 > "$scratch/ctrl-c.tail"
+tr -d '\r' < "$scratch/ctrl-c.log" | tail -n 4 | head -n 3 > "$scratch/ctrl-c.tail"
 # 130: a job that Ctrl-C stopped, as a shell reports it.
 [ "$status" = 130 ] && grep -q 'Interrupted: cancelling at the next check of the erase.' "$scratch/ctrl-c.err" &&
-  printf 'Stopped by the user.\n>Operation failure.\n' | cmp -s - "$scratch/ctrl-c.tail" || {
+  printf 'Stopped by the user.\nThe flash chips are erased: the cartridge holds no game until it is flashed again.\n>Operation failure.\n' |
+  cmp -s - "$scratch/ctrl-c.tail" || {
   cat "$scratch/ctrl-c.log" "$scratch/ctrl-c.err"
   fail "Ctrl-C did not cancel norvo-cli.exe's erase wait (status $status)"
 }

@@ -44,7 +44,7 @@ QProcessEnvironment cliEnvironment(const QString& deviceRoots) {
 
 CliResult runCli(const QStringList& args, const QProcessEnvironment& environment, int timeoutMs) {
     CliChild child(args, environment);
-    return child.finish(timeoutMs);
+    return child.finish(timeoutMs); // scaled there
 }
 
 CliChild::CliChild(const QStringList& args, const QProcessEnvironment& environment) {
@@ -71,18 +71,27 @@ bool CliChild::waitForLine(const QString& line, int timeoutMs) {
     for (;;) {
         readAll();
         if (out.split(QLatin1Char('\n')).contains(line)) return true;
-        if (process.state() == QProcess::NotRunning || clock.elapsed() > timeoutMs) return false;
+        if (process.state() == QProcess::NotRunning ||
+            clock.elapsed() > qint64(timeoutMs) * NORVO_TEST_TIME_SCALE)
+            return false;
         process.waitForReadyRead(10);
     }
 }
 
 bool CliChild::waitForError(const QString& text, int timeoutMs) {
+    return waitForErrors({text}, timeoutMs) == 0;
+}
+
+int CliChild::waitForErrors(const QStringList& texts, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         readAll();
-        if (err.contains(text)) return true;
-        if (process.state() == QProcess::NotRunning || clock.elapsed() > timeoutMs) return false;
+        for (int i = 0; i < texts.size(); ++i)
+            if (err.contains(texts[i])) return i;
+        if (process.state() == QProcess::NotRunning ||
+            clock.elapsed() > qint64(timeoutMs) * NORVO_TEST_TIME_SCALE)
+            return -1;
         process.waitForReadyRead(10);
     }
 }
@@ -93,7 +102,7 @@ void CliChild::signal(int number) {
 
 CliResult CliChild::finish(int timeoutMs) {
     CliResult result;
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(timeoutMs * NORVO_TEST_TIME_SCALE)) {
         process.kill();
         process.waitForFinished();
     }

@@ -32,7 +32,8 @@ QProcessEnvironment cliEnvironment(const QString& deviceRoots = QString());
 CliResult runCli(const QStringList& args, const QProcessEnvironment& environment = cliEnvironment(),
                  int timeoutMs = 60000);
 
-// A tool started in the background, read line by line while it runs.
+// A tool started in the background, read line by line while it runs. Every
+// time limit is a hang guard, multiplied by NORVO_TEST_TIME_SCALE.
 class CliChild {
   public:
     explicit CliChild(const QStringList& args,
@@ -43,6 +44,8 @@ class CliChild {
     bool waitForLine(const QString& line, int timeoutMs = 30000);
     // Waits until standard error contains the text.
     bool waitForError(const QString& text, int timeoutMs = 30000);
+    // Waits until standard error contains one of the texts; its index, or -1.
+    int waitForErrors(const QStringList& texts, int timeoutMs = 30000);
     void signal(int number);
     CliResult finish(int timeoutMs = 60000);
 

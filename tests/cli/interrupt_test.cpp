@@ -39,6 +39,23 @@ std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
     return std::vector<uint8_t>(v.begin() + long(at), v.begin() + long(at + n));
 }
 
+// The stop cuts a stage, which then has no finish line, or it arrives between
+// two stages or after the last transfer and before the file is written, when
+// every stage started has finished. Either way the line before the stop is
+// the last stage line.
+bool stopFollowsAStage(const QStringList& beforeStop) {
+    int started = 0;
+    int finished = 0;
+    for (const QString& line : beforeStop) {
+        if (line.startsWith("Start dump ")) ++started;
+        if (line.startsWith("Dump ") && line.endsWith(" finish.")) ++finished;
+    }
+    if (beforeStop.isEmpty() || started == 0) return false;
+    const QString& before = beforeStop.last();
+    if (before.startsWith("Start dump ")) return started == finished + 1;
+    return before.endsWith(" finish.") && started == finished;
+}
+
 } // namespace
 
 class InterruptTest : public QObject {
@@ -83,12 +100,12 @@ class InterruptTest : public QObject {
             }
 
             QVERIFY2(handled && r.exitCode == exitCode, qPrintable(details(r)));
-            // One line for the stop, none of the VM's trace, and no finish
-            // line for the stage the stop cut.
+            // One line for the stop and none of the VM's trace.
             const QStringList last = tail(r.lines(), 4);
             QCOMPARE(last.mid(1),
                      (QStringList{"Stopped by the user.", ">Operation failure.", kRule}));
-            QVERIFY2(last[0].startsWith("Start dump"), qPrintable(details(r)));
+            QVERIFY2(stopFollowsAStage(r.lines().mid(0, r.lines().size() - 3)),
+                     qPrintable(details(r)));
             QVERIFY(!r.out.contains("AN ERROR HAS OCCURRED"));
             QVERIFY(!r.out.contains("CALLSTACK"));
             QVERIFY(r.err.contains("Stopped: no file was written."));
@@ -108,23 +125,37 @@ class InterruptTest : public QObject {
         writeBinaryFile(image, zsim::makeTestImage(0, 32 * KiB, 8 * KiB));
         // An erase that outlasts any test run: the tool ends only through the
         // cancel, however slow the machine.
-        SimMount sim({"--board", "flash-nrom", "--erase-seconds", "3600"});
-        REQUIRE_SIM(sim);
-        CliChild child({"flash", q(image), "--device", q(sim.root())});
-        QVERIFY(child.waitForLine("Start erase PRG..."));
-        // The line comes just before the erase command; the wait follows it.
-        QTest::qWait(500);
-        child.signal(SIGINT);
-        QVERIFY(child.waitForError("Interrupted: cancelling at the next check of the erase."));
-        const CliResult r = child.finish();
-        QVERIFY2(r.exitCode == 130, qPrintable(details(r)));
-        // Nothing follows the cancel but its lines: the erase never finished,
-        // and the chips hold no game any more.
-        QCOMPARE(tail(r.lines(), 5),
-                 (QStringList{"Start erase PRG...", "Stopped by the user.",
-                              "The flash chips are erased: the cartridge holds no game until it "
-                              "is flashed again.",
-                              ">Operation failure.", kRule}));
+        const QStringList answers = {"Interrupted: cancelling at the next check of the erase.",
+                                     "Interrupted: stopping the write."};
+        for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+            // A device of its own each time: an early attempt leaves its chip erasing.
+            SimMount sim({"--board", "flash-nrom", "--erase-seconds", "3600"});
+            REQUIRE_SIM(sim);
+            CliChild child({"flash", q(image), "--device", q(sim.root())});
+            QVERIFY(child.waitForLine("Start erase PRG..."));
+            // The line comes just before the erase command; the wait follows
+            // it. A signal that lands before the wait is warned about instead
+            // (the erase command is on its way): then a new run signals later.
+            QTest::qWait(500 * attempt);
+            child.signal(SIGINT);
+            const int answer = child.waitForErrors(answers);
+            if (answer == 1) {
+                qInfo("attempt %d came before the erase wait", attempt);
+                continue;
+            }
+            QVERIFY(answer == 0);
+            const CliResult r = child.finish();
+            QVERIFY2(r.exitCode == 130, qPrintable(details(r)));
+            // Nothing follows the cancel but its lines: the erase never finished,
+            // and the chips hold no game any more.
+            QCOMPARE(tail(r.lines(), 5),
+                     (QStringList{"Start erase PRG...", "Stopped by the user.",
+                                  "The flash chips are erased: the cartridge holds no game until "
+                                  "it is flashed again.",
+                                  ">Operation failure.", kRule}));
+            return;
+        }
+        QFAIL("every signal came before the erase wait");
     }
 
     // The first Ctrl-C while the cartridge is written is a Cancel: the job

@@ -239,11 +239,12 @@ class MisuseTest : public QObject {
                       {"dump", q(dir + "/dump.nes"), "--mapper", "0", "--prg", "32", "--chr", "8"});
         QVERIFY(process.waitForStarted());
         QString out;
-        while (!out.contains("looping\n") && process.waitForReadyRead(30000))
+        while (!out.contains("looping\n") &&
+               process.waitForReadyRead(30000 * NORVO_TEST_TIME_SCALE))
             out += QString::fromLocal8Bit(process.readAllStandardOutput());
         QVERIFY2(out.contains("looping\n"), qPrintable(out));
         ::kill(pid_t(process.processId()), SIGINT);
-        const bool ended = process.waitForFinished(60000);
+        const bool ended = process.waitForFinished(60000 * NORVO_TEST_TIME_SCALE);
         if (!ended) process.kill();
         QVERIFY2(ended, "the tool kept running the script after Ctrl-C");
         // 128 + SIGINT, as a shell reports a job that Ctrl-C ended.

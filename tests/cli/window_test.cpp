@@ -70,7 +70,7 @@ QStringList runInWindow(const CliOptions& options) {
         // A search by reading runs on the worker; its report ends Info.
         QElapsedTimer searching;
         searching.start();
-        while (tab.jobRunning() && searching.elapsed() < 120000)
+        while (tab.jobRunning() && searching.elapsed() < 120000 * NORVO_TEST_TIME_SCALE)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         // Info ends with a rule only when it reached the catalogue; it fills
         // the panel only when the cartridge is in it.
@@ -99,7 +99,7 @@ QStringList runInWindow(const CliOptions& options) {
         }
         QElapsedTimer clock;
         clock.start();
-        while (tab.jobRunning() && clock.elapsed() < 60000)
+        while (tab.jobRunning() && clock.elapsed() < 120000 * NORVO_TEST_TIME_SCALE)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return readable(logEntriesAfter(tab.console(), kStartEntries), kRule);

@@ -559,7 +559,10 @@ class JobsSimTest : public QObject {
         QVERIFY(prepareJob(job, settings, QString::fromStdString(image.path),
                            QCoreApplication::applicationDirPath(), log));
         job.operate = kJobFlash;
-        QTimer::singleShot(1500, &job, [&job] { job.canceled(); });
+        // Cancelled from this thread, as the window does, once the worker
+        // reports that it waits on the erase: however slow the machine, the
+        // cancel lands inside the wait.
+        QObject::connect(&job, &FamicomThread::erase_wait, &job, [&job] { job.canceled(); });
         const JobReport report = runJob(job, 20000);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());

@@ -256,7 +256,7 @@ TEST(Mount, OnlyOpensReadsWritesAndFsyncsHoldTheUsbLink) {
 
 // Status polls, 10 ms apart at the least, before an erase of 0.3 s counts as
 // never ending.
-constexpr int kErasePollLimit = 3000;
+constexpr int kErasePollLimit = 3000 * NORVO_TEST_TIME_SCALE;
 
 // The flash chip's erase sequence, as flash writes through the command file.
 std::vector<uint8_t> chipEraseCommands() {
@@ -380,7 +380,7 @@ TEST(Mount, DaemonModeDetachesAndSavesOnUnmount) {
     EXPECT_EQ(readDevice(mnt + "/DUMP.ROM", 0xE000, out, 8 * KiB), 8 * KiB);
     ASSERT_EQ(std::system(("fusermount3 -u " + mnt).c_str()), 0);
     struct stat st {};
-    for (int i = 0; i < 500 && ::stat(sav.c_str(), &st) != 0; ++i)
+    for (int i = 0; i < 3000 * NORVO_TEST_TIME_SCALE && ::stat(sav.c_str(), &st) != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(st.st_size, 8 * 1024) << "the daemon saved the RAM when it was unmounted";
 }

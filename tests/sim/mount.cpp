@@ -41,7 +41,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::string& stderrPath)
 
 // Waits for a child with a time limit; its exit code, or -1.
 int waitChild(pid_t pid, int timeoutMs) {
-    for (int waited = 0; waited <= timeoutMs; waited += 10) {
+    for (int waited = 0; waited <= timeoutMs * NORVO_TEST_TIME_SCALE; waited += 10) {
         int status = 0;
         const pid_t r = ::waitpid(pid, &status, WNOHANG);
         if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -106,7 +106,7 @@ bool isMountpoint(const std::string& dir) {
 }
 
 bool waitMounted(const std::string& dir, bool wanted, int timeoutMs) {
-    for (int waited = 0; waited <= timeoutMs; waited += 10) {
+    for (int waited = 0; waited <= timeoutMs * NORVO_TEST_TIME_SCALE; waited += 10) {
         if (isMountpoint(dir) == wanted) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -120,7 +120,7 @@ SimMount::SimMount(const TempDir& dir, const std::vector<std::string>& args)
     argv.insert(argv.end(), args.begin(), args.end());
     pid_ = spawn(argv, stderrPath_);
     if (pid_ < 0) return;
-    for (int waited = 0; waited < 10000; waited += 10) {
+    for (int waited = 0; waited < 10000 * NORVO_TEST_TIME_SCALE; waited += 10) {
         if (isMountpoint(mnt_)) {
             mounted_ = true;
             return;

@@ -58,7 +58,7 @@ JobReport runJob(FamicomThread& job, int timeoutMs) {
     job.startJob();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < timeoutMs) {
+    while (clock.elapsed() < qint64(timeoutMs) * NORVO_TEST_TIME_SCALE) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (job.isFinished() && report.outcome != -1) break;
         if (!job.isRunning() && job.isFinished()) {

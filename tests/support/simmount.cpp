@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr std::chrono::seconds kMountLimit(10);
-constexpr std::chrono::seconds kStopLimit(10);
-constexpr std::chrono::seconds kKillLimit(5);
+constexpr std::chrono::seconds kMountLimit(30 * NORVO_TEST_TIME_SCALE);
+constexpr std::chrono::seconds kStopLimit(30 * NORVO_TEST_TIME_SCALE);
+constexpr std::chrono::seconds kKillLimit(10 * NORVO_TEST_TIME_SCALE);
 constexpr std::chrono::milliseconds kPoll(2);
 
 bool exists(const std::string& path) {

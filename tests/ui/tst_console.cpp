@@ -49,7 +49,7 @@ class ConsoleTest : public QObject {
         Console c;
         c.appendLine(QStringLiteral("one"));
         c.appendLine(QStringLiteral("two"));
-        QTRY_COMPARE(c.pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.pendingCount(), 0, kUiWaitMs);
         QCOMPARE(c.toPlainText(), QStringLiteral("one\ntwo"));
     }
 
@@ -64,9 +64,9 @@ class ConsoleTest : public QObject {
         QVERIFY(bar->maximum() > 0);
         bar->setValue(0);
         c.appendLine(QStringLiteral("newest"));
-        QTRY_COMPARE(c.pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.pendingCount(), 0, kUiWaitMs);
         QVERIFY(c.textCursor().atEnd());
-        QTRY_VERIFY(bar->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, kUiWaitMs);
         QVERIFY(c.viewport()->rect().contains(c.cursorRect()));
     }
 
@@ -76,25 +76,25 @@ class ConsoleTest : public QObject {
         Console c;
         c.resize(900, 200);
         c.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        QVERIFY(QTest::qWaitForWindowExposed(&c, kUiWaitMs));
         for (int i = 0; i < 200; ++i)
             c.appendLine(QStringLiteral("line %1 ").arg(i) + QString(60, QLatin1Char('x')));
         c.flush();
         QScrollBar* bar = c.verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kUiWaitMs);
         QCOMPARE(bar->value(), bar->maximum());
         const int wide = bar->maximum();
         c.resize(420, 150);
-        QTRY_VERIFY(bar->maximum() > wide);
-        QTRY_COMPARE(bar->value(), bar->maximum());
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > wide, kUiWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), bar->maximum(), kUiWaitMs);
         c.resize(900, 300);
-        QTRY_VERIFY(bar->maximum() <= wide);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() <= wide, kUiWaitMs);
         QCOMPARE(bar->value(), bar->maximum());
 
         bar->setValue(bar->maximum() / 3);
         const int kept = bar->value();
         c.resize(420, 150);
-        QTRY_VERIFY(bar->maximum() > wide);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > wide, kUiWaitMs);
         QCOMPARE(bar->value(), kept);
     }
 
@@ -105,7 +105,7 @@ class ConsoleTest : public QObject {
         layout->addWidget(c);
         host.show();
         host.resize(100, 100);
-        QTRY_VERIFY(c->width() >= 400);
+        QTRY_VERIFY_WITH_TIMEOUT(c->width() >= 400, kUiWaitMs);
     }
 };
 

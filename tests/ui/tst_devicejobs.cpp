@@ -25,11 +25,13 @@
 #include "requiresim.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 
 namespace {
 
 constexpr int KiB = 1024;
-constexpr int kJobTimeoutMs = 60000;
+constexpr int kJobTimeoutMs = 120000 * NORVO_TEST_TIME_SCALE;
 const QStringList kSuccess{">Success!", kRule};
 const QStringList kFailure{">Operation failure.", kRule};
 // What a stop in the erase wait leaves.
@@ -131,10 +133,26 @@ class DeviceJobsTest : public QObject {
         QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
         QVERIFY(w.tab->cancelButton()->isEnabled());
         QVERIFY(!w.tab->infoButton()->isEnabled());
-        // Cancel once the worker reports its first mapper.
-        QTRY_VERIFY_WITH_TIMEOUT(w.tab->progressBar()->maximum() > 1 || !w.tab->jobRunning(),
-                                 kJobTimeoutMs);
+        // Cancel once the worker reports its first mapper. The device is held
+        // still from that report (in the worker's own thread) until Cancel is
+        // pressed, so the search cannot end first however the machine
+        // schedules the two threads.
+        const pid_t server = sim.serverPid();
+        std::atomic<bool> held{false};
+        struct Release {
+            pid_t server;
+            ~Release() { ::kill(server, SIGCONT); }
+        } release{server};
+        QObject::connect(
+            w.tab->worker(), &FamicomThread::set_progress, w.tab->worker(),
+            [&held, server](int, int total) {
+                if (total > 1 && !held.exchange(true)) ::kill(server, SIGSTOP);
+            },
+            Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(held || !w.tab->jobRunning(), kJobTimeoutMs);
+        QVERIFY2(held, "the search ended without reporting its mappers");
         QTest::mouseClick(w.tab->cancelButton(), Qt::LeftButton);
+        ::kill(server, SIGCONT);
         QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kJobTimeoutMs);
         const QStringList lines = w.entries();
         QCOMPARE(lines.mid(lines.size() - 2),
@@ -497,7 +515,7 @@ class DeviceJobsTest : public QObject {
             return answer;
         };
         QTest::mouseClick(w.tab->flashButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w.entries().contains("Start erase PRG..."), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.entries().contains("Start erase PRG..."), kJobTimeoutMs);
 
         QTest::keyClick(&w.dialog, Qt::Key_Escape);
         QCOMPARE(asked, 1);
@@ -509,7 +527,7 @@ class DeviceJobsTest : public QObject {
         QCOMPARE(asked, 2);
         QVERIFY(!w.dialog.isVisible());
         QVERIFY(!w.tab->worker()->isRunning());
-        QTRY_VERIFY(!w.tab->jobRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.tab->jobRunning(), kUiWaitMs);
         QVERIFY(!w.entries().contains("Erase PRG finish."));
         QCOMPARE(w.entries().mid(w.entries().size() - 2), kFailure);
     }

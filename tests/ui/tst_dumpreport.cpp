@@ -77,7 +77,7 @@ class DumpReportTest : public QObject {
                                        "What to do: clean"};
         DumpReportDialog dialog(report);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kUiWaitMs));
         for (int bank = 0; bank < 4; ++bank)
             QCOMPARE(centreColour(dialog.bankMap(), ChipKind::Prg, bank),
                      bankColour(report.prgMap[size_t(bank)]));
@@ -106,7 +106,7 @@ class DumpReportTest : public QObject {
         const QString out = QString::fromStdString(dir + "/dump.nes");
         tab->choosePath = [out](const FileRequest&) { return out; };
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kUiWaitMs));
         QVERIFY(!tab->reportButton()->isEnabled());
         Settings* s = tab->settingsPanel();
         s->selectMmcType(3);
@@ -114,7 +114,7 @@ class DumpReportTest : public QObject {
         s->selectChrSize(32 * KiB);
         QTest::mouseClick(tab->dumpButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!tab->jobRunning(), kJobTimeoutMs);
-        QTRY_VERIFY(tab->reportButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(tab->reportButton()->isEnabled(), kUiWaitMs);
 
         bool checked = false;
         whenReportOpens(tab->reportButton(), [&checked](DumpReportDialog* dialog) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLines = 10000;
 constexpr int kProgressReports = 100000;
-constexpr int kDrainTimeoutMs = 120000;
+constexpr int kDrainTimeoutMs = 120000 * NORVO_TEST_TIME_SCALE;
 // The log view lays out a flood in slices and returns to the event loop
 // between them; a view that laid out every queued line at once would show
 // the loop at most the empty and the full log.
@@ -63,7 +63,7 @@ class FloodTest : public QObject {
         MainTab tab;
         tab.resize(800, 600);
         tab.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(QTest::qWaitForWindowExposed(&tab, kUiWaitMs));
         const int logBefore = logEntries(tab.console()).size();
         const int blocksBefore = tab.console()->document()->blockCount();
         FamicomThread* worker = tab.worker();

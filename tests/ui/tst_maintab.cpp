@@ -223,7 +223,7 @@ class MainTabTest : public QObject {
         QCOMPARE(tab.progressBar()->value(), 3);
         for (int i = 1; i <= 1000; ++i)
             tab.setProgress(i, 1000);
-        QTRY_COMPARE(tab.progressBar()->value(), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(tab.progressBar()->value(), 1000, kUiWaitMs);
         QCOMPARE(tab.progressBar()->maximum(), 1000);
         // A report still waiting is where the job ended; it must not change
         // the bar after the outcome.

@@ -22,7 +22,7 @@ namespace {
 constexpr int KiB = 1024;
 constexpr int kPrgBytes = 32 * KiB;
 constexpr int kChrBytes = 8 * KiB;
-constexpr int kJobTimeoutMs = 60000;
+constexpr int kJobTimeoutMs = 120000 * NORVO_TEST_TIME_SCALE;
 constexpr int kPollMs = 10;
 
 #define REQUIRE_SIM(sim)                                                                           \

@@ -50,9 +50,9 @@ class ScreenshotTest : public QObject {
         TabDialog window;
         QCoreApplication::removeTranslator(&translator);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kUiWaitMs));
         window.resize(window.sizeHint());
-        QTRY_COMPARE(window.size(), window.sizeHint());
+        QTRY_COMPARE_WITH_TIMEOUT(window.size(), window.sizeHint(), kUiWaitMs);
         const qreal scale = window.devicePixelRatioF();
         const QSize onScreen = (window.size() + QSize(0, kTitleBar)) * scale;
         QVERIFY2(onScreen.width() <= 1920 && onScreen.height() <= 1080,
@@ -62,7 +62,7 @@ class ScreenshotTest : public QObject {
         QVERIFY2(lines >= 10, qPrintable(QString::number(lines)));
 
         window.resize(1, 1);
-        QTRY_COMPARE(window.size(), window.minimumSizeHint());
+        QTRY_COMPARE_WITH_TIMEOUT(window.size(), window.minimumSizeHint(), kUiWaitMs);
         QVERIFY(window.minimumSizeHint().height() < window.sizeHint().height());
         QApplication::setFont(before);
     }
@@ -71,7 +71,7 @@ class ScreenshotTest : public QObject {
     void barAfterAJobIsSaved() {
         TabDialog window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kUiWaitMs));
         MainTab* tab = window.mainTab();
         tab->setProgress(5, 10);
         tab->print_error(0);
@@ -106,7 +106,7 @@ class ScreenshotTest : public QObject {
         QCoreApplication::removeTranslator(&translator);
         window.tabs()->setCurrentIndex(index);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kUiWaitMs));
         // Every log as it will look: the Update tab's has its line too.
         for (Console* log : window.findChildren<Console*>())
             log->flush();

@@ -126,14 +126,14 @@ class SettingsTest : public QObject {
     void mapperListOpensWithAScrollBar() {
         Settings s;
         s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(QTest::qWaitForWindowExposed(&s, kUiWaitMs));
         QComboBox* box = s.mmcList();
         QCOMPARE(box->count(), 256);
         for (int i = 0; i < box->count(); ++i)
             QCOMPARE(box->itemText(i), QString::number(i));
         box->showPopup();
         QAbstractItemView* view = box->view();
-        QTRY_VERIFY(view->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), kUiWaitMs);
         const int rowHeight = view->sizeHintForRow(0);
         QVERIFY(rowHeight > 0);
         const int rowsShown = view->viewport()->height() / rowHeight;
@@ -144,7 +144,7 @@ class SettingsTest : public QObject {
         // The other lists are short and open whole.
         QComboBox* mirroring = s.mirList();
         mirroring->showPopup();
-        QTRY_VERIFY(mirroring->view()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(mirroring->view()->isVisible(), kUiWaitMs);
         QVERIFY(!mirroring->view()->verticalScrollBar()->isVisible());
         mirroring->hidePopup();
     }

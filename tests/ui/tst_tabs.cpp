@@ -74,12 +74,12 @@ class TabsTest : public QObject {
         for (int i = 0; i < presses; ++i) {
             // The next press comes as soon as the button is back, possibly
             // while run() is still returning.
-            QTRY_VERIFY(tab.updateButton()->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(tab.updateButton()->isEnabled(), kUiWaitMs);
             QTest::mouseClick(tab.updateButton(), Qt::LeftButton);
             QVERIFY(!tab.updateButton()->isEnabled());
             expected << kOneUpdate;
         }
-        QTRY_VERIFY(tab.updateButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(tab.updateButton()->isEnabled(), kUiWaitMs);
         QCOMPARE(logEntries(tab.console()), expected);
         QCOMPARE(tab.progressBar()->value(), 0);
         QCOMPARE(tab.progressBar()->maximum(), 1);

@@ -9,6 +9,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+// The hang guard of a wait for the window: Qt's own default of five seconds is
+// too short for a loaded machine or the sanitizer build.
+constexpr int kUiWaitMs = 60000 * NORVO_TEST_TIME_SCALE;
+
 // The rule of the separator line as it appears in logEntries().
 inline const QString kRule = QStringLiteral("<rule>");
 

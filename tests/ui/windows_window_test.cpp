@@ -47,7 +47,7 @@ class WindowsWindowTest : public QObject {
 
         TabDialog window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kUiWaitMs));
         MainTab* tab = window.mainTab();
         QTest::mouseClick(tab->infoButton(), Qt::LeftButton);
         const QString log = logEntries(tab->console()).join(QLatin1Char('\n'));

@@ -160,9 +160,9 @@ int floodInCopy(int prgBytes) {
     meter.start();
     clock.start();
     tab.push_read_rom();
-    waitFor([&] { return !tab.jobRunning(); }, 120000);
+    waitFor([&] { return !tab.jobRunning(); }, 120000 * NORVO_TEST_TIME_SCALE);
     const qint64 jobMs = clock.elapsed();
-    waitFor([&] { return tab.console()->pendingCount() == 0; }, 60000);
+    waitFor([&] { return tab.console()->pendingCount() == 0; }, 60000 * NORVO_TEST_TIME_SCALE);
     const qint64 drainedMs = clock.elapsed();
     const Gaps flood = meter.stop();
 
@@ -189,7 +189,7 @@ int floodInCopy(int prgBytes) {
             return emitter.isFinished() && tab.progressBar()->value() == kSignalReports &&
                    tab.console()->pendingCount() == 0;
         },
-        60000);
+        60000 * NORVO_TEST_TIME_SCALE);
     const qint64 signalMs = clock.elapsed();
     const Gaps signalFlood = meter.stop();
     emitter.wait();

@@ -16,7 +16,7 @@ int runJobBlocking(FamicomThread& job, int timeoutMs) {
         &job, &FamicomThread::error, &loop, [&outcome](int err) { outcome = err; },
         Qt::QueuedConnection);
     QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs * NORVO_TEST_TIME_SCALE, &loop, &QEventLoop::quit);
     // As the preparation does: the worker keeps to the reader found here.
     findDevice();
     job.startJob();

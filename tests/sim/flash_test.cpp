@@ -218,12 +218,19 @@ TEST(NorFlash, EachVariantDecodesItsOwnCommands) {
 }
 
 TEST(NorFlash, EraseTakesWallTime) {
-    NorFlash chip;
-    chip.setChipEraseTime(80ms);
-    chipErase(chip);
-    EXPECT_TRUE(chip.busy());
-    std::this_thread::sleep_for(120ms);
-    EXPECT_FALSE(chip.busy());
+    // Busy while its erase time runs, however long the test thread sleeps
+    // before it looks.
+    NorFlash slow;
+    slow.setChipEraseTime(std::chrono::hours(1));
+    chipErase(slow);
+    EXPECT_TRUE(slow.busy());
+    // Done once it has run; the loop's bound is a hang guard only.
+    NorFlash quick;
+    quick.setChipEraseTime(20ms);
+    chipErase(quick);
+    for (int polls = 0; quick.busy() && polls < 6000; ++polls)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(quick.busy());
 }
 
 // Through a board: command cycles go through the banking, and only A10-A0

@@ -2,6 +2,7 @@
 #include "faultdump.h"
 
 #include "app/cli/simsystem.h"
+#include "countingsystem.h"
 #include "device/device.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/famicomthread.h"
@@ -14,42 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-// Every open, read and write is a request of its own on a USB reader, and a
-// write is followed by its flush.
-class CountingSystem : public SimSystem {
-  public:
-    using SimSystem::SimSystem;
-    platform::FileHandle openUnbuffered(const char* path) override {
-        ++requests;
-        return SimSystem::openUnbuffered(path);
-    }
-    platform::FileHandle createForWrite(const char* path) override {
-        ++requests;
-        return SimSystem::createForWrite(path);
-    }
-    bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
-                uint32_t& delivered) override {
-        const bool ok = SimSystem::readAt(file, position, buffer, count, delivered);
-        ++requests;
-        bytes += delivered;
-        return ok;
-    }
-    bool writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
-                  uint32_t& written) override {
-        const bool ok = SimSystem::writeAll(file, data, count, written);
-        requests += kRequestsPerWrite;
-        bytes += written;
-        return ok;
-    }
-    static constexpr uint64_t kRequestsPerWrite = 2;
-    uint64_t requests = 0;
-    uint64_t bytes = 0;
-};
-
-} // namespace
 
 QStringList FaultDump::diagnosis() const {
     QStringList lines;

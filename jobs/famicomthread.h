@@ -20,6 +20,8 @@ QString pathText(const JobPath& path);
 // The worker that carries out one cartridge job per start. It carries the job
 // record as its base and turns the record's events into its signals,
 // which reach their receivers in emission order by queued delivery.
+struct JobRun;
+
 class FamicomThread : public QThread, public JobRecord, private JobEvents {
     Q_OBJECT
   public:
@@ -65,6 +67,30 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     void eraseWaiting(int elapsedSeconds, int boundSeconds) override;
     void eraseWaitEnded() override;
     bool showsProgress() const override { return progressListened; }
+
+    // The steps of a job, as its kind's plan (jobs/jobplan.cpp) lays them
+    // out: prepare, the passes of the kind's row, complete. Each returns
+    // false after logging why the job ends there.
+    friend struct JobPlan;
+    void resetForJob();
+    bool runSearch();
+    bool runPlan(JobRun& run);
+    bool runPass(JobRun& run, const JobPass& pass);
+    bool transfer(JobRun& run, ScriptPass which, uint8_t* into);
+    bool stopHolds();
+    bool fail(const QString& line);
+    void finish(bool success, bool cartridgeTouched);
+
+    bool prepareDump(JobRun& run);
+    bool prepareFlash(JobRun& run);
+    bool loadFlashImage(JobRun& run, uint8_t* header);
+    bool spreadFlashImage(JobRun& run);
+    bool prepareSave(JobRun& run);
+    bool backUpCartridgeSave(JobRun& run);
+    bool checkReadBack(JobRun& run, const JobPass& pass);
+    bool completeDump(JobRun& run);
+    bool completeSaveRead(JobRun& run);
+    bool writeJobFile(JobRun& run);
 
     // The log line for a transfer that did not cover the whole job buffer, or
     // an empty text when it did.

@@ -56,12 +56,12 @@ void setNibble(uint8_t& byte, bool high, uint32_t value) {
 
 const RomHeaderFacts* catalogueHeaderFacts(const JobRecord& job, uint32_t prgCrc, uint32_t chrCrc) {
     const DumpComparison found =
-        compareDump(builtInCatalogue(), prgCrc, static_cast<uint32_t>(job.prgSize), chrCrc,
-                    static_cast<uint32_t>(job.chrSize));
+        compareDump(builtInCatalogue(), prgCrc, static_cast<uint32_t>(job.settings.prgSize), chrCrc,
+                    static_cast<uint32_t>(job.settings.chrSize));
     if (found.match != DumpMatch::Both || found.row == nullptr) return nullptr;
     // A board's submapper and RAM belong to its own mapper: a dump taken as
     // another keeps the header the settings give.
-    if (found.row->mapper != static_cast<uint32_t>(job.mmcType)) return nullptr;
+    if (found.row->mapper != static_cast<uint32_t>(job.settings.mmcType)) return nullptr;
     return builtInHeaderFacts(found.row);
 }
 

@@ -125,7 +125,7 @@ bool catalogueTwinBehind(const CatalogueView& catalogue, const RomRow& row, uint
 }
 
 // A guess fills the settings as a row does; the log says what it rests on.
-void reportBoardGuess(const JobRecord::BoardGuess& guess, JobLog& log, SettingsSelector& select) {
+void reportBoardGuess(const BoardGuess& guess, JobLog& log, SettingsSelector& select) {
     const QString chr = guess.chrSize == 0 ? QCoreApplication::translate("MainTab", "CHR RAM")
                                            : QCoreApplication::translate("MainTab", "CHR %1 KiB")
                                                  .arg(guess.chrSize / kBytesPerKiB);
@@ -255,8 +255,9 @@ bool identifyCartridgeIn(const CatalogueView& catalogue, const SettingsRecord& s
 
 bool finishSearch(const CatalogueView& catalogue, const JobRecord& job, KeyStore* store,
                   JobLog& log, SettingsSelector& select) {
-    const int row = job.searchRow;
-    if (row >= 0 && static_cast<unsigned>(row) < catalogue.romCount) {
+    const int row = job.outcome.searchRow;
+    if (job.outcome.search == SearchEnd::Found && row >= 0 &&
+        static_cast<unsigned>(row) < catalogue.romCount) {
         const RomRow& rom = catalogue.romRows[row];
         CartridgeInfo info{};
         describeRow(catalogue, rom, &info);
@@ -266,27 +267,28 @@ bool finishSearch(const CatalogueView& catalogue, const JobRecord& job, KeyStore
                                 "%2 match the catalogue.")
                      .arg(keyText(rom.prgCrc),
                           rom.chrSize ? keyText(rom.chrCrc) : QStringLiteral("- (CHR RAM)")));
-        selectCartridge(info, job.lastBankCrc, select);
+        selectCartridge(info, job.cursor.lastBankCrc, select);
         if (store) {
             // A key the catalogue shows in front of a twin is kept ambiguous
             // at once: the next Info reads the cartridge again.
-            const bool twin = catalogueTwinBehind(catalogue, rom, job.lastBankCrc);
+            const bool twin = catalogueTwinBehind(catalogue, rom, job.cursor.lastBankCrc);
             QString error;
-            if (store->remember(
-                    {{job.lastBankCrc, rom.prgCrc, rom.prgSize, rom.chrCrc, rom.chrSize, twin}},
-                    &error) < 0)
+            if (store->remember({{job.cursor.lastBankCrc, rom.prgCrc, rom.prgSize, rom.chrCrc,
+                                  rom.chrSize, twin}},
+                                &error) < 0)
                 log.line(error);
         }
         log.separator();
         return true;
     }
-    if (row == kSearchCancelled)
+    if (job.outcome.search == SearchEnd::Cancelled)
         log.line(QCoreApplication::translate(
             "MainTab", "Search cancelled: the cartridge is not identified. Run Info again, or "
                        "set the mapper and sizes by hand."));
-    else if (row == kSearchNotFound) {
-        logUnknownKey(job.lastBankCrc, log);
-        if (job.boardGuess.mapper >= 0) reportBoardGuess(job.boardGuess, log, select);
+    else if (job.outcome.search == SearchEnd::NotFound) {
+        logUnknownKey(job.cursor.lastBankCrc, log);
+        if (job.outcome.boardGuess.mapper >= 0)
+            reportBoardGuess(job.outcome.boardGuess, log, select);
     }
     log.separator();
     return false;
@@ -303,11 +305,12 @@ bool finishSearch(const JobRecord& job, JobLog& log, SettingsSelector& select) {
 }
 
 void prepareSearch(JobRecord& job, const SettingsRecord& settings, const QString& appDir) {
-    job.operate = kJobSearch;
-    job.oldAdapter = settings.oldAdapter;
-    job.scriptFile = (appDir + QStringLiteral("/mapper")).toStdString();
-    job.fileName = std::string();
-    job.searchRow = kSearchNotFound;
+    job.settings.kind = kJobSearch;
+    job.settings.oldAdapter = settings.oldAdapter;
+    job.settings.scriptFile = (appDir + QStringLiteral("/mapper")).toStdString();
+    job.settings.fileName = std::string();
+    job.outcome.search = SearchEnd::NotFound;
+    job.outcome.searchRow = -1;
 }
 
 ImageKey keyFromImage(const QString& path) {

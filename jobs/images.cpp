@@ -129,15 +129,15 @@ QString followLinks(const QString& path) {
 void writeInesHeader(const JobRecord& job, uint8_t* header) {
     std::memset(header, 0, kInesHeaderSize);
     std::memcpy(header, kSignature, sizeof kSignature);
-    header[4] = static_cast<uint8_t>(job.prgSize / kPrgUnit);
-    header[5] = static_cast<uint8_t>(job.chrSize / kChrUnit);
-    header[6] = static_cast<uint8_t>(job.mmcType << 4);
-    header[7] = static_cast<uint8_t>(job.mmcType & 0xF0);
-    if (job.mirType == kMirrorVertical)
+    header[4] = static_cast<uint8_t>(job.settings.prgSize / kPrgUnit);
+    header[5] = static_cast<uint8_t>(job.settings.chrSize / kChrUnit);
+    header[6] = static_cast<uint8_t>(job.settings.mmcType << 4);
+    header[7] = static_cast<uint8_t>(job.settings.mmcType & 0xF0);
+    if (job.settings.mirType == kMirrorVertical)
         header[6] |= kFlagVertical;
-    else if (job.mirType == kMirrorFourScreen)
+    else if (job.settings.mirType == kMirrorFourScreen)
         header[6] |= kFlagFourScreen;
-    if (job.ramSize != 0) header[6] |= kFlagBattery;
+    if (job.settings.ramSize != 0) header[6] |= kFlagBattery;
 }
 
 uint8_t nes20ShiftCount(int64_t bytes) {
@@ -150,17 +150,19 @@ uint8_t nes20ShiftCount(int64_t bytes) {
 
 void writeNes20Header(const JobRecord& job, uint8_t* header) {
     writeInesHeader(job, header);
-    const int prgUnits = job.prgSize / kPrgUnit;
-    const int chrUnits = job.chrSize / kChrUnit;
+    const int prgUnits = job.settings.prgSize / kPrgUnit;
+    const int chrUnits = job.settings.chrSize / kChrUnit;
     header[7] = static_cast<uint8_t>((header[7] & kHighNibble) | kFormatNes20);
-    header[kMapperHighByte] = static_cast<uint8_t>((job.mmcType >> kByteBits) & kLowNibble);
+    header[kMapperHighByte] =
+        static_cast<uint8_t>((job.settings.mmcType >> kByteBits) & kLowNibble);
     header[kSizeHighByte] =
         static_cast<uint8_t>(((prgUnits >> kByteBits) & kLowNibble) |
                              (((chrUnits >> kByteBits) & kLowNibble) << kNibbleShift));
     // The save-RAM setting is the battery flag: a board with one keeps its
     // RAM, which makes it non-volatile.
-    header[kPrgRamByte] = static_cast<uint8_t>(nes20ShiftCount(job.ramSize) << kNibbleShift);
-    header[kChrRamByte] = job.chrSize == 0 ? nes20ShiftCount(kDefaultChrRam) : 0;
+    header[kPrgRamByte] =
+        static_cast<uint8_t>(nes20ShiftCount(job.settings.ramSize) << kNibbleShift);
+    header[kChrRamByte] = job.settings.chrSize == 0 ? nes20ShiftCount(kDefaultChrRam) : 0;
 }
 
 bool hasInesSignature(const uint8_t* header) {
@@ -386,3 +388,28 @@ NewFile createLocalFile(const QString& path, const uint8_t* buffer, uint32_t cou
     return NewFile::Created;
 }
 #endif
+
+FlashSpread flashSpread(int prgSize, int chrSize, int prgFlashWindow, int chrFlashWindow) {
+    FlashSpread spread;
+    spread.prgWindow = prgFlashWindow > prgSize ? prgFlashWindow : prgSize;
+    spread.chrWindow = chrSize != 0 && chrFlashWindow > chrSize ? chrFlashWindow : chrSize;
+    spread.even = prgSize > 0 && spread.prgWindow % prgSize == 0 &&
+                  (chrSize == 0 || spread.chrWindow % chrSize == 0);
+    return spread;
+}
+
+// Repeats `size` bytes at `data` until they fill `window`.
+static void repeatAcross(uint8_t* data, int size, int window) {
+    for (int at = size; at < window; at += size)
+        std::memcpy(data + at, data, static_cast<size_t>(size));
+}
+
+void spreadImage(const uint8_t* image, int prgSize, int chrSize, const FlashSpread& spread,
+                 uint8_t* out) {
+    uint8_t* prg = out + kInesHeaderSize;
+    uint8_t* chr = prg + spread.prgWindow;
+    std::memcpy(out, image, static_cast<size_t>(kInesHeaderSize + prgSize));
+    std::memcpy(chr, image + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize));
+    repeatAcross(prg, prgSize, spread.prgWindow);
+    if (chrSize != 0) repeatAcross(chr, chrSize, spread.chrWindow);
+}

@@ -57,6 +57,21 @@ QString outputFolderFailure(const QString& folder);
 // Bytes an image must hold: the header, its PRG and its CHR.
 int64_t inesImageLength(const uint8_t* header);
 
+// A flash image laid out on the board: a chip larger than the image shows it
+// at every address line the image does not use, so the fixed banks of a
+// board then hold the image's last banks and NROM-128 appears in both halves.
+// `even` is false where the image does not repeat evenly across the window.
+struct FlashSpread {
+    int prgWindow = 0;
+    int chrWindow = 0;
+    bool even = true;
+};
+FlashSpread flashSpread(int prgSize, int chrSize, int prgFlashWindow, int chrFlashWindow);
+// Copies the header and the PRG and CHR of `image` into `out`, each repeated
+// across its window; `out` holds the header and both windows.
+void spreadImage(const uint8_t* image, int prgSize, int chrSize, const FlashSpread& spread,
+                 uint8_t* out);
+
 // Reads up to `count` bytes at `offset`; the number read, 0 on any failure.
 uint32_t readLocalFile(const QString& path, uint8_t* buffer, uint32_t count, uint32_t offset);
 

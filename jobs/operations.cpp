@@ -13,25 +13,6 @@
 
 namespace {
 
-const JobOperation kOperations[] = {
-    {kJobDump, QT_TRANSLATE_NOOP("MainTab", "Reading data from ROM to file:"), false, false,
-     JobOperation::Save, QT_TRANSLATE_NOOP("MainTab", "Read ROM to..."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Rom (*.nes)"), JobOperation::AllSettings},
-    {kJobFlash, QT_TRANSLATE_NOOP("MainTab", "Writing rom to cartridge from file:"), false, true,
-     JobOperation::Open, QT_TRANSLATE_NOOP("MainTab", "Get ROM File."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES ROM Files (*.nes)"), JobOperation::ImageSettings},
-    {kJobReadRam, QT_TRANSLATE_NOOP("MainTab", "Reading save to file:"), true, false,
-     JobOperation::Save, QT_TRANSLATE_NOOP("MainTab", "Read SRAM to..."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save (*.sav)"), JobOperation::SaveRamSettings},
-    {kJobWriteRam, QT_TRANSLATE_NOOP("MainTab", "Writing save to cartridge from file:"), true,
-     false, JobOperation::Open, QT_TRANSLATE_NOOP("MainTab", "Get Save File."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save Files (*.sav)"), JobOperation::SaveRamSettings},
-    // Started by Info when the lookup names no row; it takes no file.
-    {kJobSearch,
-     QT_TRANSLATE_NOOP("MainTab", "Searching the catalogue by reading the cartridge..."), false,
-     false, JobOperation::Save, "", "", JobOperation::AllSettings},
-};
-
 QString text(const char* source) {
     return QCoreApplication::translate("MainTab", source);
 }
@@ -45,54 +26,49 @@ QString valueName(const ValueList& list, int32_t value) {
     return QString::number(value / kBytesPerK) + QStringLiteral(" K");
 }
 
-QString settingsLine(const JobOperation& operation, const FamicomThread& job) {
+QString settingsLine(const JobKindRow& operation, const FamicomThread& job) {
     QString line;
-    switch (operation.settingsUsed) {
-    case JobOperation::AllSettings:
-        line =
-            text(QT_TRANSLATE_NOOP("MainTab", "Settings: mapper %1, PRG %2, CHR %3, mirroring "
-                                              "%4, RAM %5"))
-                .arg(job.mmcType)
-                .arg(valueName(kPrgSizeList, job.prgSize), valueName(kChrSizeList, job.chrSize),
-                     valueName(kMirroringList, job.mirType), valueName(kRamSizeList, job.ramSize));
+    switch (operation.settings) {
+    case JobSettingsUsed::All:
+        line = text(QT_TRANSLATE_NOOP("MainTab", "Settings: mapper %1, PRG %2, CHR %3, mirroring "
+                                                 "%4, RAM %5"))
+                   .arg(job.settings.mmcType)
+                   .arg(valueName(kPrgSizeList, job.settings.prgSize),
+                        valueName(kChrSizeList, job.settings.chrSize),
+                        valueName(kMirroringList, job.settings.mirType),
+                        valueName(kRamSizeList, job.settings.ramSize));
         break;
-    case JobOperation::ImageSettings: {
+    case JobSettingsUsed::Image: {
         // The flash takes its sizes from the image header, as the worker does.
         uint8_t header[kInesHeaderSize] = {};
-        readLocalFile(pathText(job.fileName), header, kInesHeaderSize, 0);
+        readLocalFile(pathText(job.settings.fileName), header, kInesHeaderSize, 0);
         line = text(QT_TRANSLATE_NOOP("MainTab", "Settings: mapper %1, PRG %2, CHR %3 (from the "
                                                  "image)"))
-                   .arg(job.mmcType)
+                   .arg(job.settings.mmcType)
                    .arg(valueName(kPrgSizeList, header[4] * kPrgUnit),
                         valueName(kChrSizeList, header[5] * kChrUnit));
         break;
     }
-    case JobOperation::SaveRamSettings:
+    case JobSettingsUsed::SaveRam:
         line = text(QT_TRANSLATE_NOOP("MainTab", "Settings: mapper %1, RAM %2"))
-                   .arg(job.mmcType)
-                   .arg(valueName(kRamSizeList, job.ramSize));
+                   .arg(job.settings.mmcType)
+                   .arg(valueName(kRamSizeList, job.settings.ramSize));
         break;
     }
-    if (job.oldAdapter) line += text(QT_TRANSLATE_NOOP("MainTab", ", old adapter"));
+    if (job.settings.oldAdapter) line += text(QT_TRANSLATE_NOOP("MainTab", ", old adapter"));
     return line;
 }
 
 } // namespace
 
-const JobOperation& jobOperation(JobKind kind) {
-    for (const JobOperation& row : kOperations)
-        if (row.kind == kind) return row;
-    return kOperations[0];
-}
-
-bool checkBeforeFile(const JobOperation& operation, const SettingsRecord& settings, JobLog& log) {
+bool checkBeforeFile(const JobKindRow& operation, const SettingsRecord& settings, JobLog& log) {
     return !operation.needsRamSize || checkRamSize(settings, log);
 }
 
-bool prepareOperation(const JobOperation& operation, FamicomThread& job,
+bool prepareOperation(const JobKindRow& operation, FamicomThread& job,
                       const SettingsRecord& settings, SettingsSelector& select, const QString& path,
                       const QString& appDir, JobLog& log) {
-    if (operation.checksImage) {
+    if (operation.checksImage()) {
         if (path.isEmpty()) return false;
         int mapper = 0;
         if (!checkImageHeader(path, &mapper, log)) return false;
@@ -100,7 +76,7 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
     }
     // Before the device is touched: a save to write is read from a file, not
     // a FIFO or a device that would hold the job.
-    if (operation.fileMode == JobOperation::Open && !operation.checksImage && !path.isEmpty() &&
+    if (operation.file == JobFile::Reads && !operation.checksImage() && !path.isEmpty() &&
         !isReadableRegularFile(path)) {
         log.line(text(QT_TRANSLATE_NOOP("MainTab", "%1 cannot be read: it does not exist, or is "
                                                    "no regular file you may read. Choose the "
@@ -110,7 +86,7 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
     }
     // Before the device is touched: a dump must not run to find that its
     // file cannot be written.
-    if (operation.fileMode == JobOperation::Save && !path.isEmpty()) {
+    if (operation.file == JobFile::Makes && !path.isEmpty()) {
         // A job that keeps existing files only ever makes a new one.
         const QString unwritable = job.keepExisting
                                        ? outputFolderFailure(QFileInfo(path).absolutePath())
@@ -123,9 +99,9 @@ bool prepareOperation(const JobOperation& operation, FamicomThread& job,
     return prepareJob(job, settings, path, appDir, log);
 }
 
-QString entryLine(const JobOperation& operation, const FamicomThread& job) {
+QString entryLine(const JobKindRow& operation, const FamicomThread& job) {
     return text(operation.entry) + QStringLiteral("\n") +
-           QDir::toNativeSeparators(pathText(job.fileName)) + QStringLiteral("\n") +
+           QDir::toNativeSeparators(pathText(job.settings.fileName)) + QStringLiteral("\n") +
            settingsLine(operation, job);
 }
 

@@ -70,10 +70,10 @@ namespace {
 // Info's row travels with the job only for the cartridge Info read.
 void keepIdentity(FamicomThread& job, const SettingsRecord& settings, bool sameReader,
                   JobLog& log) {
-    const bool holds =
-        settings.identifiedKey != 0 && sameReader && job.lastBankCrc == settings.identifiedKey;
-    job.identifiedPrgCrc = holds ? settings.prgCrc : 0;
-    job.identifiedChrCrc = holds ? settings.chrCrc : 0;
+    const bool holds = settings.identifiedKey != 0 && sameReader &&
+                       job.settings.lastBankCrc == settings.identifiedKey;
+    job.settings.identifiedPrgCrc = holds ? settings.prgCrc : 0;
+    job.settings.identifiedChrCrc = holds ? settings.chrCrc : 0;
     if (settings.identifiedKey != 0 && sameReader && !holds) log.line(cartridgeChangedLine());
 }
 
@@ -90,17 +90,17 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     }
     if (path.isEmpty()) return false;
 
-    job.identifiedPrgCrc = 0;
-    job.identifiedChrCrc = 0;
-    job.scriptFile = script;
-    job.fileName = path;
-    job.mmcType = settings.mmcType;
-    job.prgSize = settings.prgSize;
-    job.chrSize = settings.chrSize;
-    job.mirType = settings.mirType;
-    job.oldAdapter = settings.oldAdapter;
-    job.ramSize = settings.ramSize;
-    job.readTwice = settings.readTwice;
+    job.settings.identifiedPrgCrc = 0;
+    job.settings.identifiedChrCrc = 0;
+    job.settings.scriptFile = script;
+    job.settings.fileName = path;
+    job.settings.mmcType = settings.mmcType;
+    job.settings.prgSize = settings.prgSize;
+    job.settings.chrSize = settings.chrSize;
+    job.settings.mirType = settings.mirType;
+    job.settings.oldAdapter = settings.oldAdapter;
+    job.settings.ramSize = settings.ramSize;
+    job.settings.readTwice = settings.readTwice;
 
     // The bank at CPU $E000-$FFFF identifies the cartridge; the dump scripts
     // get its checksum. The device of the last search can be gone since (a
@@ -115,7 +115,7 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
             log.line(busy);
             return false;
         }
-        if (readLastBankFailure(&job.lastBankCrc).isEmpty()) {
+        if (readLastBankFailure(&job.settings.lastBankCrc).isEmpty()) {
             keepIdentity(job, settings, true, log);
             return true;
         }
@@ -123,7 +123,7 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     // A reader found again may be another one, with another cartridge.
     const bool sameReader = !isInstalled();
     QString failure = openDeviceFailure(settings.oldAdapter);
-    if (failure.isEmpty()) failure = readLastBankFailure(&job.lastBankCrc);
+    if (failure.isEmpty()) failure = readLastBankFailure(&job.settings.lastBankCrc);
     if (failure.isEmpty()) {
         keepIdentity(job, settings, sameReader, log);
         return true;

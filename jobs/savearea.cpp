@@ -32,7 +32,7 @@ SaveAreaGuard::~SaveAreaGuard() {
 }
 
 void SaveAreaGuard::release() {
-    if (armed) job.saveAreaPairs = nullptr;
+    if (armed) job.controls.saveAreaPairs = nullptr;
     armed = false;
 }
 
@@ -57,8 +57,9 @@ bool SaveAreaGuard::keep(QString* failure) {
     powerOnOpenBus = looksLikeOpenBus(powerOn);
     if (!powerOnOpenBus) {
         std::string where;
-        const bool saved = job.backUpSave &&
-                           job.backUpSave(powerOn.data(), static_cast<int>(powerOn.size()), where);
+        const bool saved =
+            job.controls.backUpSave &&
+            job.controls.backUpSave(powerOn.data(), static_cast<int>(powerOn.size()), where);
         if (!saved) {
             *failure = QString::fromStdString(where);
             if (!failure->isEmpty()) *failure += QStringLiteral("\n");
@@ -75,7 +76,8 @@ bool SaveAreaGuard::keep(QString* failure) {
                            .toStdString());
     }
     armed = true;
-    job.saveAreaPairs = [this](const int32_t* addresses, const int32_t* values, uint32_t pairs) {
+    job.controls.saveAreaPairs = [this](const int32_t* addresses, const int32_t* values,
+                                        uint32_t pairs) {
         return sendPairs(addresses, values, pairs);
     };
     return true;

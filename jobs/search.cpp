@@ -25,6 +25,19 @@
 
 namespace {
 
+// What a step of the search answers: a ROM row (0 or more) or one of these.
+constexpr int kSearchNotFound = -1;
+constexpr int kSearchCancelled = -2;
+constexpr int kSearchFailed = -3;
+
+void recordEnd(JobRecord& job, int found) {
+    job.outcome.searchRow = found >= 0 ? found : -1;
+    job.outcome.search = found >= 0                  ? SearchEnd::Found
+                         : found == kSearchCancelled ? SearchEnd::Cancelled
+                         : found == kSearchFailed    ? SearchEnd::Failed
+                                                     : SearchEnd::NotFound;
+}
+
 constexpr uint32_t kBank = 8192; // the unit of every PRG and CHR size
 constexpr uint32_t kPrgWindow = 0x8000;
 constexpr uint32_t kFixedWindowBytes = 32768; // what a board without PRG banking shows
@@ -97,24 +110,22 @@ class QuietEvents : public JobEvents {
 // Swaps the job's transfer fields for a trial and puts them back after.
 class TrialScope {
   public:
-    explicit TrialScope(JobRecord& job) : job(job), events(job.events), operate(job.operate) {
+    explicit TrialScope(JobRecord& job) : job(job), events(job.events) {
         job.events = &quiet;
-        job.trial = true;
+        job.controls.trial = true;
     }
     ~TrialScope() {
-        job.trial = false;
-        job.trialSaveArea = false;
-        job.trialReadDone = nullptr;
-        job.buffer = nullptr;
-        job.length = 0;
+        job.controls.trial = false;
+        job.controls.trialSaveArea = false;
+        job.controls.trialReadDone = nullptr;
+        job.cursor.buffer = nullptr;
+        job.cursor.length = 0;
         job.events = events;
-        job.operate = operate;
     }
 
   private:
     JobRecord& job;
     JobEvents* events;
-    int operate;
     QuietEvents quiet;
 };
 
@@ -125,29 +136,28 @@ enum class Stage { Prg, Chr };
 bool runTrial(JobRecord& job, const std::string& script, Stage stage, uint32_t size,
               std::vector<uint8_t>& data, const std::function<bool()>& done) {
     data.assign(size, 0);
-    job.operate = kJobDump;
-    job.buffer = data.data();
-    job.length = static_cast<int>(size);
-    job.cpuPos = 0;
-    job.ppuPos = 0;
-    job.trialReadDone = done;
+    job.cursor.buffer = data.data();
+    job.cursor.length = static_cast<int>(size);
+    job.cursor.cpuPos = 0;
+    job.cursor.ppuPos = 0;
+    job.controls.trialReadDone = done;
     HSQUIRRELVM vm = createScriptVm(&job);
-    registerJobNatives(vm, kJobDump);
+    registerJobNatives(vm, JobNatives::Dump);
     bool ok =
         isScriptFile(script) && SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQFalse));
     if (ok) {
         const SQChar* entry = stage == Stage::Prg ? "cpu_dump" : "ppu_dump";
         ok = SQ_SUCCEEDED(callEntryPoint(
             vm, entry, &job,
-            {static_cast<SQInteger>(size), static_cast<SQInteger>(job.lastBankCrc)}));
+            {static_cast<SQInteger>(size), static_cast<SQInteger>(job.cursor.lastBankCrc)}));
     }
     closeScriptVm(vm);
-    job.trialReadDone = nullptr;
+    job.controls.trialReadDone = nullptr;
     return ok;
 }
 
 bool stopped(const JobRecord& job) {
-    return job.cancel.load() == 1 || job.abortRequested.load();
+    return job.controls.cancel.load() == 1 || job.controls.abortRequested.load();
 }
 
 class Search {
@@ -218,8 +228,7 @@ bool Search::restorePowerOnView() {
     // refuse its writes, and the trial's refusals keep every write away from
     // the save RAM and a flash chip. Its lines stay out of the log.
     TrialScope scope(job);
-    const std::string scriptFile = job.scriptFile.utf8();
-    job.operate = kJobReadRam;
+    const JobPath scriptFile = job.cursor.script;
     // The latest script is the likeliest to hold the board elsewhere; the
     // board's own script sets it back, whichever it is, and it may be one
     // the search had not come to yet (another script's writes moved a latch).
@@ -242,12 +251,12 @@ bool Search::restorePowerOnView() {
             break;
         }
         if (it == candidates.end()) break;
-        job.scriptFile = *it;
-        job.trialSaveArea = savesArea(*it);
+        job.cursor.script = *it;
+        job.controls.trialSaveArea = savesArea(*it);
         ::restorePowerOnView(&job);
-        job.trialSaveArea = false;
+        job.controls.trialSaveArea = false;
     }
-    job.scriptFile = scriptFile;
+    job.cursor.script = scriptFile;
     return restored;
 }
 
@@ -301,7 +310,8 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
         std::vector<uint8_t>& chr = readings[mapper];
         const std::string script = scriptDir + "/" + std::to_string(mapper) + ".nut";
         const bool savesArea = std::find(leftOut.begin(), leftOut.end(), mapper) != leftOut.end();
-        if ((savesArea && !job.trialSaveArea) || !QFileInfo::exists(QString::fromStdString(script)))
+        if ((savesArea && !job.controls.trialSaveArea) ||
+            !QFileInfo::exists(QString::fromStdString(script)))
             return &chr;
         std::vector<const RomRow*> rows;
         uint32_t largest = 0;
@@ -316,7 +326,7 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
         uint32_t read = 0;
         RepeatWatch watch;
         auto done = [&]() {
-            const uint32_t at = static_cast<uint32_t>(job.ppuPos);
+            const uint32_t at = static_cast<uint32_t>(job.cursor.ppuPos);
             if (stopped(job)) return false;
             for (const RomRow* row : rows)
                 if (row->chrSize > read && row->chrSize <= at &&
@@ -325,11 +335,11 @@ int Search::matchChr(uint32_t prgCrc, uint32_t prgSize) {
             read = at;
             return !watch.tooManyRepeats(chr.data(), at);
         };
-        job.prgSize = static_cast<int>(prgSize);
-        job.chrSize = static_cast<int>(largest);
+        job.cursor.prgBytes = static_cast<int>(prgSize);
+        job.cursor.chrBytes = static_cast<int>(largest);
         noteTried(script);
         if (!runTrial(job, script, Stage::Chr, largest, chr, done))
-            chr.resize(static_cast<size_t>(job.ppuPos));
+            chr.resize(static_cast<size_t>(job.cursor.ppuPos));
         return &chr;
     };
     // Among rows with this PRG the catalogue order decides, as in the lookup;
@@ -363,7 +373,7 @@ int Search::tryMapper(const MapperCandidates& candidates) {
     // half is a smaller row fixes another bank.
     auto done = [&]() {
         if (stopped(job)) return false;
-        const uint32_t at = static_cast<uint32_t>(job.cpuPos);
+        const uint32_t at = static_cast<uint32_t>(job.cursor.cpuPos);
         for (uint32_t size : prgSizes) {
             if (size <= checked || size > at) continue;
             const uint32_t crc = crc32(prg.data(), size);
@@ -377,14 +387,14 @@ int Search::tryMapper(const MapperCandidates& candidates) {
         checked = at;
         return !watch.tooManyRepeats(prg.data(), at);
     };
-    job.prgSize = static_cast<int>(largest);
-    job.chrSize = 0;
+    job.cursor.prgBytes = static_cast<int>(largest);
+    job.cursor.chrBytes = 0;
     noteTried(script);
     runTrial(job, script, Stage::Prg, largest, prg, done);
     if (foundSize == 0)
         guesser.note(candidates.mapper, prg.data(),
-                     std::min(static_cast<uint32_t>(job.cpuPos), largest), startKey,
-                     job.trialSaveArea);
+                     std::min(static_cast<uint32_t>(job.cursor.cpuPos), largest), startKey,
+                     job.controls.trialSaveArea);
     if (steps) steps->push_back({candidates.mapper, foundSize != 0});
     if (foundSize == 0) return kSearchNotFound;
     return matchChr(foundCrc, foundSize);
@@ -395,8 +405,8 @@ int Search::run() {
         deviceFailed = true;
         return kSearchFailed;
     }
-    job.lastBankCrc = startKey;
-    job.boardGuess = {};
+    job.cursor.lastBankCrc = startKey;
+    job.outcome.boardGuess = {};
     std::set<uint32_t> sizes;
     for (unsigned i = 0; i < catalogue.romCount; ++i) {
         const RomRow& row = catalogue.romRows[i];
@@ -458,9 +468,9 @@ bool Search::stablePrg(const BoardGuesser::Candidate& candidate) {
     // A board with registers at $6000-$7FFF is read again only with the save kept.
     if (candidate.saveArea && !guard) return false;
     TrialScope scope(job);
-    job.trialSaveArea = candidate.saveArea;
-    job.prgSize = static_cast<int>(candidate.prgSize);
-    job.chrSize = 0;
+    job.controls.trialSaveArea = candidate.saveArea;
+    job.cursor.prgBytes = static_cast<int>(candidate.prgSize);
+    job.cursor.chrBytes = 0;
     std::vector<uint8_t> prg;
     noteTried(scriptOf(candidate.mapper));
     return runTrial(job, scriptOf(candidate.mapper), Stage::Prg, candidate.prgSize, prg, nullptr) &&
@@ -486,9 +496,9 @@ int64_t Search::guessChr(const BoardGuesser::Candidate& candidate, uint32_t* chr
     // A board of CHR RAM only: the cartridge must show no CHR ROM at power-on.
     if (largest == 0) return oneByteValue(powerOnChr.data()) ? 0 : -1;
     TrialScope scope(job);
-    job.trialSaveArea = candidate.saveArea;
-    job.prgSize = static_cast<int>(candidate.prgSize);
-    job.chrSize = static_cast<int>(largest);
+    job.controls.trialSaveArea = candidate.saveArea;
+    job.cursor.prgBytes = static_cast<int>(candidate.prgSize);
+    job.cursor.chrBytes = static_cast<int>(largest);
     std::vector<uint8_t> first;
     std::vector<uint8_t> again;
     const std::string script = scriptOf(candidate.mapper);
@@ -530,8 +540,8 @@ void Search::guessBoard() {
     int agreeing = 0;
     for (const BoardGuesser::Candidate& other : ranked)
         agreeing += other.prgSize == best->prgSize && other.prgCrc == best->prgCrc;
-    job.boardGuess = {static_cast<int>(best->mapper), static_cast<int>(best->prgSize),
-                      static_cast<int>(bestChr), agreeing};
+    job.outcome.boardGuess = {static_cast<int>(best->mapper), static_cast<int>(best->prgSize),
+                              static_cast<int>(bestChr), agreeing};
 }
 
 int Search::saveAreaPhase(const std::vector<MapperCandidates>& boards, int done, int total) {
@@ -551,7 +561,7 @@ int Search::saveAreaPhase(const std::vector<MapperCandidates>& boards, int done,
         if (stopped(job)) return kSearchCancelled;
         job.reportProgress(done + static_cast<int>(i), total);
         TrialScope scope(job);
-        job.trialSaveArea = true;
+        job.controls.trialSaveArea = true;
         found = tryMapper(boards[i]);
     }
     return found;
@@ -588,18 +598,18 @@ bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::
                      std::vector<SearchStep>* steps) {
     Search search(catalogue, job, scriptDir, steps);
     const int found = search.run();
-    job.searchRow = found;
-    job.trial = false;
+    recordEnd(job, found);
+    job.controls.trial = false;
     // A stop ends the trials, never the way back: the board returns to its
     // power-on view and the save is compared there.
-    job.restoring = true;
+    job.controls.restoring = true;
     const bool restored = found == kSearchFailed || search.restorePowerOnView();
     const QString saveOutcome = search.settleSaveArea(found != kSearchFailed && restored);
-    job.restoring = false;
+    job.controls.restoring = false;
     if (!saveOutcome.isEmpty()) job.reportLine(saveOutcome.toStdString());
     // Reads that fail because the reader went away say nothing of the board.
     if ((found == kSearchFailed || !restored) && readerGone()) {
-        job.searchRow = kSearchFailed;
+        recordEnd(job, kSearchFailed);
         job.reportLine(QCoreApplication::translate(
                            "MainTab", "The reader was lost during the search: the cartridge is "
                                       "not identified. Plug the reader in again, then run Info.")
@@ -613,7 +623,7 @@ bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::
     }
     // The next job reads its key at $E000: it must find what Info found.
     if (!restored) {
-        job.searchRow = kSearchFailed;
+        recordEnd(job, kSearchFailed);
         job.reportLine(QCoreApplication::translate(
                            "MainTab", "The cartridge did not return to its power-on view after "
                                       "the search: unplug it and plug it in again before the "

@@ -11,11 +11,7 @@
 // The search of the catalogue by reading the cartridge, for a cartridge whose
 // last-bank key is not known: first the power-on view, then trial reads with
 // the dump scripts of the catalogue's mappers. Runs on the worker; its answer
-// is the job record's `searchRow`.
-
-constexpr int kSearchNotFound = -1;
-constexpr int kSearchCancelled = -2;
-constexpr int kSearchFailed = -3;
+// is the job record's `outcome.search` and `outcome.searchRow`.
 
 // The mappers whose dump scripts write their registers at $6000-$7FFF, where
 // the save RAM of other boards sits: tried last, only after every other trial
@@ -28,7 +24,7 @@ struct SearchStep {
 };
 
 // Searches `catalogue` with the scripts in `scriptDir` (mapper/N.nut). Sets
-// `job.searchRow` to the row found or a kSearch value; reports progress per
+// `job.outcome` to how the search ended and the row found; reports progress per
 // mapper tried and a log line only for a device failure. True when found.
 // `steps`, when given, receives the mappers tried, in order.
 bool searchCatalogue(const CatalogueView& catalogue, JobRecord& job, const std::string& scriptDir,

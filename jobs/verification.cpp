@@ -42,6 +42,14 @@ int firstDifference(const uint8_t* a, const uint8_t* b, int count) {
     return -1;
 }
 
+ReadBackDifference readBackDifference(const uint8_t* expected, const uint8_t* read, int prgBytes,
+                                      int chrBytes) {
+    ReadBackDifference difference;
+    difference.prg = firstDifference(expected, read, prgBytes);
+    difference.chr = firstDifference(expected + prgBytes, read + prgBytes, chrBytes);
+    return difference;
+}
+
 bool allBytesEqual(const uint8_t* data, int count) {
     for (int i = 1; i < count; ++i)
         if (data[i] != data[0]) return false;

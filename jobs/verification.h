@@ -15,6 +15,16 @@ constexpr int kCompareBank = 8192; // differences are named by 8 KiB bank
 // The first offset where the two differ, or -1 when they are the same.
 int firstDifference(const uint8_t* a, const uint8_t* b, int count);
 
+// Where a read-back first differs from what the job holds, per memory (-1
+// where it does not): PRG (or the save) from `expected` on, CHR after it.
+struct ReadBackDifference {
+    int prg = -1;
+    int chr = -1;
+    bool any() const { return prg >= 0 || chr >= 0; }
+};
+ReadBackDifference readBackDifference(const uint8_t* expected, const uint8_t* read, int prgBytes,
+                                      int chrBytes);
+
 // True when every byte equals the first (an empty slot reads 0xFF, a dirty
 // contact often one value throughout).
 bool allBytesEqual(const uint8_t* data, int count);

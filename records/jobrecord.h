@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/jobkinds.h"
 #include "records/readhistory.h"
 
 #include <atomic>
@@ -9,17 +10,6 @@
 #include <string>
 #include <type_traits>
 #include <utility>
-
-// Job kinds (`operate`).
-enum JobKind : int {
-    kJobDump = 0,
-    kJobFlash = 1,
-    kJobReadRam = 2,
-    kJobWriteRam = 3,
-    // Reads the cartridge with the dump scripts of the catalogue's mappers to
-    // find a cartridge whose last-bank key is not known.
-    kJobSearch = 4,
-};
 
 // A path of the job as UTF-8 text. A text type converts when a
 // `pathUtf8(const Text&)` returning std::string is declared beside it (the
@@ -68,23 +58,19 @@ constexpr int progressShownValue(int done, int total) {
     return static_cast<int>(int64_t{done} * kProgressFull / total);
 }
 
-// One cartridge job: what the preparation fills in, what the transfer
-// advances, and the flags that stop it. The script layer works on this record
-// alone and reports through `events`.
-struct JobRecord {
-    std::atomic<int> cancel{0};
+// What the preparation fills in from the settings and the chosen file; the
+// job runs with it unchanged.
+struct JobSettings {
+    JobKind kind = kJobDump;
     JobPath fileName;
     JobPath scriptFile;
-    int operate = 0;
     int mmcType = 0;
     int prgSize = 0;
     int chrSize = 0;
     int ramSize = 0;
     int mirType = 0;
     bool oldAdapter = false;
-    int length = 0;
-    int cpuPos = 0;
-    int ppuPos = 0;
+    // The last-bank key the preparation read from the cartridge.
     uint32_t lastBankCrc = 0;
     // The PRG and CHR checksums of the catalogue row Info identified for
     // this cartridge; 0 for none.
@@ -93,26 +79,58 @@ struct JobRecord {
     // A dump into a folder: the file takes the name of the catalogue row its
     // own PRG and CHR are, whatever name it was prepared with.
     bool nameFromDump = false;
-    uint8_t* buffer = nullptr;
+    // Dumps: read every window twice, and again until two reads in a row
+    // agree (the tool's --verify, the panel's "Read twice"). Save-RAM reads:
+    // read the save a second time and fail on the first difference.
+    bool readTwice = false;
+    // Erase polls before the wait gives up; 0 takes the chips' worst case.
+    int erasePollLimit = 0;
+};
 
+// What one run of a script moves and where it stands: set by the worker (or
+// the search, per trial) before the run, advanced by the natives.
+struct TransferCursor {
+    // The script the run loads.
+    JobPath script;
+    // The bytes the run moves on each bus: the settings' sizes for a dump;
+    // for a flash what the board reaches of its chips, the image repeated
+    // across it; the save's size for a save-RAM job.
+    int prgBytes = 0;
+    int chrBytes = 0;
+    // The key the dump entry points are given as their second argument.
+    uint32_t lastBankCrc = 0;
+    uint8_t* buffer = nullptr;
+    int length = 0;
+    int cpuPos = 0;
+    int ppuPos = 0;
+    // A flash: the image's own PRG and CHR sizes, before it is repeated
+    // across what the board reaches; a chip smaller than them is refused.
+    int imagePrgBytes = 0;
+    int imageChrBytes = 0;
+    // Every read of a dump that reads twice, per window.
+    ReadHistory readHistory;
+};
+
+// What may stop or hold back the job, set from any thread, and the guard the
+// catalogue search puts on its trials.
+struct JobControls {
+    // The window's Cancel: stops a read at once, a write once it is checked.
+    std::atomic<int> cancel{0};
     // Set from any thread to stop the transfer before its next device
     // transaction (the command-line tool's Ctrl-C). The job then fails and
     // writes no file. Cleared when a job starts.
     std::atomic<bool> abortRequested{false};
-
     // Set by the stage driver when a flash begins programming or a save-RAM
     // write begins writing, cleared when the job ends. Meanwhile a Cancel
     // stops nothing: the job finishes writing and reads the cartridge back;
     // only abortRequested cuts it short.
     std::atomic<bool> writing{false};
-
-    // Set by the natives when the device did not take a command batch: a
-    // lost erase or bank command leaves the cartridge in an unknown state.
-    bool deviceWriteFailed = false;
-
     // True while the transfer waits for a flash chip to finish erasing; a
     // cancel there leaves the cartridge as it was.
     std::atomic<bool> erasing{false};
+    // True while the worker restores the board's power-on view after a stop:
+    // the natives then take commands although a stop was asked for.
+    std::atomic<bool> restoring{false};
 
     // Set while a dump script runs on a cartridge whose board is only a guess:
     // the natives then refuse, before anything is sent, every write to
@@ -136,51 +154,51 @@ struct JobRecord {
     // Asked after every read of a trial; false stops the script there (the
     // read native fails), once the search has seen enough.
     std::function<bool()> trialReadDone;
+};
 
-    // The catalogue search's answer: the ROM row found, or one of the
-    // kSearch... values of jobs/search.h.
-    int searchRow = -1;
+// Where the catalogue search found no row: the board its readings fit best
+// (jobs/boardguess.h), a guess; mapper -1 for none. `trialsAgreeing` counts
+// the trial reads that showed the same PRG.
+struct BoardGuess {
+    int mapper = -1;
+    int prgSize = 0;
+    int chrSize = 0;
+    int trialsAgreeing = 0;
+};
 
-    // Where the search found no row: the board its readings fit best
-    // (jobs/boardguess.h), a guess; mapper -1 for none. `trialsAgreeing`
-    // counts the trial reads that showed the same PRG.
-    struct BoardGuess {
-        int mapper = -1;
-        int prgSize = 0;
-        int chrSize = 0;
-        int trialsAgreeing = 0;
-    } boardGuess;
+// How the catalogue search ended.
+enum class SearchEnd { NotRun, Found, NotFound, Cancelled, Failed };
 
-    // Set by the worker when a stop (abortRequested or cancel) ended the job:
-    // the job then wrote no file. Read once the outcome has arrived.
-    bool stoppedByUser = false;
-
-    // Dumps: read every window twice, and again until two reads in a row
-    // agree (the tool's --verify, the panel's "Read twice"); the reads are
-    // kept in `readHistory`. Save-RAM reads: read the save a second time and
-    // fail on the first difference.
-    bool readTwice = false;
-    ReadHistory readHistory;
-
-    // Set by a dump that wrote its file without a catalogue match, with a
-    // mismatch, or with all bytes equal (the tool's --strict).
-    bool unverified = false;
-
-    // A flash: the image's own PRG and CHR sizes, before it is repeated
-    // across what the board reaches; a chip smaller than them is refused.
-    int imagePrgSize = 0;
-    int imageChrSize = 0;
-
-    // Erase polls before the wait gives up; 0 takes the chips' worst case.
-    int erasePollLimit = 0;
-
+// What the job found out about itself, read once its outcome has arrived.
+struct JobOutcome {
+    // Set by the natives when the device did not take a command batch: a
+    // lost erase or bank command leaves the cartridge in an unknown state.
+    bool deviceWriteFailed = false;
     // Set by the stage driver once a pass has begun to talk to the board:
     // a pass that fails from then on may leave its registers anywhere.
     bool stagesBegan = false;
+    // A stop (abortRequested or cancel) ended the job: it wrote no file.
+    bool stoppedByUser = false;
+    // A dump wrote its file without a catalogue match, with a mismatch, or
+    // with all bytes equal; a flash was not read back (the tool's --strict).
+    bool unverified = false;
 
-    // True while the worker restores the board's power-on view after a stop:
-    // the natives then take commands although a stop was asked for.
-    std::atomic<bool> restoring{false};
+    // The catalogue search: how it ended, and the ROM row found.
+    SearchEnd search = SearchEnd::NotRun;
+    int searchRow = -1;
+    // Where the search found no row: the board its readings fit best.
+    BoardGuess boardGuess;
+};
+
+// One cartridge job in four parts, each written by its own layer: the
+// settings by the preparation, the cursor by the worker and the natives, the
+// controls by whoever stops the job, the outcome by whoever learns it. The
+// script layer works on this record alone and reports through `events`.
+struct JobRecord {
+    JobSettings settings;
+    TransferCursor cursor;
+    JobControls controls;
+    JobOutcome outcome;
 
     // Where the job's reports go; none are delivered without it.
     JobEvents* events = nullptr;
@@ -189,6 +207,8 @@ struct JobRecord {
     // a report that would show the same value again costs the receiver a
     // queued signal and a redraw for nothing. Reset by the worker per job.
     int progressShown = -1;
+
+    const JobKindRow& kindRow() const { return jobKindRow(settings.kind); }
 
     void reportLine(const std::string& utf8) {
         if (events) events->logLine(utf8);

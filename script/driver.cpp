@@ -60,101 +60,6 @@ struct BusChips {
     const FlashChip* chr = nullptr;
 };
 
-enum class Wait { None, PrgErase, ChrErase };
-
-struct Stage {
-    const char* start;
-    const SQChar* entryPoint;
-    const char* finish;
-    bool chrStage; // runs only when the job has CHR memory
-    bool transfer; // its outcome decides the job (erases are checked by the wait)
-    Wait wait;
-};
-
-const Stage kDumpStages[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."), "cpu_dump",
-     QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), false, true, Wait::None},
-    {QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."), "ppu_dump",
-     QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."), true, true, Wait::None},
-};
-const Stage kFlashStages[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."), "cpu_erase",
-     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."), false, false, Wait::PrgErase},
-    {QT_TRANSLATE_NOOP("QObject", "Start erase CHR..."), "ppu_erase",
-     QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."), true, false, Wait::ChrErase},
-    {QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), "cpu_flash",
-     QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), false, true, Wait::None},
-    {QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
-     QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), true, true, Wait::None},
-};
-const Stage kReadRamStages[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
-     QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), false, true, Wait::None},
-};
-const Stage kWriteRamStages[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Start write SRAM..."), "ram_dump",
-     QT_TRANSLATE_NOOP("QObject", "SRAM write finish."), false, true, Wait::None},
-};
-
-const Stage kFlashReadBackStages[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Start verify PRG..."), "cpu_dump",
-     QT_TRANSLATE_NOOP("QObject", "Verify PRG finish."), false, true, Wait::None},
-    {QT_TRANSLATE_NOOP("QObject", "Start verify CHR..."), "ppu_dump",
-     QT_TRANSLATE_NOOP("QObject", "Verify CHR finish."), true, true, Wait::None},
-};
-const Stage kDumpSecondStages[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Start second read PRG..."), "cpu_dump",
-     QT_TRANSLATE_NOOP("QObject", "Second read PRG finish."), false, true, Wait::None},
-    {QT_TRANSLATE_NOOP("QObject", "Start second read CHR..."), "ppu_dump",
-     QT_TRANSLATE_NOOP("QObject", "Second read CHR finish."), true, true, Wait::None},
-};
-const Stage kRamBackupStages[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Start backup SRAM..."), "ram_dump",
-     QT_TRANSLATE_NOOP("QObject", "SRAM backup finish."), false, true, Wait::None},
-};
-const Stage kRamReadBackStages[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Start verify SRAM..."), "ram_dump",
-     QT_TRANSLATE_NOOP("QObject", "SRAM verify finish."), false, true, Wait::None},
-};
-
-struct StageList {
-    const Stage* stages;
-    int count;
-};
-
-template <int N> constexpr StageList listOf(const Stage (&stages)[N]) {
-    return {stages, N};
-}
-
-StageList stagesOf(int operate, ScriptPass pass) {
-    if (pass == ScriptPass::Backup) return listOf(kRamBackupStages);
-    if (pass == ScriptPass::ReadBack) {
-        switch (operate) {
-        case kJobDump:
-            return listOf(kDumpSecondStages);
-        case kJobFlash:
-            return listOf(kFlashReadBackStages);
-        case kJobReadRam:
-        case kJobWriteRam:
-            return listOf(kRamReadBackStages);
-        default:
-            return {nullptr, 0};
-        }
-    }
-    switch (operate) {
-    case kJobDump:
-        return listOf(kDumpStages);
-    case kJobFlash:
-        return listOf(kFlashStages);
-    case kJobReadRam:
-        return listOf(kReadRamStages);
-    case kJobWriteRam:
-        return listOf(kWriteRamStages);
-    default:
-        return {nullptr, 0};
-    }
-}
-
 // One translated line of the stage reports.
 void report(JobRecord* job, const char* text) {
     job->reportLine(QCoreApplication::translate("QObject", text).toStdString());
@@ -184,10 +89,10 @@ QString compiledFormMismatch(const CompiledForm& form, const QString& file) {
 // The entry point of the first stage the job would run that the script does
 // not define. Checked before any stage runs: a flash must not erase a chip
 // that its script then cannot program.
-const SQChar* missingEntryPoint(HSQUIRRELVM vm, const StageList& list, const JobRecord* job) {
-    for (int i = 0; i < list.count; ++i) {
-        const Stage& stage = list.stages[i];
-        if (stage.chrStage && job->chrSize == 0) continue;
+const SQChar* missingEntryPoint(HSQUIRRELVM vm, const JobPass& pass, const JobRecord* job) {
+    for (int i = 0; i < pass.stageCount; ++i) {
+        const JobStage& stage = pass.stages[i];
+        if (stage.chrStage && job->cursor.chrBytes == 0) continue;
         const SQInteger top = sq_gettop(vm);
         sq_pushroottable(vm);
         sq_pushstring(vm, stage.entryPoint, -1);
@@ -202,19 +107,11 @@ QString missingEntryPointText(const JobRecord* job, const SQChar* entryPoint) {
     const QString name = QString::fromUtf8(entryPoint);
     return QCoreApplication::translate("QObject", "%1 has no %2 function: this mapper's script "
                                                   "cannot do this job; nothing was transferred.")
-               .arg(QString::fromStdString(job->scriptFile.utf8()), name) +
+               .arg(QString::fromStdString(job->cursor.script.utf8()), name) +
            QStringLiteral("\n") +
            QCoreApplication::translate("QObject", "Check the mapper (MMC TYPE; --mapper for "
                                                   "norvo-cli), or add %1 to the script.")
                .arg(name);
-}
-
-// The natives that a pass of the job calls: read-backs and backups read.
-int nativesOf(int operate, ScriptPass pass) {
-    if (pass == ScriptPass::Backup) return kJobReadRam;
-    if (pass == ScriptPass::ReadBack)
-        return operate == kJobDump || operate == kJobFlash ? kJobDump : kJobReadRam;
-    return operate;
 }
 
 enum class EraseResult { Erased, Cancelled, DeviceLost, TimedOut };
@@ -222,7 +119,7 @@ enum class EraseResult { Erased, Cancelled, DeviceLost, TimedOut };
 // Polls a whole chip erase may take: the chip row's bound in whole polls,
 // one more for a slow reader. A bound the job sets wins.
 int erasePollLimitOf(const JobRecord* job, const FlashChip* chip) {
-    if (job->erasePollLimit > 0) return job->erasePollLimit;
+    if (job->settings.erasePollLimit > 0) return job->settings.erasePollLimit;
     if (!chip) return kErasePollLimit;
     return (chip->eraseBoundMs + kErasePollMs - 1) / kErasePollMs + 1;
 }
@@ -232,10 +129,10 @@ int erasePollLimitOf(const JobRecord* job, const FlashChip* chip) {
 // alongside one already waited for is read at once. A stop acknowledged
 // during the wait wins over an erase that finished meanwhile: the user was
 // told the job would end. A read that fails means the device is gone.
-EraseResult eraseWait(JobRecord* job, Wait wait, int limit, bool readAtOnce) {
+EraseResult eraseWait(JobRecord* job, EraseWait wait, int limit, bool readAtOnce) {
     const DeviceOperations& device = deviceOperations();
-    ReadFn read = wait == Wait::PrgErase ? device.readCpu : device.readPpu;
-    const uint32_t address = wait == Wait::PrgErase ? kPrgPollAddress : kChrPollAddress;
+    ReadFn read = wait == EraseWait::Prg ? device.readCpu : device.readPpu;
+    const uint32_t address = wait == EraseWait::Prg ? kPrgPollAddress : kChrPollAddress;
     const int boundSeconds = limit * kErasePollMs / kMillisecondsPerSecond;
     job->reportEraseWait(0, boundSeconds);
     for (int polls = 1;; ++polls) {
@@ -304,11 +201,12 @@ int constantOf(HSQUIRRELVM vm, const SQChar* name) {
 }
 
 bool loadScript(HSQUIRRELVM vm, JobRecord* job) {
-    const QByteArray path = QString::fromStdString(job->scriptFile.utf8()).toLocal8Bit();
+    const QByteArray path = QString::fromStdString(job->cursor.script.utf8()).toLocal8Bit();
     const CompiledForm form = compiledFormOf(path.toStdString());
     if (!form.loadsHere()) {
-        job->reportLine(compiledFormMismatch(form, QString::fromStdString(job->scriptFile.utf8()))
-                            .toStdString());
+        job->reportLine(
+            compiledFormMismatch(form, QString::fromStdString(job->cursor.script.utf8()))
+                .toStdString());
         return false;
     }
     if (!isScriptFile(path.toStdString()) ||
@@ -349,7 +247,7 @@ bool flashMayBegin(HSQUIRRELVM vm, JobRecord* job, BusChips& chips) {
         return false;
     }
     for (bool prg : {true, false}) {
-        if (!prg && job->chrSize == 0) continue;
+        if (!prg && job->cursor.chrBytes == 0) continue;
         uint8_t id[2] = {};
         if (readFlashId(prg, unlockAddressesOf(vm, prg), id) == IdRead::DeviceFailed) {
             job->reportLine(QCoreApplication::translate(
@@ -379,7 +277,7 @@ bool flashMayBegin(HSQUIRRELVM vm, JobRecord* job, BusChips& chips) {
         }
         // A smaller chip shows again above its size: the image's upper part
         // would be programmed over its lower part after the erase.
-        const int imageBytes = prg ? job->imagePrgSize : job->imageChrSize;
+        const int imageBytes = prg ? job->cursor.imagePrgBytes : job->cursor.imageChrBytes;
         if (imageBytes > 0 && static_cast<uint32_t>(imageBytes) > chip->bytes) {
             job->reportLine(QCoreApplication::translate(
                                 "QObject", "The image's %1 (%2 KiB) is larger than the "
@@ -399,23 +297,11 @@ bool flashMayBegin(HSQUIRRELVM vm, JobRecord* job, BusChips& chips) {
 
 // A stop that cut a flash or a save-RAM write short: what the cartridge now
 // holds, and what to do about it.
-void reportStopState(JobRecord* job, ScriptPass pass, bool eraseSent) {
-    if (pass == ScriptPass::ReadBack && job->operate == kJobFlash)
-        report(job, QT_TRANSLATE_NOOP("QObject", "The cartridge was written but not read back: "
-                                                 "flash it again to be sure of it."));
-    else if (pass == ScriptPass::ReadBack && job->operate == kJobWriteRam)
-        report(job, QT_TRANSLATE_NOOP("QObject", "The save was written but not read back: write "
-                                                 "it again to be sure of it."));
-    else if (job->operate == kJobFlash && job->writing)
-        report(job, QT_TRANSLATE_NOOP("QObject", "The cartridge may be left half written: flash "
-                                                 "it again before playing it."));
-    else if (job->operate == kJobFlash && eraseSent)
-        report(job, QT_TRANSLATE_NOOP("QObject", "The flash chips are erased: the cartridge "
-                                                 "holds no game until it is flashed again."));
-    else if (job->operate == kJobWriteRam && job->writing)
-        report(job, QT_TRANSLATE_NOOP("QObject", "The save RAM may be left half written: write the "
-                                                 "save again (the old save was backed up "
-                                                 "first)."));
+void reportStopState(JobRecord* job, const JobPass& pass, bool eraseSent) {
+    if (job->controls.writing && pass.stopWhileWriting)
+        report(job, pass.stopWhileWriting);
+    else if (eraseSent && pass.stopAfterErase)
+        report(job, pass.stopAfterErase);
 }
 
 } // namespace
@@ -447,43 +333,38 @@ SQRESULT callEntryPoint(HSQUIRRELVM vm, const SQChar* name, JobRecord* job,
 bool jobStopped(const JobRecord* job) {
     // Once the cartridge is being written, only an abort stops the job: a
     // Cancel waits for the writing and its read-back.
-    return (job->cancel.load() == 1 && !job->writing) || job->abortRequested;
+    return (job->controls.cancel.load() == 1 && !job->controls.writing) ||
+           job->controls.abortRequested;
 }
 
 void reportStop(JobRecord* job) {
-    job->stoppedByUser = true;
+    job->outcome.stoppedByUser = true;
     report(job, QT_TRANSLATE_NOOP("QObject", "Stopped by the user."));
-}
-
-// Whether the stage writes the cartridge: from the first such stage on, a
-// Cancel lets the job finish writing and reading back.
-static bool writesCartridge(const JobRecord* job, ScriptPass pass, const Stage& stage) {
-    return pass == ScriptPass::Job && stage.transfer &&
-           (job->operate == kJobFlash || job->operate == kJobWriteRam);
 }
 
 // Enters the writing phase, unless a stop came first: nothing is written yet.
 static bool beginWriting(JobRecord* job) {
-    if (job->writing) return true;
-    job->writing = true;
-    if (job->cancel.load() != 1 && !job->abortRequested) return true;
-    job->writing = false;
+    if (job->controls.writing) return true;
+    job->controls.writing = true;
+    if (job->controls.cancel.load() != 1 && !job->controls.abortRequested) return true;
+    job->controls.writing = false;
     return false;
 }
 
 // The wait after an erase stage; false ends the job, its line logged.
-static bool awaitErase(JobRecord* job, const Stage& stage, const BusChips& chips, bool readAtOnce) {
-    const int limit = erasePollLimitOf(job, stage.wait == Wait::PrgErase ? chips.prg : chips.chr);
-    job->erasing = true;
+static bool awaitErase(JobRecord* job, const JobPass& pass, const JobStage& stage,
+                       const BusChips& chips, bool readAtOnce) {
+    const int limit = erasePollLimitOf(job, stage.wait == EraseWait::Prg ? chips.prg : chips.chr);
+    job->controls.erasing = true;
     const EraseResult erase = eraseWait(job, stage.wait, limit, readAtOnce);
-    job->erasing = false;
+    job->controls.erasing = false;
     job->reportEraseWaitEnded();
     switch (erase) {
     case EraseResult::Erased:
         return true;
     case EraseResult::Cancelled:
         reportStop(job);
-        reportStopState(job, ScriptPass::Job, true);
+        reportStopState(job, pass, true);
         return false;
     case EraseResult::DeviceLost:
         report(job, QT_TRANSLATE_NOOP("QObject", "Device lost while erasing."));
@@ -499,37 +380,23 @@ static bool awaitErase(JobRecord* job, const Stage& stage, const BusChips& chips
     return false;
 }
 
-bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
-    if (!loadScript(vm, job)) return false;
-    sq_newclosure(vm, stageErrorHandler, 0);
-    sq_seterrorhandler(vm);
-    // Before the board is touched: a flash must not erase a chip that its
-    // script then cannot program.
-    const StageList list = stagesOf(job->operate, pass);
-    if (const SQChar* missing = missingEntryPoint(vm, list, job)) {
-        job->reportLine(missingEntryPointText(job, missing).toStdString());
-        return false;
-    }
-    job->stagesBegan = true;
-    BusChips chips;
-    if (job->operate == kJobFlash && pass == ScriptPass::Job && !flashMayBegin(vm, job, chips))
-        return false;
-
-    const SQInteger lastBank = static_cast<SQInteger>(job->lastBankCrc);
-    const bool dumpEntry = nativesOf(job->operate, pass) == kJobDump;
+// The stages of a pass in their order; true when every transfer succeeded.
+static bool runStages(HSQUIRRELVM vm, JobRecord* job, const JobPass& pass, const BusChips& chips) {
+    const SQInteger lastBank = static_cast<SQInteger>(job->cursor.lastBankCrc);
+    const bool dumpEntry = pass.natives == JobNatives::Dump;
     bool transfersOk = true;
     bool eraseSent = false;
     bool waited = false;
-    for (int i = 0; i < list.count; ++i) {
-        const Stage& stage = list.stages[i];
-        const int size = stage.chrStage ? job->chrSize : job->prgSize;
-        if (stage.chrStage && job->chrSize == 0) continue;
+    for (int i = 0; i < pass.stageCount; ++i) {
+        const JobStage& stage = pass.stages[i];
+        const int size = stage.chrStage ? job->cursor.chrBytes : job->cursor.prgBytes;
+        if (stage.chrStage && job->cursor.chrBytes == 0) continue;
         // cpu_erase learns the CHR size too: the CHR chip is a separate chip
         // on the PPU bus and can erase while the PRG chip does.
         const SQInteger second = dumpEntry                      ? lastBank
-                                 : stage.wait == Wait::PrgErase ? job->chrSize
+                                 : stage.wait == EraseWait::Prg ? job->cursor.chrBytes
                                                                 : size;
-        if (writesCartridge(job, pass, stage) && !beginWriting(job)) {
+        if (stage.writes && !beginWriting(job)) {
             reportStop(job);
             reportStopState(job, pass, eraseSent);
             return false;
@@ -537,7 +404,7 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
 
         report(job, stage.start);
         const bool ok = SQ_SUCCEEDED(callEntryPoint(vm, stage.entryPoint, job, {size, second}));
-        eraseSent = eraseSent || stage.wait != Wait::None;
+        eraseSent = eraseSent || stage.wait != EraseWait::None;
         // The stage a stop cut short has no finish line.
         if (jobStopped(job)) {
             reportStop(job);
@@ -546,13 +413,13 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
         }
         // A chip that never got its erase command may still read 0xFF where
         // the wait looks, and the flash would go on over old data.
-        if (stage.wait != Wait::None && job->deviceWriteFailed) {
+        if (stage.wait != EraseWait::None && job->outcome.deviceWriteFailed) {
             report(job, QT_TRANSLATE_NOOP("QObject", "Erase command not received by the device."));
             return false;
         }
-        if (stage.wait != Wait::None) {
+        if (stage.wait != EraseWait::None) {
             // The CHR chip erased alongside the PRG chip already waited for.
-            if (!awaitErase(job, stage, chips, waited)) return false;
+            if (!awaitErase(job, pass, stage, chips, waited)) return false;
             waited = true;
         }
         report(job, stage.finish);
@@ -563,18 +430,35 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass) {
     return transfersOk;
 }
 
-bool runMapperScript(JobRecord* job, ScriptPass pass) {
-    job->stagesBegan = false;
-    if (pass == ScriptPass::Job) job->readHistory = ReadHistory();
-    if (stagesOf(job->operate, pass).count == 0) {
+bool driveStages(HSQUIRRELVM vm, JobRecord* job, const JobPass& pass) {
+    if (!loadScript(vm, job)) return false;
+    sq_newclosure(vm, stageErrorHandler, 0);
+    sq_seterrorhandler(vm);
+    // Before the board is touched: a flash must not erase a chip that its
+    // script then cannot program.
+    if (const SQChar* missing = missingEntryPoint(vm, pass, job)) {
+        job->reportLine(missingEntryPointText(job, missing).toStdString());
+        return false;
+    }
+    job->outcome.stagesBegan = true;
+    BusChips chips;
+    if (pass.natives == JobNatives::Flash && !flashMayBegin(vm, job, chips)) return false;
+    return runStages(vm, job, pass, chips);
+}
+
+bool runMapperScript(JobRecord* job, ScriptPass role) {
+    job->outcome.stagesBegan = false;
+    if (role == ScriptPass::Job) job->cursor.readHistory = ReadHistory();
+    const JobPass* pass = job->kindRow().pass(role);
+    if (!pass) {
         report(job, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
         return false;
     }
     HSQUIRRELVM vm = createScriptVm(job);
     bool result = false;
     try {
-        registerJobNatives(vm, nativesOf(job->operate, pass));
-        result = driveStages(vm, job, pass);
+        registerJobNatives(vm, pass->natives);
+        result = driveStages(vm, job, *pass);
     } catch (const VmMemoryExhausted&) {
         report(job, QT_TRANSLATE_NOOP("QObject", "Script error: the mapper script needs more "
                                                  "than 64 MiB of memory; it was stopped."));
@@ -586,14 +470,14 @@ bool runMapperScript(JobRecord* job, ScriptPass pass) {
 ScriptFacts scriptFacts(JobRecord* job) {
     ScriptFacts facts;
     HSQUIRRELVM vm = createScriptVm(job);
-    registerJobNatives(vm, job->operate);
+    registerJobNatives(vm, job->kindRow().passes[0].natives);
     if (loadScript(vm, job)) {
         facts.loaded = true;
         facts.prgFlashWindow = constantOf(vm, "PRG_FLASH_WINDOW");
         facts.chrFlashWindow = constantOf(vm, "CHR_FLASH_WINDOW");
         facts.saveRamBytes = constantOf(vm, "SAVE_RAM_BYTES");
-        facts.readsBack =
-            hasFunction(vm, "cpu_dump") && (job->chrSize == 0 || hasFunction(vm, "ppu_dump"));
+        facts.readsBack = hasFunction(vm, "cpu_dump") &&
+                          (job->cursor.chrBytes == 0 || hasFunction(vm, "ppu_dump"));
     }
     closeScriptVm(vm);
     return facts;
@@ -601,22 +485,23 @@ ScriptFacts scriptFacts(JobRecord* job) {
 
 bool restorePowerOnView(JobRecord* job) {
     HSQUIRRELVM vm = createScriptVm(job);
-    registerJobNatives(vm, job->operate == kJobFlash ? kJobFlash : kJobReadRam);
-    job->restoring = true;
+    registerJobNatives(vm,
+                       job->settings.kind == kJobFlash ? JobNatives::Flash : JobNatives::ReadRam);
+    job->controls.restoring = true;
     // A save-RAM native must move nothing here: the buffer is the job's.
-    const int length = job->length;
-    job->length = 0;
+    const int length = job->cursor.length;
+    job->cursor.length = 0;
     bool ok = false;
     const SQInteger top = sq_gettop(vm);
     sq_setprintfunc(vm, scriptPrint, nullptr);
-    const QByteArray script = QString::fromStdString(job->scriptFile.utf8()).toLocal8Bit();
+    const QByteArray script = QString::fromStdString(job->cursor.script.utf8()).toLocal8Bit();
     if (isScriptFile(script.toStdString()) &&
         SQ_SUCCEEDED(sqstd_dofile(vm, script.constData(), SQFalse, SQFalse)) &&
         hasFunction(vm, "power_on"))
         ok = SQ_SUCCEEDED(callEntryPoint(vm, "power_on", job, {}));
     sq_settop(vm, top);
-    job->length = length;
-    job->restoring = false;
+    job->cursor.length = length;
+    job->controls.restoring = false;
     closeScriptVm(vm);
     return ok;
 }

@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/jobkinds.h"
+
 #include <squirrel.h>
 
 #include <initializer_list>
 
 struct JobRecord;
 
-// Which stages of the job's kind a run of its script carries out: the job's
-// own, the save-RAM backup before a write, or the read-back that checks a
-// flash, a save-RAM write or the first read of a dump or save.
-enum class ScriptPass { Job, Backup, ReadBack };
-
-// Runs the job's mapper script: a fresh VM with the natives of the pass,
-// then its stages. True when every transfer stage succeeded. A stop that
+// Runs the cursor's mapper script: a fresh VM with the natives of the pass
+// the job's kind row names, then its stages. True when every transfer stage succeeded. A stop that
 // took effect logs "Stopped by the user." and sets `stoppedByUser`.
 bool runMapperScript(JobRecord* job, ScriptPass pass = ScriptPass::Job);
-bool driveStages(HSQUIRRELVM vm, JobRecord* job, ScriptPass pass = ScriptPass::Job);
+// The stages of one pass of the job's kind in a VM that holds its natives.
+bool driveStages(HSQUIRRELVM vm, JobRecord* job, const JobPass& pass);
 
 // Whether the job was asked to stop (Cancel, Ctrl-C, a signal).
 bool jobStopped(const JobRecord* job);

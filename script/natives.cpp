@@ -63,12 +63,13 @@ template <SQFUNCTION Body> SQInteger guarded(HSQUIRRELVM vm) {
 
 // The pair writers never look at their job argument: the job is the VM's.
 SQInteger deviceWriteFailed(HSQUIRRELVM vm) {
-    if (auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm))) job->deviceWriteFailed = true;
+    if (auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm)))
+        job->outcome.deviceWriteFailed = true;
     return sq_throwerror(vm, kDeviceWriteFailed);
 }
 
 bool stopRequested(const JobRecord* job) {
-    return job && job->abortRequested.load() && !job->restoring.load();
+    return job && job->controls.abortRequested.load() && !job->controls.restoring.load();
 }
 
 bool stopRequested(HSQUIRRELVM vm) {
@@ -77,7 +78,7 @@ bool stopRequested(HSQUIRRELVM vm) {
 
 bool inTrial(HSQUIRRELVM vm) {
     auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
-    return job && job->trial;
+    return job && job->controls.trial;
 }
 
 // What a trial must not send on the CPU bus, checked before the batch goes
@@ -122,11 +123,14 @@ template <PairWriteFn DeviceOperations::*Operation> SQInteger pairWrite(HSQUIRRE
         if constexpr (Operation != &DeviceOperations::writeCpuPairs)
             return sq_throwerror(vm, kTrialFlashCommand);
         auto* job = static_cast<JobRecord*>(sq_getforeignptr(vm));
-        if (const SQChar* refusal = trialRefusal(addresses, values, pairs, job->trialSaveArea))
+        if (const SQChar* refusal =
+                trialRefusal(addresses, values, pairs, job->controls.trialSaveArea))
             return sq_throwerror(vm, refusal);
-        if (job->trialSaveArea && job->saveAreaPairs && writesSaveArea(addresses, pairs)) {
+        if (job->controls.trialSaveArea && job->controls.saveAreaPairs &&
+            writesSaveArea(addresses, pairs)) {
             if (stopRequested(vm)) return sq_throwerror(vm, kJobStopped);
-            if (!job->saveAreaPairs(addresses, values, pairs)) return deviceWriteFailed(vm);
+            if (!job->controls.saveAreaPairs(addresses, values, pairs))
+                return deviceWriteFailed(vm);
             return 0;
         }
     }
@@ -166,8 +170,8 @@ struct BufferNative {
 // The part of the image a cursor of a dump is in, and the cursor's offset there.
 ChipKind dumpChip(const JobRecord& job, Cursor cursor, int* offset) {
     constexpr int kImageHeader = 16;
-    *offset =
-        cursor == Cursor::Cpu ? job.cpuPos - kImageHeader : job.ppuPos - kImageHeader - job.prgSize;
+    *offset = cursor == Cursor::Cpu ? job.cursor.cpuPos - kImageHeader
+                                    : job.cursor.ppuPos - kImageHeader - job.cursor.prgBytes;
     return cursor == Cursor::Cpu ? ChipKind::Prg : ChipKind::Chr;
 }
 
@@ -196,11 +200,12 @@ uint32_t readUntilSettled(JobRecord* job, ReadFn read, Cursor cursor, uint32_t b
         std::memcpy(at, again.data(), bytes);
     }
     const auto chip = static_cast<size_t>(window.chip);
-    job->readHistory.bytesRead[chip] += bytes;
+    job->cursor.readHistory.bytesRead[chip] += bytes;
     for (uint8_t c : changed)
         for (int line = 0; c != 0 && line < kDataLines; ++line)
-            if (c & (1u << line)) ++job->readHistory.changedBytes[chip][static_cast<size_t>(line)];
-    job->readHistory.windows.push_back(window);
+            if (c & (1u << line))
+                ++job->cursor.readHistory.changedBytes[chip][static_cast<size_t>(line)];
+    job->cursor.readHistory.windows.push_back(window);
     return delivered;
 }
 
@@ -215,33 +220,36 @@ template <const BufferNative& N> SQInteger bufferTransfer(HSQUIRRELVM vm) {
 
     const uint32_t bus = static_cast<uint32_t>(address) & N.addressMask;
     const uint32_t bytes = static_cast<uint32_t>(count) & N.countMask;
-    int& cursor = N.cursor == Cursor::Cpu ? job->cpuPos : job->ppuPos;
+    int& cursor = N.cursor == Cursor::Cpu ? job->cursor.cpuPos : job->cursor.ppuPos;
     // The job buffer is exactly as long as the transfer: nothing may land
     // beyond it, whatever the script asks for.
-    if (cursor < 0 || static_cast<uint64_t>(cursor) + bytes > static_cast<uint64_t>(job->length))
+    if (cursor < 0 ||
+        static_cast<uint64_t>(cursor) + bytes > static_cast<uint64_t>(job->cursor.length))
         return sq_throwerror(vm, kPastBufferEnd);
     if (stopRequested(job)) return sq_throwerror(vm, kJobStopped);
     // Programming flash or writing save RAM is never part of a trial.
-    if (job->trial && N.direction == Direction::Write) return sq_throwerror(vm, kTrialFlashCommand);
+    if (job->controls.trial && N.direction == Direction::Write)
+        return sq_throwerror(vm, kTrialFlashCommand);
 
-    uint8_t* at = job->buffer + cursor;
+    uint8_t* at = job->cursor.buffer + cursor;
     if (N.direction == Direction::Read) {
-        const bool settle = job->readTwice && job->operate == kJobDump && !job->trial && bytes;
+        const bool settle = job->settings.readTwice && job->settings.kind == kJobDump &&
+                            !job->controls.trial && bytes;
         cursor += static_cast<int>(
             settle ? readUntilSettled(job, deviceOperations().*N.read, N.cursor, bus, at, bytes)
                    : (deviceOperations().*N.read)(bus, at, bytes));
-        if (job->trial && job->trialReadDone && !job->trialReadDone())
+        if (job->controls.trial && job->controls.trialReadDone && !job->controls.trialReadDone())
             return sq_throwerror(vm, kTrialDone);
     } else {
         const uint32_t written = (deviceOperations().*N.write)(bus, at, bytes);
         cursor += static_cast<int>(bytes);
-        job->reportProgress(cursor, job->length);
+        job->reportProgress(cursor, job->cursor.length);
         // A lost write would leave the cartridge half programmed while the
         // job reports success.
         if (bytes != 0 && written == 0) return deviceWriteFailed(vm);
         return 0;
     }
-    job->reportProgress(cursor, job->length);
+    job->reportProgress(cursor, job->cursor.length);
     return 0;
 }
 
@@ -318,21 +326,19 @@ template <size_t N> void registerAll(HSQUIRRELVM vm, const NativeEntry (&natives
 
 } // namespace
 
-void registerJobNatives(HSQUIRRELVM vm, int operate) {
-    switch (operate) {
-    case kJobDump:
+void registerJobNatives(HSQUIRRELVM vm, JobNatives natives) {
+    switch (natives) {
+    case JobNatives::Dump:
         registerAll(vm, kDumpNatives);
         break;
-    case kJobFlash:
+    case JobNatives::Flash:
         registerAll(vm, kFlashNatives);
         break;
-    case kJobReadRam:
+    case JobNatives::ReadRam:
         registerAll(vm, kReadRamNatives);
         break;
-    case kJobWriteRam:
+    case JobNatives::WriteRam:
         registerAll(vm, kWriteRamNatives);
-        break;
-    default:
         break;
     }
 }

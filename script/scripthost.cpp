@@ -45,10 +45,10 @@ VmState* stateOf(HSQUIRRELVM vm) {
 SQBool stopRequested(HSQUIRRELVM vm) {
     const auto* job = static_cast<const JobRecord*>(sq_getforeignptr(vm));
     // The power-on restore after a stop must run to its end.
-    if (job == nullptr || job->restoring.load()) return SQFalse;
-    if (job->abortRequested.load()) return SQTrue;
-    const bool reads = job->operate == kJobDump || job->operate == kJobReadRam;
-    return reads && job->cancel.load() == 1 ? SQTrue : SQFalse;
+    if (job == nullptr || job->controls.restoring.load()) return SQFalse;
+    if (job->controls.abortRequested.load()) return SQTrue;
+    const bool reads = job->kindRow().readsCartridge();
+    return reads && job->controls.cancel.load() == 1 ? SQTrue : SQFalse;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/jobkinds.h"
+
 #include <squirrel.h>
 
 #include <cstdint>
@@ -53,5 +55,5 @@ void scriptErrorPrint(HSQUIRRELVM vm, const SQChar* format, ...);
 // "1st argument must be d (userpointer)".
 JobRecord* jobArgument(HSQUIRRELVM vm);
 
-// Registers the natives of the job's kind (`operate` 0 to 3), in their order.
-void registerJobNatives(HSQUIRRELVM vm, int operate);
+// Registers the natives of a pass, in their order.
+void registerJobNatives(HSQUIRRELVM vm, JobNatives natives);

@@ -206,7 +206,7 @@ DumpReportButton::DumpReportButton(FamicomThread* worker, QWidget* parent)
 void DumpReportButton::jobEnded() {
     // The outcome has arrived: the worker is done with the record. A dump
     // that failed before its report leaves none: an older one would mislead.
-    if (worker->operate != kJobDump) return;
+    if (worker->settings.kind != kJobDump) return;
     last = worker->dumpReport;
     setEnabled(last.valid);
 }

@@ -176,12 +176,12 @@ bool MainTab::jobRunning() const {
 bool MainTab::stopJob(unsigned long waitMs) {
     if (!thread->isRunning()) return true;
     thread->canceled();
-    thread->abortRequested = true;
+    thread->controls.abortRequested = true;
     return thread->wait(waitMs);
 }
 
 bool MainTab::jobWriting() const {
-    return thread->isRunning() && thread->writing;
+    return thread->isRunning() && thread->controls.writing;
 }
 
 void MainTab::finishWritingThen(std::function<void()> then) {
@@ -215,11 +215,11 @@ void MainTab::startJob() {
 }
 
 void MainTab::runOperation(JobKind kind) {
-    const JobOperation& operation = jobOperation(kind);
+    const JobKindRow& operation = jobKindRow(kind);
     ConsoleLog sink(log);
     if (!checkBeforeFile(operation, settings->record(), sink)) return;
     const FileRequest::Mode mode =
-        operation.fileMode == JobOperation::Save ? FileRequest::Save : FileRequest::Open;
+        operation.file == JobFile::Makes ? FileRequest::Save : FileRequest::Open;
     // A cartridge Info identified proposes its catalogue name, as long as
     // the reader still shows it.
     QString proposed;
@@ -236,8 +236,8 @@ void MainTab::runOperation(JobKind kind) {
                           QCoreApplication::applicationDirPath(), sink))
         return;
     // The preparation found another cartridge or reader than Info's.
-    if (thread->identifiedPrgCrc == 0) settings->setIdentity(0, 0, 0);
-    thread->operate = operation.kind;
+    if (thread->settings.identifiedPrgCrc == 0) settings->setIdentity(0, 0, 0);
+    thread->settings.kind = operation.kind;
     startJob();
     log->appendLine(entryLine(operation, *thread));
 }
@@ -336,7 +336,7 @@ void MainTab::setEnabledButtons(bool stan) {
 }
 
 void MainTab::print_error(int err) {
-    if (thread->operate == kJobSearch) {
+    if (thread->settings.kind == kJobSearch) {
         // The search's own report, its separator included, in place of the
         // outcome line; the worker has finished with the record by now.
         thread->wait();
@@ -368,7 +368,8 @@ void MainTab::showOutcome(int err) {
         progress->setMaximum(qMax(pendingMax, 1));
         progress->setValue(qBound(0, pendingIle, qMax(pendingMax, 1)));
         //: %p% is the progress bar's percentage where the job ended.
-        progress->setFormat(thread->stoppedByUser ? tr("Stopped at %p%") : tr("Failed at %p%"));
+        progress->setFormat(thread->outcome.stoppedByUser ? tr("Stopped at %p%")
+                                                          : tr("Failed at %p%"));
     } else {
         progress->resetFormat();
         progress->setMaximum(1);

@@ -56,13 +56,13 @@ DumpResult dumpThrough(zsim::Device& device, const QString& script, int prgBytes
     deviceOperations().readCpu(kLastBankAddress, lastBank.data(), kBankBytes);
 
     FamicomThread job;
-    job.operate = kJobDump;
-    job.scriptFile = script;
-    job.fileName = scratch.filePath(QStringLiteral("dump.nes"));
-    job.mmcType = mapper;
-    job.prgSize = prgBytes;
-    job.chrSize = chrBytes;
-    job.lastBankCrc = crc32(lastBank.data(), lastBank.size());
+    job.settings.kind = kJobDump;
+    job.settings.scriptFile = script;
+    job.settings.fileName = scratch.filePath(QStringLiteral("dump.nes"));
+    job.settings.mmcType = mapper;
+    job.settings.prgSize = prgBytes;
+    job.settings.chrSize = chrBytes;
+    job.settings.lastBankCrc = crc32(lastBank.data(), lastBank.size());
     QMutex guard;
     int outcome = -1;
     QObject::connect(
@@ -79,7 +79,7 @@ DumpResult dumpThrough(zsim::Device& device, const QString& script, int prgBytes
     job.wait();
     result.ok = outcome == 1;
     if (result.ok) {
-        QFile dumped(pathText(job.fileName));
+        QFile dumped(pathText(job.settings.fileName));
         if (dumped.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = dumped.readAll();
             result.file.assign(bytes.begin(), bytes.end());

@@ -44,8 +44,8 @@ const char* manifestJobName(Command command) {
 }
 
 // What to do instead of --auto for a cartridge the catalogue does not know.
-QString unknownCartridgeNote(const CliOptions& options, const JobOperation& operation, JobKind kind,
-                             const JobRecord::BoardGuess& guess) {
+QString unknownCartridgeNote(const CliOptions& options, const JobKindRow& operation, JobKind kind,
+                             const BoardGuess& guess) {
     if (guess.mapper >= 0 && kind == kJobDump && !options.folderTarget)
         return text(QT_TRANSLATE_NOOP("CommandLine",
                                       "--auto takes only what the catalogue knows. The board "
@@ -95,7 +95,7 @@ bool CliSession::identify() {
     prepareSearch(job, options.settings, appDir);
     output.startProgress([] { return false; });
     runWorker();
-    catalogueUnknown = !searchFound && job.searchRow == kSearchNotFound;
+    catalogueUnknown = !searchFound && job.outcome.search == SearchEnd::NotFound;
     return searchFound;
 }
 
@@ -116,7 +116,7 @@ int CliSession::run() {
         if (!identify()) {
             // The guess fills the settings as a found row does; it is still
             // no identification.
-            if (job.boardGuess.mapper >= 0) output.line(settingsLine(options.settings));
+            if (job.outcome.boardGuess.mapper >= 0) output.line(settingsLine(options.settings));
             return kExitFailure;
         }
         output.line(settingsLine(options.settings));
@@ -134,7 +134,7 @@ int CliSession::run() {
         kind = kJobFlash;
         break;
     }
-    const JobOperation& operation = jobOperation(kind);
+    const JobKindRow& operation = jobKindRow(kind);
     // Before the device is touched: a folder to dump into that is none.
     if (options.folderTarget) {
         const QString notFolder = outputFolderFailure(options.file);
@@ -153,13 +153,13 @@ int CliSession::run() {
         }
     }
     // An image names its own mapper: the catalogue is not asked.
-    if (options.autoSettings && !operation.checksImage && !identify() &&
-        !(options.guessSettings && job.boardGuess.mapper >= 0)) {
+    if (options.autoSettings && !operation.checksImage() && !identify() &&
+        !(options.guessSettings && job.outcome.boardGuess.mapper >= 0)) {
         // The search read the cartridge and the catalogue has no entry for
         // it: the settings can still be given by hand, or the guess taken. An
         // empty slot or a device error has said so already.
         if (catalogueUnknown)
-            output.note(unknownCartridgeNote(options, operation, kind, job.boardGuess));
+            output.note(unknownCartridgeNote(options, operation, kind, job.outcome.boardGuess));
         return kExitFailure;
     }
     if (options.folderTarget) {
@@ -176,7 +176,7 @@ int CliSession::run() {
         options.file += safeFileName(title, QStringLiteral("nes"));
         job.keepExisting = true;
         // Info's row is only the expectation: the dump's bytes name the file.
-        job.nameFromDump = kind == kJobDump;
+        job.settings.nameFromDump = kind == kJobDump;
     }
     job.headerFormat = options.header;
     if (!checkBeforeFile(operation, options.settings, output)) return kExitFailure;
@@ -186,9 +186,9 @@ int CliSession::run() {
     return startJob(operation);
 }
 
-int CliSession::startJob(const JobOperation& operation) {
-    job.operate = operation.kind;
-    output.startProgress([this] { return job.erasing.load(); });
+int CliSession::startJob(const JobKindRow& operation) {
+    job.settings.kind = operation.kind;
+    output.startProgress([this] { return job.controls.erasing.load(); });
     return runWorker();
 }
 
@@ -221,8 +221,7 @@ int CliSession::runWorker() {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 #endif
     // Logged before any line of the worker, which arrive through the event loop.
-    if (job.operate != kJobSearch)
-        output.line(entryLine(jobOperation(static_cast<JobKind>(job.operate)), job));
+    if (job.settings.kind != kJobSearch) output.line(entryLine(job.kindRow(), job));
     return QCoreApplication::exec();
 }
 
@@ -231,7 +230,7 @@ void CliSession::print_error(int err) {
     output.stopProgress();
     // The outcome can arrive while run() is still returning.
     job.wait();
-    if (job.operate == kJobSearch) {
+    if (job.settings.kind == kJobSearch) {
         RecordSelector select(options.settings);
         searchFound = finishSearch(job, output, select);
         exitStatus = searchFound ? kExitSuccess : kExitFailure;
@@ -247,9 +246,9 @@ void CliSession::print_error(int err) {
     if (!outcome.isEmpty()) output.line(outcome);
     output.separator();
     exitStatus = err == 1 ? kExitSuccess : kExitFailure;
-    if (job.stoppedByUser) {
+    if (job.outcome.stoppedByUser) {
         output.note(
-            job.operate == kJobDump || job.operate == kJobReadRam
+            job.settings.kind == kJobDump || job.settings.kind == kJobReadRam
                 ? text(QT_TRANSLATE_NOOP("CommandLine", "Stopped: no file was written."))
                 : text(QT_TRANSLATE_NOOP("CommandLine",
                                          "Stopped: the cartridge was not written completely.")));
@@ -257,10 +256,10 @@ void CliSession::print_error(int err) {
     } else if (stopSignal != 0 && err == 1) {
         output.note(text(
             QT_TRANSLATE_NOOP("CommandLine", "The job had finished before the stop took effect.")));
-    } else if (err == 1 && options.strict && job.unverified) {
+    } else if (err == 1 && options.strict && job.outcome.unverified) {
         exitStatus = kExitUnverified;
     }
-    if (err == 1 && !job.stoppedByUser && !options.manifest.isEmpty()) {
+    if (err == 1 && !job.outcome.stoppedByUser && !options.manifest.isEmpty()) {
         const QString unwritten = appendManifestRow(
             options.manifest,
             manifestRow(QDateTime::currentDateTimeUtc(),
@@ -291,21 +290,22 @@ void CliSession::onWorkerFinished() {
 }
 
 void CliSession::onInterrupt(int signalNumber) {
-    if (job.operate == kJobSearch && !interrupts.aborting) {
+    if (job.settings.kind == kJobSearch && !interrupts.aborting) {
         // A trial writes nothing that matters: the search stops at its next read.
         interrupts.aborting = true;
         job.canceled();
         output.note(text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping the search.")));
         return;
     }
-    switch (decideInterrupt(job.operate, job.erasing, job.writing, interrupts)) {
+    switch (decideInterrupt(job.settings.kind, job.controls.erasing, job.controls.writing,
+                            interrupts)) {
     case InterruptAction::Abort:
         stopSignal = signalNumber;
-        job.abortRequested = true;
+        job.controls.abortRequested = true;
         // Whether the stop takes effect is told with the outcome: the job
         // may be past its last device transaction already.
         output.note(
-            job.operate == kJobDump || job.operate == kJobReadRam
+            job.settings.kind == kJobDump || job.settings.kind == kJobReadRam
                 ? text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping."))
                 : text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping the write.")));
         break;
@@ -326,8 +326,8 @@ void CliSession::onInterrupt(int signalNumber) {
         break;
     case InterruptAction::AbortWrite:
         stopSignal = signalNumber;
-        job.abortRequested = true;
-        output.note(job.operate == kJobFlash
+        job.controls.abortRequested = true;
+        output.note(job.settings.kind == kJobFlash
                         ? text(QT_TRANSLATE_NOOP("CommandLine",
                                                  "Interrupted again: stopping the write. The "
                                                  "cartridge may be left half written: flash it "

@@ -30,7 +30,7 @@ class CliSession : public QObject {
 
   private:
     bool identify();
-    int startJob(const JobOperation& operation);
+    int startJob(const JobKindRow& operation);
     // Runs the prepared job on the worker until its outcome; the exit status.
     int runWorker();
 

@@ -84,7 +84,7 @@ class MisuseTest : public QObject {
         QCOMPARE(deviceLetter(), first.root());
         QVERIFY(prepareJob(job, nromSettings(), q(dir + "/dump.nes"),
                            QCoreApplication::applicationDirPath(), log));
-        job.operate = kJobDump;
+        job.settings.kind = kJobDump;
         QVERIFY(first.stop());
         const JobReport report = runJob(job);
         QCOMPARE(report.outcome, 0);

@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
         FUZZ_CHECK(log.lines.size() == 1, "one refusal line");
 
-    job.operate = kJobFlash;
-    job.fileName = QString::fromStdString(image);
-    job.scriptFile = QString::fromStdString(script);
+    job.settings.kind = kJobFlash;
+    job.settings.fileName = QString::fromStdString(image);
+    job.settings.scriptFile = QString::fromStdString(script);
     const int outcome = job.runNow();
     FUZZ_CHECK(outcome == 0, "a job whose script stops always fails");
     // Past the load only an image holding all its header announces.
@@ -55,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    (size >= size_t(kInesHeaderSize) && inesImageLength(data) <= int64_t(size)),
                "no transfer of an image shorter than its header says");
     FUZZ_CHECK(loaded == accepted, "the flash job loads exactly the images the check takes");
-    FUZZ_CHECK(job.buffer == nullptr, "the job buffer is freed");
+    FUZZ_CHECK(job.cursor.buffer == nullptr, "the job buffer is freed");
     return 0;
 }

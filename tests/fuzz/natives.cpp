@@ -102,25 +102,27 @@ std::string entry(const char* name, const std::string& body) {
 }
 
 void checkCursors(const FamicomThread& job) {
-    FUZZ_CHECK(job.cpuPos >= 0 && job.cpuPos <= job.length, "cpuPos inside the buffer");
-    FUZZ_CHECK(job.ppuPos >= 0 && job.ppuPos <= job.length, "ppuPos inside the buffer");
+    FUZZ_CHECK(job.cursor.cpuPos >= 0 && job.cursor.cpuPos <= job.cursor.length,
+               "cpuPos inside the buffer");
+    FUZZ_CHECK(job.cursor.ppuPos >= 0 && job.cursor.ppuPos <= job.cursor.length,
+               "ppuPos inside the buffer");
 }
 
 // Natives of the flash kind on a flash job's buffer, as run() sets it up.
 void flashNatives(const std::string& script, int prg, int chr) {
     static FamicomThread job;
     std::vector<uint8_t> buffer(size_t(kHeader + prg + chr), 0xA5);
-    job.operate = kJobFlash;
-    job.buffer = buffer.data();
-    job.length = int(buffer.size());
-    job.prgSize = prg;
-    job.chrSize = chr;
-    job.cpuPos = kHeader;
-    job.ppuPos = kHeader + prg;
+    job.settings.kind = kJobFlash;
+    job.cursor.buffer = buffer.data();
+    job.cursor.length = int(buffer.size());
+    job.settings.prgSize = prg;
+    job.settings.chrSize = chr;
+    job.cursor.cpuPos = kHeader;
+    job.cursor.ppuPos = kHeader + prg;
     HSQUIRRELVM vm = createScriptVm(&job);
     // A script past its memory budget ends with the VM abandoned, as in a job.
     try {
-        registerJobNatives(vm, kJobFlash);
+        registerJobNatives(vm, JobNatives::Flash);
         if (SQ_SUCCEEDED(
                 sq_compilebuffer(vm, script.c_str(), SQInteger(script.size()), "fuzz", SQTrue))) {
             sq_pushroottable(vm);
@@ -134,7 +136,7 @@ void flashNatives(const std::string& script, int prg, int chr) {
     }
     closeScriptVm(vm);
     checkCursors(job);
-    job.buffer = nullptr;
+    job.cursor.buffer = nullptr;
 }
 
 } // namespace
@@ -177,14 +179,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     putFile(script, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    job.operate = kind;
-    job.prgSize = prg;
-    job.chrSize = chr;
-    job.ramSize = 8192;
-    job.scriptFile = QString::fromStdString(script);
-    job.fileName = QString::fromStdString(kind == kJobWriteRam ? save : output);
+    job.settings.kind = JobKind(kind);
+    job.settings.prgSize = prg;
+    job.settings.chrSize = chr;
+    job.settings.ramSize = 8192;
+    job.settings.scriptFile = QString::fromStdString(script);
+    job.settings.fileName = QString::fromStdString(kind == kJobWriteRam ? save : output);
     const int outcome = job.runNow();
     FUZZ_CHECK(outcome == 0 || outcome == 1, "every run ends with an outcome");
-    FUZZ_CHECK(job.buffer == nullptr, "the job buffer is freed");
+    FUZZ_CHECK(job.cursor.buffer == nullptr, "the job buffer is freed");
     return 0;
 }

@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t bodySize = size - 1;
     putFile(save, body, bodySize);
     device.clearBatch();
-    job.operate = kJobWriteRam;
-    job.ramSize = ram;
-    job.fileName = QString::fromStdString(save);
-    job.scriptFile = QString::fromStdString(script);
+    job.settings.kind = kJobWriteRam;
+    job.settings.ramSize = ram;
+    job.settings.fileName = QString::fromStdString(save);
+    job.settings.scriptFile = QString::fromStdString(script);
     const int outcome = job.runNow();
     const std::vector<uint8_t> batch = device.lastBatch();
     // One backup per run would fill the memory folder in a long run.

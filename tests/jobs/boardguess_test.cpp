@@ -103,11 +103,11 @@ class BoardGuessTest : public QObject {
         JobRecord job;
         const QString scripts = QCoreApplication::applicationDirPath() + "/mapper";
         QVERIFY(!searchCatalogue(builtInCatalogue(), job, scripts.toStdString()));
-        QCOMPARE(job.searchRow, kSearchNotFound);
-        QVERIFY(job.boardGuess.mapper >= 0);
-        QCOMPARE(job.boardGuess.prgSize, static_cast<int>(prg * KiB));
-        QCOMPARE(job.boardGuess.chrSize, static_cast<int>(chr * KiB));
-        QVERIFY(job.boardGuess.trialsAgreeing >= 1);
+        QCOMPARE(job.outcome.search, SearchEnd::NotFound);
+        QVERIFY(job.outcome.boardGuess.mapper >= 0);
+        QCOMPARE(job.outcome.boardGuess.prgSize, static_cast<int>(prg * KiB));
+        QCOMPARE(job.outcome.boardGuess.chrSize, static_cast<int>(chr * KiB));
+        QVERIFY(job.outcome.boardGuess.trialsAgreeing >= 1);
     }
 };
 

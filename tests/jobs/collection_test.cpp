@@ -105,11 +105,11 @@ QByteArray expectedNes20(int mapper, const char* mirroring, int prg, int chr, in
 
 QByteArray nes20(int mapper, int mirroring, int prg, int chr, int ram) {
     JobRecord job;
-    job.mmcType = mapper;
-    job.mirType = mirroring;
-    job.prgSize = prg;
-    job.chrSize = chr;
-    job.ramSize = ram;
+    job.settings.mmcType = mapper;
+    job.settings.mirType = mirroring;
+    job.settings.prgSize = prg;
+    job.settings.chrSize = chr;
+    job.settings.ramSize = ram;
     uint8_t header[16];
     std::memset(header, 0xAA, sizeof header);
     writeNes20Header(job, header);
@@ -365,14 +365,14 @@ class CollectionTest : public QObject {
             if (kRomTable[i].mapper == 4 && kRomHeaderTable[i].submapper == 1) hk = &kRomTable[i];
         QVERIFY(hk != nullptr);
         JobRecord job;
-        job.mmcType = 4;
-        job.prgSize = static_cast<int>(hk->prgSize);
-        job.chrSize = static_cast<int>(hk->chrSize);
+        job.settings.mmcType = 4;
+        job.settings.prgSize = static_cast<int>(hk->prgSize);
+        job.settings.chrSize = static_cast<int>(hk->chrSize);
         const RomHeaderFacts* facts = catalogueHeaderFacts(job, hk->prgCrc, hk->chrCrc);
         QVERIFY(facts != nullptr);
         QCOMPARE(facts->submapper, 1u);
         QVERIFY(catalogueHeaderFacts(job, hk->prgCrc ^ 1, hk->chrCrc) == nullptr);
-        job.mmcType = 118;
+        job.settings.mmcType = 118;
         QVERIFY(catalogueHeaderFacts(job, hk->prgCrc, hk->chrCrc) == nullptr);
         QVERIFY(builtInHeaderFacts(nullptr) == nullptr);
     }

@@ -37,16 +37,16 @@ Run run(const JobSpec& spec) {
     Run r;
     r.dir = SimMount::scratchDir();
     FamicomThread job;
-    job.operate = spec.operate;
-    job.scriptFile = QString::fromStdString(
+    job.settings.kind = JobKind(spec.operate);
+    job.settings.scriptFile = QString::fromStdString(
         spec.script.empty() ? r.dir + "/missing.nut" : writeTextFile(r.dir, "m.nut", spec.script));
     const std::string file =
         spec.outputName.front() == '/' ? spec.outputName : r.dir + "/" + spec.outputName;
     if (!spec.input.empty()) writeBinaryFile(file, spec.input);
-    job.fileName = QString::fromStdString(file);
-    job.prgSize = spec.prg;
-    job.chrSize = spec.chr;
-    job.ramSize = spec.ram;
+    job.settings.fileName = QString::fromStdString(file);
+    job.settings.prgSize = spec.prg;
+    job.settings.chrSize = spec.chr;
+    job.settings.ramSize = spec.ram;
     r.report = searchAndRunJob(job);
     r.output = readBinaryFile(file);
     return r;

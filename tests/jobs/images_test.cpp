@@ -76,11 +76,11 @@ class ImagesTest : public QObject {
         QFETCH(int, ram);
         QFETCH(QByteArray, expected);
         FamicomThread job;
-        job.mmcType = mapper;
-        job.mirType = mirroring;
-        job.prgSize = prg;
-        job.chrSize = chr;
-        job.ramSize = ram;
+        job.settings.mmcType = mapper;
+        job.settings.mirType = mirroring;
+        job.settings.prgSize = prg;
+        job.settings.chrSize = chr;
+        job.settings.ramSize = ram;
         uint8_t header[16];
         std::memset(header, 0xAA, sizeof header);
         writeInesHeader(job, header);
@@ -328,7 +328,7 @@ class ImagesTest : public QObject {
         SettingsRecord settings;
         CollectingLog log;
         NullSelector select;
-        QVERIFY(!prepareOperation(jobOperation(kJobDump), job, settings, select, path,
+        QVERIFY(!prepareOperation(jobKindRow(kJobDump), job, settings, select, path,
                                   QCoreApplication::applicationDirPath(), log));
         QCOMPARE(log.lines.size(), 1);
         QVERIFY2(log.lines[0].contains("is not a regular file"), qPrintable(log.lines[0]));
@@ -345,9 +345,9 @@ class ImagesTest : public QObject {
         QCOMPARE(::truncate(path.c_str(), off_t{2047} * 1024 * 1024), 0);
         StaticDevice device;
         FamicomThread job;
-        job.operate = kJobFlash;
-        job.scriptFile = QString::fromStdString(writeTextFile(dir, "f.nut", ""));
-        job.fileName = QString::fromStdString(path);
+        job.settings.kind = kJobFlash;
+        job.settings.scriptFile = QString::fromStdString(writeTextFile(dir, "f.nut", ""));
+        job.settings.fileName = QString::fromStdString(path);
         const JobReport report = searchAndRunJob(job);
         QVERIFY(report.finished);
         struct rusage usage;

@@ -125,7 +125,7 @@ class JobsSimTest : public QObject {
         QVERIFY(report.endsWithOutcome());
 
         // The reader shows the last 8 KiB of PRG at $E000 before the job.
-        QCOMPARE(job.lastBankCrc, crc32(image.bytes.data() + 16 + prg - 8192, 8192));
+        QCOMPARE(job.settings.lastBankCrc, crc32(image.bytes.data() + 16 + prg - 8192, 8192));
         const std::vector<uint8_t> dump = readBinaryFile(out);
         QCOMPARE(dump.size(), size_t(16 + prg + chr));
         QVERIFY(slice(dump, 16, prg) == slice(image.bytes, 16, prg));
@@ -284,7 +284,7 @@ class JobsSimTest : public QObject {
         const JobReport report = prepareAndRun(job, kJobFlash, settings, image.path);
         QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
         QVERIFY(report.log.contains("Verify CHR finish."));
-        QVERIFY(!job.unverified);
+        QVERIFY(!job.outcome.unverified);
         QVERIFY(sim.stop());
 
         const std::vector<uint8_t> chips = readBinaryFile(saved);
@@ -388,9 +388,9 @@ class JobsSimTest : public QObject {
             "function cpu_flash(job, size, x) { prg_flash(job, 0x8000, size); }\n"
             "function ppu_flash(job, size, x) { chr_flash(job, 0, size); }\n");
         FamicomThread job;
-        job.operate = kJobFlash;
-        job.scriptFile = QString::fromStdString(script);
-        job.fileName = QString::fromStdString(image.path);
+        job.settings.kind = kJobFlash;
+        job.settings.scriptFile = QString::fromStdString(script);
+        job.settings.fileName = QString::fromStdString(image.path);
         const JobReport report = searchAndRunJob(job);
         QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
         QVERIFY(report.endsWithOutcome());
@@ -399,7 +399,7 @@ class JobsSimTest : public QObject {
                                      "the chips hold."),
                  qPrintable(report.joinedLog()));
         QVERIFY(!report.joinedLog().contains("Start verify"));
-        QVERIFY(job.unverified);
+        QVERIFY(job.outcome.unverified);
         QVERIFY(sim.stop());
         const std::vector<uint8_t> chips = readBinaryFile(saved);
         QVERIFY(slice(chips, 16, 40 * KiB) == slice(image.bytes, 16, 40 * KiB));
@@ -528,10 +528,10 @@ class JobsSimTest : public QObject {
             "function cpu_flash(job, size, x) { prg_flash(job, 0x8000, size); }\n"
             "function ppu_flash(job, size, x) { chr_flash(job, 0, size); }\n");
         FamicomThread job;
-        job.operate = kJobFlash;
-        job.scriptFile = QString::fromStdString(script);
-        job.fileName = QString::fromStdString(image.path);
-        job.erasePollLimit = 2;
+        job.settings.kind = kJobFlash;
+        job.settings.scriptFile = QString::fromStdString(script);
+        job.settings.fileName = QString::fromStdString(image.path);
+        job.settings.erasePollLimit = 2;
         const JobReport report = searchAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
@@ -558,7 +558,7 @@ class JobsSimTest : public QObject {
         findDevice();
         QVERIFY(prepareJob(job, settings, QString::fromStdString(image.path),
                            QCoreApplication::applicationDirPath(), log));
-        job.operate = kJobFlash;
+        job.settings.kind = kJobFlash;
         // Cancelled from this thread, as the window does, once the worker
         // reports that it waits on the erase: however slow the machine, the
         // cancel lands inside the wait.
@@ -601,9 +601,9 @@ class JobsSimTest : public QObject {
                       failAfter.toStdString()});
         REQUIRE_SIM(sim);
         FamicomThread job;
-        job.operate = kJobFlash;
-        job.scriptFile = QCoreApplication::applicationDirPath() + "/mapper/0.nut";
-        job.fileName = QString::fromStdString(image.path);
+        job.settings.kind = kJobFlash;
+        job.settings.scriptFile = QCoreApplication::applicationDirPath() + "/mapper/0.nut";
+        job.settings.fileName = QString::fromStdString(image.path);
         const JobReport report = searchAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
@@ -644,12 +644,12 @@ class JobsSimTest : public QObject {
         const std::string out = dir + "/dump.nes";
         writeBinaryFile(out, {7, 7, 7});
         FamicomThread job;
-        job.operate = kJobDump;
-        job.scriptFile = QCoreApplication::applicationDirPath() + "/mapper/4.nut";
-        job.fileName = QString::fromStdString(out);
-        job.mmcType = 4;
-        job.prgSize = 128 * KiB;
-        job.chrSize = 128 * KiB;
+        job.settings.kind = kJobDump;
+        job.settings.scriptFile = QCoreApplication::applicationDirPath() + "/mapper/4.nut";
+        job.settings.fileName = QString::fromStdString(out);
+        job.settings.mmcType = 4;
+        job.settings.prgSize = 128 * KiB;
+        job.settings.chrSize = 128 * KiB;
         const JobReport report = searchAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());

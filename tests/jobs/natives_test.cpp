@@ -31,12 +31,12 @@ Outcome dumpWith(const std::string& script, int chr = 0, uint32_t lastBankCrc = 
     StaticDevice device(patternRom());
     const std::string dir = SimMount::scratchDir();
     FamicomThread job;
-    job.operate = kJobDump;
-    job.scriptFile = QString::fromStdString(writeTextFile(dir, "test.nut", script));
-    job.fileName = QString::fromStdString(dir + "/out.nes");
-    job.prgSize = kPrg;
-    job.chrSize = chr;
-    job.lastBankCrc = lastBankCrc;
+    job.settings.kind = kJobDump;
+    job.settings.scriptFile = QString::fromStdString(writeTextFile(dir, "test.nut", script));
+    job.settings.fileName = QString::fromStdString(dir + "/out.nes");
+    job.settings.prgSize = kPrg;
+    job.settings.chrSize = chr;
+    job.settings.lastBankCrc = lastBankCrc;
     Outcome o;
     o.report = searchAndRunJob(job);
     o.lastBatch = decodeBatch(device.lastBatch());
@@ -162,16 +162,16 @@ class NativesTest : public QObject {
         StaticDevice device(patternRom());
         const std::string dir = SimMount::scratchDir();
         FamicomThread job;
-        job.operate = kJobDump;
-        job.scriptFile = QString::fromStdString(writeTextFile(
+        job.settings.kind = kJobDump;
+        job.settings.scriptFile = QString::fromStdString(writeTextFile(
             dir, "small-reads.nut",
             "function cpu_dump(job, size, crc) {"
             " for (local i = 0; i < size; i += 1024) cpu_read(job, 0x8000, 1024); }\n"
             "function ppu_dump(job, size, crc) {"
             " for (local i = 0; i < size; i += 1024) ppu_read(job, 0x0000, 1024); }\n"));
-        job.fileName = QString::fromStdString(dir + "/out.nes");
-        job.prgSize = kBigPrg;
-        job.chrSize = kBigChr;
+        job.settings.fileName = QString::fromStdString(dir + "/out.nes");
+        job.settings.prgSize = kBigPrg;
+        job.settings.chrSize = kBigChr;
         if (listening) {
             const JobReport report = searchAndRunJob(job);
             QCOMPARE(report.outcome, 1);

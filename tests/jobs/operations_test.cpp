@@ -69,21 +69,21 @@ class OperationsTest : public QObject {
         RecordedEvents events;
         JobRecord record;
         record.events = &events;
-        record.operate = kJobDump;
-        record.scriptFile = writeTextFile(dir, "bare.nut",
-                                          "function cpu_dump(job, size, crc) {\n"
-                                          "  print(\"reading\");\n"
-                                          "  cpu_read(job, 0x8000, 256);\n"
-                                          "  cpu_read(job, 0x8100, 256);\n"
-                                          "}\n");
-        record.prgSize = int(buffer.size());
-        record.length = int(buffer.size());
-        record.buffer = buffer.data();
+        record.settings.kind = kJobDump;
+        record.cursor.script = writeTextFile(dir, "bare.nut",
+                                             "function cpu_dump(job, size, crc) {\n"
+                                             "  print(\"reading\");\n"
+                                             "  cpu_read(job, 0x8000, 256);\n"
+                                             "  cpu_read(job, 0x8100, 256);\n"
+                                             "}\n");
+        record.cursor.prgBytes = int(buffer.size());
+        record.cursor.length = int(buffer.size());
+        record.cursor.buffer = buffer.data();
 
         QVERIFY(runMapperScript(&record));
         QCOMPARE(events.lines, QStringList({"Start dump PRG...", "reading", "Dump PRG finish."}));
         QCOMPARE(events.reports, (QVector<QPair<int, int>>{{256, 512}, {512, 512}}));
-        QCOMPARE(record.cpuPos, 512);
+        QCOMPARE(record.cursor.cpuPos, 512);
         QVERIFY(std::equal(buffer.begin(), buffer.end(), rom.begin() + 0x8000));
     }
 
@@ -111,7 +111,7 @@ class OperationsTest : public QObject {
         QCOMPARE(
             prepareJob(job, SettingsRecord{}, QString::fromStdString(file), appDir(), prepareLog),
             read);
-        if (read) QCOMPARE(job.lastBankCrc, key);
+        if (read) QCOMPARE(job.settings.lastBankCrc, key);
 
         SettingsRecord settings;
         RecordSelector select(settings);
@@ -138,12 +138,12 @@ class OperationsTest : public QObject {
             StaticDevice device(first);
             findDevice();
             QVERIFY(prepareJob(job, SettingsRecord{}, file, appDir(), log));
-            QCOMPARE(job.lastBankCrc, lastBankCrcOf(first));
+            QCOMPARE(job.settings.lastBankCrc, lastBankCrcOf(first));
         }
         StaticDevice device(second);
         QVERIFY2(prepareJob(job, SettingsRecord{}, file, appDir(), log),
                  qPrintable(log.lines.join('|')));
-        QCOMPARE(job.lastBankCrc, lastBankCrcOf(second));
+        QCOMPARE(job.settings.lastBankCrc, lastBankCrcOf(second));
         QCOMPARE(log.lines, QStringList());
     }
 
@@ -161,12 +161,12 @@ class OperationsTest : public QObject {
         QFETCH(bool, refused);
         SettingsRecord noRam;
         CollectingLog log;
-        QCOMPARE(checkBeforeFile(jobOperation(JobKind(kind)), noRam, log), !refused);
+        QCOMPARE(checkBeforeFile(jobKindRow(JobKind(kind)), noRam, log), !refused);
         QCOMPARE(log.lines, refused ? QStringList{"Please set ram size."} : QStringList());
         QCOMPARE(log.separators, refused ? 1 : 0);
         SettingsRecord withRam;
         withRam.ramSize = 8192;
-        QVERIFY(checkBeforeFile(jobOperation(JobKind(kind)), withRam, log));
+        QVERIFY(checkBeforeFile(jobKindRow(JobKind(kind)), withRam, log));
     }
 
     // A flash takes its mapper from the image, and nothing from a file that
@@ -199,11 +199,11 @@ class OperationsTest : public QObject {
         FamicomThread job;
         CollectingLog log;
         QCOMPARE(
-            prepareOperation(jobOperation(kJobFlash), job, settings, select, path, appDir(), log),
+            prepareOperation(jobKindRow(kJobFlash), job, settings, select, path, appDir(), log),
             prepared);
         QCOMPARE(settings.mmcType, mapper);
         QCOMPARE(log.lines, lines);
-        if (prepared) QCOMPARE(job.mmcType, mapper);
+        if (prepared) QCOMPARE(job.settings.mmcType, mapper);
     }
 
     // The entry names the file and the settings the job runs with: a dump all
@@ -241,14 +241,14 @@ class OperationsTest : public QObject {
         QVERIFY(image.open(QIODevice::WriteOnly) && image.write(mapper4Image()) > 0);
         image.close();
         FamicomThread job;
-        job.fileName = path;
-        job.mmcType = 4;
-        job.prgSize = 131072;
-        job.chrSize = 0;
-        job.mirType = kMirrorFourScreen;
-        job.ramSize = 8192;
-        job.oldAdapter = oldAdapter;
-        QCOMPARE(entryLine(jobOperation(JobKind(kind)), job), entry.replace("@file", path));
+        job.settings.fileName = path;
+        job.settings.mmcType = 4;
+        job.settings.prgSize = 131072;
+        job.settings.chrSize = 0;
+        job.settings.mirType = kMirrorFourScreen;
+        job.settings.ramSize = 8192;
+        job.settings.oldAdapter = oldAdapter;
+        QCOMPARE(entryLine(jobKindRow(JobKind(kind)), job), entry.replace("@file", path));
     }
 
     void outcomeLines() {

@@ -75,7 +75,7 @@ class StopAt : public JobEvents {
     StopAt(JobRecord& job, int stopAt) : job(job), stopAt(stopAt) {}
     void logLine(const std::string& utf8) override { lines.push_back(utf8); }
     void progress(int done, int) override {
-        if (done == stopAt) job.abortRequested = true;
+        if (done == stopAt) job.controls.abortRequested = true;
         job.progressShown = -1; // every trial reported
         ++reports;
     }
@@ -99,7 +99,8 @@ zsim::CartImage imageFor(const zsim::BoardInfo& info, std::mt19937& random) {
 }
 
 struct Outcome {
-    int searchRow;
+    SearchEnd search;
+    int row;
     int trials;
     std::vector<std::string> lines;
 };
@@ -110,15 +111,15 @@ Outcome search(const std::vector<RomRow>& rows, int stopAt) {
     JobRecord job;
     StopAt events(job, stopAt);
     job.events = &events;
-    job.backUpSave = [&job](const uint8_t* data, int count, std::string& where) {
-        const QString path = saveBackupPath(job.lastBankCrc);
+    job.controls.backUpSave = [&job](const uint8_t* data, int count, std::string& where) {
+        const QString path = saveBackupPath(job.cursor.lastBankCrc);
         const QString unsaved = writeSaveBackup(path, data, count);
         where = (unsaved.isEmpty() ? path : unsaved).toStdString();
         return unsaved.isEmpty();
     };
     const QString scripts = QCoreApplication::applicationDirPath() + "/mapper";
     searchCatalogue(view, job, scripts.toStdString());
-    return {job.searchRow, events.reports, events.lines};
+    return {job.outcome.search, job.outcome.searchRow, events.reports, events.lines};
 }
 
 bool mentions(const std::vector<std::string>& lines, const char* text) {
@@ -175,17 +176,17 @@ class SaveAreaTest : public QObject {
         QVERIFY(openDeviceFailure(false).isEmpty());
         std::vector<uint8_t> buffer(8);
         JobRecord job;
-        job.trial = true;
-        job.trialSaveArea = true;
-        job.buffer = buffer.data();
-        job.length = 8;
+        job.controls.trial = true;
+        job.controls.trialSaveArea = true;
+        job.cursor.buffer = buffer.data();
+        job.cursor.length = 8;
         int guarded = 0;
-        job.saveAreaPairs = [&guarded](const int32_t*, const int32_t*, uint32_t) {
+        job.controls.saveAreaPairs = [&guarded](const int32_t*, const int32_t*, uint32_t) {
             ++guarded;
             return true;
         };
         HSQUIRRELVM vm = createScriptVm(&job);
-        registerJobNatives(vm, kJobDump);
+        registerJobNatives(vm, JobNatives::Dump);
         QVERIFY(SQ_SUCCEEDED(sqstd_dofile(vm, path.toUtf8().constData(), SQFalse, SQTrue)));
         const bool ok = SQ_SUCCEEDED(callEntryPoint(vm, "cpu_dump", &job, {8, 0}));
         closeScriptVm(vm);
@@ -221,13 +222,13 @@ class SaveAreaTest : public QObject {
                 });
             // A board the earlier trials left elsewhere than its power-on
             // view (a latch board on random data) never gets that far.
-            QVERIFY2(outcomes == (whole.searchRow == kSearchFailed ? 0 : 1),
+            QVERIFY2(outcomes == (whole.search == SearchEnd::Failed ? 0 : 1),
                      qPrintable(QString("%1: %2 lines").arg(info.name).arg(outcomes)));
             for (int stop = 0; stop < whole.trials; ++stop) {
                 const Outcome stopped = search(rows, stop);
                 QVERIFY2(save == kept,
                          qPrintable(QString("%1 stopped at trial %2").arg(info.name).arg(stop)));
-                QCOMPARE(stopped.searchRow, kSearchCancelled);
+                QCOMPARE(stopped.search, SearchEnd::Cancelled);
             }
         }
         QVERIFY(boards >= 20);
@@ -268,9 +269,11 @@ class SaveAreaTest : public QObject {
             QVERIFY(!mentions(outcome.lines, "Warning"));
             // Found, or (BNROM's random image) not brought back to its
             // power-on view; never another row.
-            QVERIFY2(outcome.searchRow == 0 || outcome.searchRow < -1,
-                     qPrintable(QString("mapper %1: %2").arg(mapper).arg(outcome.searchRow)));
-            if (outcome.searchRow == 0) ++found;
+            const bool atRow = outcome.search == SearchEnd::Found && outcome.row == 0;
+            QVERIFY2(atRow || outcome.search == SearchEnd::Failed ||
+                         outcome.search == SearchEnd::Cancelled,
+                     qPrintable(QString("mapper %1: row %2").arg(mapper).arg(outcome.row)));
+            if (atRow) ++found;
         }
         QVERIFY(found >= 8);
     }

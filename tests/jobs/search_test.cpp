@@ -56,8 +56,8 @@ class CountingSystem : public SimSystem {
     bool abort = false;
     void stopNow() {
         if (!stopJob || reads != stopAtRead) return;
-        if (abort) stopJob->abortRequested = true;
-        stopJob->cancel = 1;
+        if (abort) stopJob->controls.abortRequested = true;
+        stopJob->controls.cancel = 1;
     }
 };
 
@@ -145,12 +145,12 @@ bool runWholeTrial(const std::string& script, const char* entry, uint32_t size,
     std::vector<uint8_t> buffer(size);
     JobRecord job;
     job.events = &recorder;
-    job.trial = true;
-    job.operate = kJobDump;
-    job.buffer = buffer.data();
-    job.length = static_cast<int>(size);
+    job.controls.trial = true;
+    job.settings.kind = kJobDump;
+    job.cursor.buffer = buffer.data();
+    job.cursor.length = static_cast<int>(size);
     HSQUIRRELVM vm = createScriptVm(&job);
-    registerJobNatives(vm, kJobDump);
+    registerJobNatives(vm, JobNatives::Dump);
     bool ok = SQ_SUCCEEDED(sqstd_dofile(vm, script.c_str(), SQFalse, SQTrue));
     ok = ok && SQ_SUCCEEDED(callEntryPoint(vm, entry, &job, {static_cast<SQInteger>(size), 0}));
     closeScriptVm(vm);
@@ -192,13 +192,13 @@ class SearchTest : public QObject {
         JobRecord job;
         std::vector<SearchStep> steps;
         QVERIFY(searchCatalogue(builtInCatalogue(), job, scripts().toStdString(), &steps));
-        QVERIFY(job.searchRow >= 0);
-        const RomRow& found = kRomTable[job.searchRow];
+        QVERIFY(job.outcome.searchRow >= 0);
+        const RomRow& found = kRomTable[job.outcome.searchRow];
         // Rows with the same chips are one cartridge: the first of them answers.
         QCOMPARE(found.prgCrc, row->prgCrc);
         QCOMPARE(found.chrCrc, row->chrCrc);
         QCOMPARE(found.chrSize, row->chrSize);
-        QCOMPARE(job.lastBankCrc, before);
+        QCOMPARE(job.cursor.lastBankCrc, before);
         QCOMPARE(!steps.empty(), trials);
         // The next job must find the bank Info found.
         QCOMPARE(keyNow(), before);
@@ -234,9 +234,9 @@ class SearchTest : public QObject {
         const bool own = boardPrg == rowPrg;
         QCOMPARE(found, own);
         if (own)
-            QCOMPARE(kRomTable[job.searchRow].prgCrc, row->prgCrc);
+            QCOMPARE(kRomTable[job.outcome.searchRow].prgCrc, row->prgCrc);
         else
-            QCOMPARE(job.searchRow, kSearchNotFound);
+            QCOMPARE(job.outcome.search, SearchEnd::NotFound);
         QCOMPARE(keyNow(), before);
     }
 
@@ -273,7 +273,7 @@ class SearchTest : public QObject {
         const int start = cart.system.reads;
         JobRecord whole;
         QVERIFY(!searchCatalogue(builtInCatalogue(), whole, scripts().toStdString()));
-        QCOMPARE(whole.searchRow, kSearchNotFound);
+        QCOMPARE(whole.outcome.search, SearchEnd::NotFound);
         QCOMPARE(keyNow(), before);
         const int total = cart.system.reads - start;
         QVERIFY(total > 10);
@@ -286,8 +286,10 @@ class SearchTest : public QObject {
             cart.system.stopAtRead = cart.system.reads + at;
             searchCatalogue(builtInCatalogue(), job, scripts().toStdString());
             cart.system.stopJob = nullptr;
-            QVERIFY2(job.searchRow == kSearchCancelled || job.searchRow == kSearchNotFound,
-                     qPrintable(QString("stopped at read %1: %2").arg(at).arg(job.searchRow)));
+            QVERIFY2(
+                job.outcome.search == SearchEnd::Cancelled ||
+                    job.outcome.search == SearchEnd::NotFound,
+                qPrintable(QString("stopped at read %1: %2").arg(at).arg(job.outcome.searchRow)));
             QVERIFY2(keyNow() == before, qPrintable(QString("stopped at read %1").arg(at)));
         }
     }
@@ -317,7 +319,7 @@ class SearchTest : public QObject {
             const uint32_t before = keyNow();
             JobRecord job;
             searchCatalogue(builtInCatalogue(), job, scripts().toStdString());
-            if (job.searchRow == kSearchFailed || keyNow() != before)
+            if (job.outcome.search == SearchEnd::Failed || keyNow() != before)
                 failures << QString::fromLatin1(info.name);
         }
         QVERIFY(boards > 30);
@@ -402,7 +404,7 @@ class SearchTest : public QObject {
             JobRecord job;
             std::vector<SearchStep> steps;
             QVERIFY(!searchCatalogue(builtInCatalogue(), job, scripts().toStdString(), &steps));
-            QCOMPARE(job.searchRow, kSearchNotFound);
+            QCOMPARE(job.outcome.search, SearchEnd::NotFound);
             QVERIFY(steps.size() > 20);
             QVERIFY2(save == kept, qPrintable(QString("mapper %1 board").arg(mapper)));
             QCOMPARE(keyNow(), before);
@@ -481,11 +483,11 @@ class SearchTest : public QObject {
             std::vector<uint8_t> buffer(8);
             JobRecord job;
             job.events = &recorder;
-            job.trial = trial;
-            job.buffer = buffer.data();
-            job.length = 8;
+            job.controls.trial = trial;
+            job.cursor.buffer = buffer.data();
+            job.cursor.length = 8;
             HSQUIRRELVM vm = createScriptVm(&job);
-            registerJobNatives(vm, kJobDump);
+            registerJobNatives(vm, JobNatives::Dump);
             QVERIFY(SQ_SUCCEEDED(sqstd_dofile(vm, path.toUtf8().constData(), SQFalse, SQTrue)));
             const bool ok = SQ_SUCCEEDED(callEntryPoint(vm, "cpu_dump", &job, {8, 0}));
             closeScriptVm(vm);

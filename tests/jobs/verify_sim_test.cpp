@@ -181,9 +181,9 @@ class VerifySimTest : public QObject {
             "}\n"
             "function cpu_flash(job, size, x) {}\n");
         FamicomThread job;
-        job.operate = kJobFlash;
-        job.scriptFile = QString::fromStdString(script);
-        job.fileName = QString::fromStdString(image);
+        job.settings.kind = kJobFlash;
+        job.settings.scriptFile = QString::fromStdString(script);
+        job.settings.fileName = QString::fromStdString(image);
         findDevice();
         const JobReport report = runJob(job);
         QCOMPARE(report.outcome, 0);
@@ -204,8 +204,8 @@ class VerifySimTest : public QObject {
         findDevice();
         QVERIFY(prepareJob(job, settings, QString::fromStdString(image),
                            QCoreApplication::applicationDirPath(), log));
-        job.operate = kJobFlash;
-        job.erasePollLimit = 2;
+        job.settings.kind = kJobFlash;
+        job.settings.erasePollLimit = 2;
         const JobReport report = runJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY2(report.log.last().startsWith("The flash chip did not finish erasing"),
@@ -255,17 +255,17 @@ class VerifySimTest : public QObject {
             if (cancel)
                 job.canceled();
             else
-                job.abortRequested = true;
+                job.controls.abortRequested = true;
         });
         if (when.endsWith("0x")) {
             QObject::connect(
                 &job, &FamicomThread::log, &job,
                 [&job](const QString& text) {
-                    if (text.startsWith("CHR CRC: 0x")) job.abortRequested = true;
+                    if (text.startsWith("CHR CRC: 0x")) job.controls.abortRequested = true;
                 },
                 Qt::DirectConnection);
         }
-        const JobReport report = prepareAndRun(job, operate, settings, file);
+        const JobReport report = prepareAndRun(job, JobKind(operate), settings, file);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
         // A flash stopped in its erase wait says what the chips hold now.
@@ -273,7 +273,7 @@ class VerifySimTest : public QObject {
         QVERIFY2(stopped >= 0, qPrintable(report.joinedLog()));
         QCOMPARE(report.log.mid(stopped + 1),
                  operate == kJobFlash ? QStringList{kErasedLine} : QStringList{});
-        QVERIFY(job.stoppedByUser);
+        QVERIFY(job.outcome.stoppedByUser);
         if (operate != kJobFlash) QVERIFY(!QFileInfo::exists(QString::fromStdString(file)));
         QVERIFY(!report.joinedLog().contains("Erase PRG finish."));
     }
@@ -296,7 +296,7 @@ class VerifySimTest : public QObject {
         QObject::connect(
             &job, &FamicomThread::set_progress, &job,
             [&job](int done, int) {
-                if (done > 32 * KiB) job.abortRequested = true;
+                if (done > 32 * KiB) job.controls.abortRequested = true;
             },
             Qt::DirectConnection);
         const JobReport report = prepareAndRun(job, kJobDump, settings, dir + "/out.nes");

@@ -47,11 +47,11 @@ Dump dumpWith(const std::vector<uint8_t>& script) {
     writeBinaryFile(path, script);
     device.clearBatch();
     FamicomThread job;
-    job.operate = kJobDump;
-    job.scriptFile = QString::fromStdString(path);
-    job.fileName = QString::fromStdString(dir + "/out.nes");
-    job.prgSize = kPrg;
-    job.lastBankCrc = kChecksum;
+    job.settings.kind = kJobDump;
+    job.settings.scriptFile = QString::fromStdString(path);
+    job.settings.fileName = QString::fromStdString(dir + "/out.nes");
+    job.settings.prgSize = kPrg;
+    job.settings.lastBankCrc = kChecksum;
     Dump d;
     d.report = searchAndRunJob(job);
     d.output = readBinaryFile(dir + "/out.nes");

@@ -70,11 +70,12 @@ class IntegersTest : public QObject {
         StaticDevice device(std::vector<uint8_t>(65536, 0x5A));
         const std::string dir = SimMount::scratchDir();
         FamicomThread job;
-        job.operate = kJobDump;
-        job.scriptFile = QString::fromStdString(writeTextFile(dir, "facts.nut", factScript()));
-        job.fileName = QString::fromStdString(dir + "/out.nes");
-        job.prgSize = kPrg;
-        job.lastBankCrc = kChecksum;
+        job.settings.kind = kJobDump;
+        job.settings.scriptFile =
+            QString::fromStdString(writeTextFile(dir, "facts.nut", factScript()));
+        job.settings.fileName = QString::fromStdString(dir + "/out.nes");
+        job.settings.prgSize = kPrg;
+        job.settings.lastBankCrc = kChecksum;
         const JobReport report = searchAndRunJob(job);
         QCOMPARE(report.outcome, 1);
         int i = 0;

@@ -26,10 +26,10 @@ JobReport dumpWith(const std::string& script, const QString& stopOn = QString())
     StaticDevice device;
     const std::string dir = SimMount::scratchDir();
     FamicomThread job;
-    job.operate = kJobDump;
-    job.scriptFile = QString::fromStdString(writeTextFile(dir, "limits.nut", script));
-    job.fileName = QString::fromStdString(dir + "/out.nes");
-    job.prgSize = kPrg;
+    job.settings.kind = kJobDump;
+    job.settings.scriptFile = QString::fromStdString(writeTextFile(dir, "limits.nut", script));
+    job.settings.fileName = QString::fromStdString(dir + "/out.nes");
+    job.settings.prgSize = kPrg;
     if (!stopOn.isEmpty())
         QObject::connect(&job, &FamicomThread::log, &job, [&job, stopOn](const QString& line) {
             if (line == stopOn) job.canceled();
@@ -165,10 +165,10 @@ class LimitsTest : public QObject {
             const std::string path = dir + "/damaged.cnut";
             QVERIFY(writeBinaryFile(path, bytes));
             FamicomThread job;
-            job.operate = kJobDump;
-            job.scriptFile = QString::fromStdString(path);
-            job.fileName = QString::fromStdString(dir + "/out.nes");
-            job.prgSize = kPrg;
+            job.settings.kind = kJobDump;
+            job.settings.scriptFile = QString::fromStdString(path);
+            job.settings.fileName = QString::fromStdString(dir + "/out.nes");
+            job.settings.prgSize = kPrg;
             const JobReport report = searchAndRunJob(job);
             QVERIFY(report.finished);
             QVERIFY(report.endsWithOutcome());

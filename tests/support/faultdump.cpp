@@ -59,7 +59,7 @@ FaultDump runFaultDump(const zsim::CartImage& image, const std::vector<zsim::Fau
         result.report.log = log.lines;
         return result;
     }
-    job.operate = ramKiB ? kJobReadRam : kJobDump;
+    job.settings.kind = ramKiB ? kJobReadRam : kJobDump;
     const uint64_t requests = system.requests, bytes = system.bytes;
     result.report = runJob(job);
     result.requests = system.requests - requests;

@@ -78,7 +78,7 @@ JobReport searchAndRunJob(FamicomThread& job, int timeoutMs) {
     return runJob(job, timeoutMs);
 }
 
-JobReport prepareAndRun(FamicomThread& job, int operate, const SettingsRecord& settings,
+JobReport prepareAndRun(FamicomThread& job, JobKind operate, const SettingsRecord& settings,
                         const std::string& file) {
     findDevice();
     CollectingLog log;
@@ -88,11 +88,11 @@ JobReport prepareAndRun(FamicomThread& job, int operate, const SettingsRecord& s
         refused.log = log.lines;
         return refused;
     }
-    job.operate = operate;
+    job.settings.kind = operate;
     return runJob(job);
 }
 
-JobReport prepareAndRun(int operate, const SettingsRecord& settings, const std::string& file) {
+JobReport prepareAndRun(JobKind operate, const SettingsRecord& settings, const std::string& file) {
     FamicomThread job;
     return prepareAndRun(job, operate, settings, file);
 }

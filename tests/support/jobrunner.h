@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/jobkinds.h"
 #include "records/joblog.h"
 #include "records/settingsrecord.h"
 
@@ -48,10 +49,10 @@ struct CollectingLog : JobLog {
 // a device of its own, while a preparation keeps using the device of the last
 // search: search first, as the first job of a session does. A refused
 // preparation gives a report with its lines and no outcome.
-JobReport prepareAndRun(FamicomThread& job, int operate, const SettingsRecord& settings,
+JobReport prepareAndRun(FamicomThread& job, JobKind operate, const SettingsRecord& settings,
                         const std::string& file);
 // The same on a worker of its own.
-JobReport prepareAndRun(int operate, const SettingsRecord& settings, const std::string& file);
+JobReport prepareAndRun(JobKind operate, const SettingsRecord& settings, const std::string& file);
 
 // A folder that acts as a device: its files are the device files and the
 // device link finds it through ZUVUZU_ROOTS. Reads return the files' bytes;

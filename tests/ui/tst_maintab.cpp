@@ -161,9 +161,9 @@ class MainTabTest : public QObject {
     void stoppedJobSaysSoOnTheBar() {
         MainTab tab;
         tab.setProgress(1, 4);
-        tab.worker()->stoppedByUser = true;
+        tab.worker()->outcome.stoppedByUser = true;
         tab.print_error(0);
-        tab.worker()->stoppedByUser = false;
+        tab.worker()->outcome.stoppedByUser = false;
         QCOMPARE(tab.progressBar()->text(), QStringLiteral("Stopped at 25%"));
     }
 

@@ -268,12 +268,12 @@ class SettingsTest : public QObject {
         QCOMPARE(s.findChildren<QLabel*>().first()->text(), mmcLabel);
 
         FamicomThread job;
-        job.mmcType = 4;
-        job.prgSize = 131072;
-        job.chrSize = 0;
-        job.mirType = 3;
-        job.ramSize = 0;
-        const QString entry = entryLine(jobOperation(kJobDump), job);
+        job.settings.mmcType = 4;
+        job.settings.prgSize = 131072;
+        job.settings.chrSize = 0;
+        job.settings.mirType = 3;
+        job.settings.ramSize = 0;
+        const QString entry = entryLine(jobKindRow(kJobDump), job);
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(entry.contains(QStringLiteral("128 K")) &&
                      entry.contains(QStringLiteral("AUTO")) &&

@@ -65,7 +65,7 @@ TEST_P(Dumps, BitExact) {
     ASSERT_TRUE(prepareJob(probe, again, QString::fromStdString(dir + "/second.nes"),
                            QCoreApplication::applicationDirPath(), log));
     const std::vector<uint8_t> last = slice(image, 16 + prg - 8 * KiB, 8 * KiB);
-    EXPECT_EQ(probe.lastBankCrc, crc32(last.data(), uint32_t(last.size())));
+    EXPECT_EQ(probe.settings.lastBankCrc, crc32(last.data(), uint32_t(last.size())));
 }
 
 // Sizes from the catalogue data for these mappers, unlicensed boards among

@@ -276,7 +276,7 @@ class G2ScriptsTest : public QObject {
         settings.mmcType = mapper;
         settings.ramSize = int(kWram);
         FamicomThread job;
-        const JobReport report = prepareAndRun(job, operate, settings, file.toStdString());
+        const JobReport report = prepareAndRun(job, JobKind(operate), settings, file.toStdString());
         QCOMPARE(report.outcome, 0);
         QVERIFY2(report.joinedLog().contains("serial EEPROM"), qPrintable(report.joinedLog()));
         if (operate == kJobReadRam) QVERIFY(!QFile::exists(file));

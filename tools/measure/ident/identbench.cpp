@@ -63,7 +63,8 @@ struct Cost {
 struct Result {
     unsigned row;
     bool identified; // as exactly this row
-    int foundRow;    // another row, or a kSearch value
+    int foundRow;    // another row, or -1
+    SearchEnd end;
     Cost search;
     Cost dump;
     std::string why;
@@ -125,15 +126,15 @@ Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, cons
     readLastBankFailure(&key); // the preparation's read of the key
     JobRecord job;
     std::vector<uint8_t> buffer(row.prgSize + row.chrSize);
-    job.operate = kJobDump;
-    job.scriptFile = scripts + "/" + std::to_string(row.mapper) + ".nut";
-    job.prgSize = static_cast<int>(row.prgSize);
-    job.chrSize = static_cast<int>(row.chrSize);
-    job.buffer = buffer.data();
-    job.length = static_cast<int>(buffer.size());
-    job.cpuPos = 0;
-    job.ppuPos = static_cast<int>(row.prgSize);
-    job.lastBankCrc = key;
+    job.settings.kind = kJobDump;
+    job.cursor.script = scripts + "/" + std::to_string(row.mapper) + ".nut";
+    job.cursor.prgBytes = static_cast<int>(row.prgSize);
+    job.cursor.chrBytes = static_cast<int>(row.chrSize);
+    job.cursor.buffer = buffer.data();
+    job.cursor.length = static_cast<int>(buffer.size());
+    job.cursor.cpuPos = 0;
+    job.cursor.ppuPos = static_cast<int>(row.prgSize);
+    job.cursor.lastBankCrc = key;
     runMapperScript(&job);
     if (dumped) *dumped = buffer;
     return {system.requests - opened, system.bytes - openedBytes};
@@ -162,7 +163,7 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
     image.vertical = row.mirroring == 0;
     image.fourScreen = row.mirroring == 4;
 
-    Result result{index, false, kSearchNotFound, {}, {}, {}};
+    Result result{index, false, -1, SearchEnd::NotFound, {}, {}, {}};
     {
         zsim::Device device(boardFor(info, image));
         CountingSystem system(device);
@@ -178,18 +179,19 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
             lookupStep(builtInCatalogue(), &keys, SettingsRecord{}, quiet, selection, nullptr);
         const uint64_t opened = system.requests, openedBytes = system.bytes;
         JobRecord job;
-        job.operate = kJobSearch;
+        job.settings.kind = kJobSearch;
         if (info == InfoOutcome::Identified) {
             result.keyAnswered = true;
-            job.searchRow = rowWithChips(builtInCatalogue(), selection.prgCrc, row.prgSize,
-                                         selection.chrCrc, row.chrSize);
+            job.outcome.searchRow = rowWithChips(builtInCatalogue(), selection.prgCrc, row.prgSize,
+                                                 selection.chrCrc, row.chrSize);
         } else {
-            job.backUpSave = keptInMemory;
+            job.controls.backUpSave = keptInMemory;
             searchCatalogue(builtInCatalogue(), job, scripts);
             result.search = {system.requests - opened, system.bytes - openedBytes};
             finishSearch(builtInCatalogue(), job, &keys, quiet, selection);
         }
-        result.foundRow = job.searchRow;
+        result.foundRow = job.outcome.searchRow;
+        result.end = job.outcome.search;
     }
     result.dump = measureDump(info, image, row, scripts);
     const RomRow* found = result.foundRow >= 0 ? &kRomTable[result.foundRow] : nullptr;
@@ -204,7 +206,7 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
         const auto& out = mappersLeftOutOfSearch();
         if (std::find(out.begin(), out.end(), row.mapper) != out.end())
             result.why = "registers at $6000-$7FFF, tried last: no trial read matched";
-        else if (result.foundRow == kSearchFailed)
+        else if (result.end == SearchEnd::Failed)
             result.why = "the power-on view was not restored";
         else
             result.why = "no trial read matched";
@@ -237,8 +239,8 @@ Unknown measureUnknown(int mapper, uint32_t prg, uint32_t chr, const std::string
     if (!openDeviceFailure(false).isEmpty()) return u;
     const uint64_t opened = system.requests, openedBytes = system.bytes;
     JobRecord job;
-    job.operate = kJobSearch;
-    job.backUpSave = keptInMemory;
+    job.settings.kind = kJobSearch;
+    job.controls.backUpSave = keptInMemory;
     std::vector<SearchStep> steps;
     searchCatalogue(builtInCatalogue(), job, scripts, &steps);
     u.search = {system.requests - opened, system.bytes - openedBytes};
@@ -253,7 +255,7 @@ enum class GuessOutcome { Right, Wrong, None };
 struct GuessCase {
     uint32_t mapper, prg, chr;
     GuessOutcome outcome;
-    JobRecord::BoardGuess guess;
+    BoardGuess guess;
 };
 
 GuessCase measureGuess(const zsim::BoardInfo& info, uint32_t mapper, uint32_t prg, uint32_t chr,
@@ -269,11 +271,11 @@ GuessCase measureGuess(const zsim::BoardInfo& info, uint32_t mapper, uint32_t pr
         InstalledSystem installed(system);
         if (!openDeviceFailure(false).isEmpty()) return c;
         JobRecord job;
-        job.operate = kJobSearch;
-        job.backUpSave = keptInMemory;
+        job.settings.kind = kJobSearch;
+        job.controls.backUpSave = keptInMemory;
         searchCatalogue(builtInCatalogue(), job, scripts);
-        c.guess = job.boardGuess;
-        if (job.searchRow >= 0 || job.boardGuess.mapper < 0) return c;
+        c.guess = job.outcome.boardGuess;
+        if (job.outcome.searchRow >= 0 || job.outcome.boardGuess.mapper < 0) return c;
     }
     RomRow settings{};
     settings.mapper = static_cast<uint32_t>(c.guess.mapper);

@@ -50,12 +50,12 @@ ReplaySample replayDump(const PerfArgs& args, const std::string& root, const std
     ReplaySample s;
     auto recording = std::make_unique<Recording>();
     FamicomThread job;
-    job.operate = kJobDump;
-    job.mmcType = kMapper;
-    job.prgSize = kPrgBytes;
-    job.chrSize = kChrBytes;
-    job.fileName = QString::fromStdString(out);
-    job.scriptFile = QString::fromStdString(args.binDir + "/mapper/4.nut");
+    job.settings.kind = kJobDump;
+    job.settings.mmcType = kMapper;
+    job.settings.prgSize = kPrgBytes;
+    job.settings.chrSize = kChrBytes;
+    job.settings.fileName = QString::fromStdString(out);
+    job.settings.scriptFile = QString::fromStdString(args.binDir + "/mapper/4.nut");
     double start = -1, finish = -1;
     QObject::connect(
         &job, &FamicomThread::log, &job,

@@ -50,10 +50,10 @@ FlashRun flashOnce(const PerfArgs& args, const ImageFile& image) {
     }
     auto recording = std::make_unique<Recording>();
     FamicomThread job;
-    job.operate = kJobFlash;
-    job.fileName = QString::fromStdString(image.path);
-    job.scriptFile = QString::fromStdString(args.binDir + "/mapper/4.nut");
-    job.mmcType = 4;
+    job.settings.kind = kJobFlash;
+    job.settings.fileName = QString::fromStdString(image.path);
+    job.settings.scriptFile = QString::fromStdString(args.binDir + "/mapper/4.nut");
+    job.settings.mmcType = 4;
     double flashStart = -1, flashEnd = -1;
     // Stamped on the worker as the lines are emitted, not when they arrive.
     QObject::connect(

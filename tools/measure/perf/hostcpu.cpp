@@ -243,12 +243,12 @@ FixedCosts measureFixedCosts(const PerfArgs& args, const ScratchDir& dir) {
         return f;
     }
     FamicomThread job;
-    job.operate = kJobDump;
-    job.mmcType = kFixedMapper;
-    job.prgSize = kFixedPrg;
-    job.chrSize = kFixedChr;
-    job.fileName = QString::fromStdString(dir.file("progress.nes"));
-    job.scriptFile = QString::fromStdString(args.binDir + "/mapper/4.nut");
+    job.settings.kind = kJobDump;
+    job.settings.mmcType = kFixedMapper;
+    job.settings.prgSize = kFixedPrg;
+    job.settings.chrSize = kFixedChr;
+    job.settings.fileName = QString::fromStdString(dir.file("progress.nes"));
+    job.settings.scriptFile = QString::fromStdString(args.binDir + "/mapper/4.nut");
     int reports = 0;
     QObject::connect(
         &job, &FamicomThread::set_progress, &job, [&reports](int, int) { ++reports; },

@@ -38,10 +38,10 @@ std::vector<uint8_t> header(uint8_t prgUnits, uint8_t chrUnits, uint8_t flags6 =
 // A flash job started on the file as it stands, as if it had changed after
 // the header check: it must refuse before any stage runs.
 JobReport flashJob(FamicomThread& job, const std::string& path, const std::string& binDir) {
-    job.operate = kJobFlash;
-    job.mmcType = 0;
-    job.fileName = QString::fromStdString(path);
-    job.scriptFile = QString::fromStdString(binDir + "/mapper/0.nut");
+    job.settings.kind = kJobFlash;
+    job.settings.mmcType = 0;
+    job.settings.fileName = QString::fromStdString(path);
+    job.settings.scriptFile = QString::fromStdString(binDir + "/mapper/0.nut");
     return runJob(job);
 }
 
@@ -129,7 +129,7 @@ int badImagesAndSaves(const std::string& binDir) {
                 prepared = "refused: `" + prepLog.lines.value(0).toStdString() + "`";
             } else {
                 prepared = "prepared";
-                job.operate = kJobFlash;
+                job.settings.kind = kJobFlash;
                 const JobReport r = runJob(job);
                 const QString last = r.log.isEmpty() ? QString() : r.log.last();
                 flashed = (r.outcome == 1 ? std::string(">Success!") : std::string("failed")) +
@@ -160,10 +160,10 @@ int badImagesAndSaves(const std::string& binDir) {
         const std::string path = dir.file("save.sav");
         writeFile(path, save);
         device.clearBatch();
-        job.operate = kJobWriteRam;
-        job.ramSize = kRamBytes;
-        job.fileName = QString::fromStdString(path);
-        job.scriptFile = QString::fromStdString(script);
+        job.settings.kind = kJobWriteRam;
+        job.settings.ramSize = kRamBytes;
+        job.settings.fileName = QString::fromStdString(path);
+        job.settings.scriptFile = QString::fromStdString(script);
         const JobReport r = runJob(job);
         const std::vector<uint8_t> batch = device.lastBatch();
         // A refused job has sent Open and nothing after it.

@@ -8,8 +8,8 @@
 
 #include "common/process.h"
 #include "common/scratch.h"
-#include "jobrunner.h"
 #include "device/device.h"
+#include "jobrunner.h"
 #include "jobs/famicomthread.h"
 #include "simmount.h"
 
@@ -141,11 +141,11 @@ int badScripts(const std::string& binDir) {
     // Megabytes of print output.
     writeFile(dir.file("flood.nut"),
               std::vector<uint8_t>(kFloodScript, kFloodScript + sizeof kFloodScript - 1));
-    job.operate = kJobDump;
-    job.prgSize = kPrgBytes;
-    job.chrSize = 0;
-    job.fileName = QString::fromStdString(dir.file("flood.nes"));
-    job.scriptFile = QString::fromStdString(dir.file("flood.nut"));
+    job.settings.kind = kJobDump;
+    job.settings.prgSize = kPrgBytes;
+    job.settings.chrSize = 0;
+    job.settings.fileName = QString::fromStdString(dir.file("flood.nes"));
+    job.settings.scriptFile = QString::fromStdString(dir.file("flood.nut"));
     const long rssBefore = residentKiB();
     const double t0 = now();
     const JobReport flood = runJob(job, 120000);
@@ -180,20 +180,20 @@ int badScripts(const std::string& binDir) {
         const std::string script = std::string(kMisuseLibrary) + c.entry;
         const std::string path = dir.file("misuse.nut");
         writeFile(path, std::vector<uint8_t>(script.begin(), script.end()));
-        job.operate = c.operate;
-        job.scriptFile = QString::fromStdString(path);
-        job.mmcType = 0;
-        job.ramSize = 8 * KiB;
-        job.prgSize = kPrgBytes;
-        job.chrSize = 0;
+        job.settings.kind = JobKind(c.operate);
+        job.settings.scriptFile = QString::fromStdString(path);
+        job.settings.mmcType = 0;
+        job.settings.ramSize = 8 * KiB;
+        job.settings.prgSize = kPrgBytes;
+        job.settings.chrSize = 0;
         if (c.operate == kJobFlash) {
             const ImageFile image = writeTestImage(dir.file("misuse.nes"), 0, kPrgBytes, 0, 8);
-            job.fileName = QString::fromStdString(image.path);
+            job.settings.fileName = QString::fromStdString(image.path);
         } else if (c.operate == kJobWriteRam) {
             writeFile(dir.file("misuse.sav"), noise(8 * KiB, 1));
-            job.fileName = QString::fromStdString(dir.file("misuse.sav"));
+            job.settings.fileName = QString::fromStdString(dir.file("misuse.sav"));
         } else {
-            job.fileName = QString::fromStdString(dir.file("misuse.out"));
+            job.settings.fileName = QString::fromStdString(dir.file("misuse.out"));
         }
         const JobReport r = runJob(job, 60000);
         int calls = 0, expected = 0;

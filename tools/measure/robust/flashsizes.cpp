@@ -96,11 +96,11 @@ int flashSizes(const RobustArgs& args) {
                                  sim.error().c_str());
                     return 1;
                 }
-                job.operate = kJobFlash;
-                job.mmcType = int(board.mapper);
-                job.fileName = QString::fromStdString(image);
-                job.scriptFile = QString::fromStdString(args.binDir + "/mapper/" +
-                                                        std::to_string(board.mapper) + ".nut");
+                job.settings.kind = kJobFlash;
+                job.settings.mmcType = int(board.mapper);
+                job.settings.fileName = QString::fromStdString(image);
+                job.settings.scriptFile = QString::fromStdString(
+                    args.binDir + "/mapper/" + std::to_string(board.mapper) + ".nut");
                 // The worker keeps to the reader found before the job, as a prepared job does.
                 const JobReport report = searchAndRunJob(job);
                 ok = refused ? report.outcome == 0 && !report.log.contains("Start erase PRG...")

@@ -42,7 +42,7 @@ void watch(FamicomThread& job, StopAfter& stop) {
         const int n = ++stop.events;
         if (stop.at != 0 && n == stop.at) {
             stop.linesAtStop = stop.lines.load();
-            job.abortRequested = true;
+            job.controls.abortRequested = true;
         }
     };
     QObject::connect(
@@ -147,7 +147,7 @@ int sweepInterrupts(const RobustArgs& args) {
             // Too late: the job was past its last step; it must say nothing
             // of a stop and its result must be good.
             ++late;
-            if (job.stoppedByUser || report.log.contains(kStopped))
+            if (job.outcome.stoppedByUser || report.log.contains(kStopped))
                 problem = "succeeded but said it stopped";
             else if (!fixture.goodResult(report, &why))
                 problem = "late stop, bad result: " + why;
@@ -159,7 +159,7 @@ int sweepInterrupts(const RobustArgs& args) {
                 after[entry.path().filename().string()] = fileBytes(entry.path().string());
             if (!report.endsWithOutcome())
                 problem = "no outcome";
-            else if (!job.stoppedByUser)
+            else if (!job.outcome.stoppedByUser)
                 problem = "failed, but not as a stop (exit status 1, not 128 + signal)";
             else if (report.log.count(kStopped) != 1)
                 problem = "not one stop line";

@@ -104,31 +104,31 @@ std::string KindFixture::jobFile() const {
 void KindFixture::prepare(FamicomThread& job, const std::string& file) const {
     // As the preparation does: the worker keeps to the reader found here.
     findDevice();
-    job.fileName = QString::fromStdString(file);
-    job.mirType = 3;
-    job.lastBankCrc = 0;
+    job.settings.fileName = QString::fromStdString(file);
+    job.settings.mirType = 3;
+    job.settings.lastBankCrc = 0;
     switch (kind_) {
     case Kind::Dump:
-        job.operate = kJobDump;
-        job.mmcType = kMapper;
-        job.prgSize = int(kPrgBytes);
-        job.chrSize = int(kChrBytes);
-        job.ramSize = 0;
+        job.settings.kind = kJobDump;
+        job.settings.mmcType = kMapper;
+        job.settings.prgSize = int(kPrgBytes);
+        job.settings.chrSize = int(kChrBytes);
+        job.settings.ramSize = 0;
         break;
     case Kind::Flash:
-        job.operate = kJobFlash;
-        job.mmcType = 0;
-        job.ramSize = 0;
+        job.settings.kind = kJobFlash;
+        job.settings.mmcType = 0;
+        job.settings.ramSize = 0;
         break;
     case Kind::ReadRam:
     case Kind::WriteRam:
-        job.operate = kind_ == Kind::ReadRam ? kJobReadRam : kJobWriteRam;
-        job.mmcType = kMapper;
-        job.ramSize = kRamBytes;
+        job.settings.kind = kind_ == Kind::ReadRam ? kJobReadRam : kJobWriteRam;
+        job.settings.mmcType = kMapper;
+        job.settings.ramSize = kRamBytes;
         break;
     }
-    job.scriptFile =
-        QString::fromStdString(binDir_ + "/mapper/" + std::to_string(job.mmcType) + ".nut");
+    job.settings.scriptFile = QString::fromStdString(binDir_ + "/mapper/" +
+                                                     std::to_string(job.settings.mmcType) + ".nut");
 }
 
 bool KindFixture::goodResult(const JobReport& report, std::string* why) const {

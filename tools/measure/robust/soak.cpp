@@ -90,13 +90,13 @@ int soak(const RobustArgs& args) {
         std::vector<uint8_t> battery = saves[0];
         for (int i = 0; i < jobs; ++i) {
             const int operate = kCycle[i % (sizeof kCycle / sizeof kCycle[0])];
-            job.operate = operate;
-            job.mmcType = kMapper;
-            job.scriptFile = QString::fromStdString(args.binDir + "/mapper/4.nut");
-            job.prgSize = kPrgBytes;
-            job.chrSize = 0;
-            job.ramSize = kRamBytes;
-            job.mirType = 3;
+            job.settings.kind = JobKind(operate);
+            job.settings.mmcType = kMapper;
+            job.settings.scriptFile = QString::fromStdString(args.binDir + "/mapper/4.nut");
+            job.settings.prgSize = kPrgBytes;
+            job.settings.chrSize = 0;
+            job.settings.ramSize = kRamBytes;
+            job.settings.mirType = 3;
             std::string file;
             switch (operate) {
             case kJobFlash:
@@ -113,7 +113,7 @@ int soak(const RobustArgs& args) {
                 file = dir.file("save" + std::to_string(lastSave) + ".sav");
                 break;
             }
-            job.fileName = QString::fromStdString(file);
+            job.settings.fileName = QString::fromStdString(file);
             const double t0 = now();
             const JobReport report = runJob(job);
             seconds[operate].push_back(now() - t0);

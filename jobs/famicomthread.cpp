@@ -89,7 +89,7 @@ const JobPlan* JobPlan::of(JobKind kind) {
 
 void FamicomThread::run() {
     resetForJob();
-    JobRun job(kindRow());
+    JobRun job(kindRow(), this);
     bool success = false;
     const QString unopened = reopenPreparedDeviceFailure(settings.oldAdapter);
     if (!unopened.isEmpty())
@@ -98,7 +98,7 @@ void FamicomThread::run() {
         success = runSearch();
     else
         success = runPlan(job);
-    finish(success, job.cartridgeTouched);
+    finish(success, job);
 }
 
 void FamicomThread::resetForJob() {
@@ -135,7 +135,9 @@ bool FamicomThread::runPass(JobRun& job, const JobPass& pass) {
     }
     const bool own = pass.role == ScriptPass::Job;
     if (!own && !job.allocate(job.second, cursor.length)) return fail(tr("Alloc memory failed."));
-    if (own && settings.kind == kJobFlash) {
+    // The device link scrambles flash data in the buffer it is given: the
+    // read-back compares with a copy of the image as loaded.
+    if (own && pass.natives == JobNatives::Flash) {
         if (!job.allocate(job.image, cursor.length)) return fail(tr("Alloc memory failed."));
         std::memcpy(job.image.get(), job.owned.get(), static_cast<size_t>(cursor.length));
     }
@@ -158,7 +160,7 @@ bool FamicomThread::transfer(JobRun& job, ScriptPass which, uint8_t* into) {
     cursor.buffer = into;
     cursor.cpuPos = job.row.hasHeader() ? kInesHeaderSize : 0;
     cursor.ppuPos = cursor.cpuPos + cursor.prgBytes;
-    if (!runMapperScript(this, which)) {
+    if (!job.script.runPass(which)) {
         job.cartridgeTouched = outcome.stagesBegan;
         return false;
     }
@@ -248,10 +250,10 @@ bool FamicomThread::fail(const QString& line) {
     return false;
 }
 
-void FamicomThread::finish(bool success, bool cartridgeTouched) {
+void FamicomThread::finish(bool success, JobRun& job) {
     // A pass cut in the middle leaves the board's registers wherever the
     // script last set them; the next Info would not know the cartridge.
-    if (!success && cartridgeTouched && !deviceLost() && !restorePowerOnView(this))
+    if (!success && job.cartridgeTouched && !deviceLost() && !job.script.restorePowerOnView())
         emit log(tr("The board may not show its power-on banks: re-plug the cartridge "
                     "before the next job."));
     // A reader that vanished or was replaced during the job leaves no
@@ -260,6 +262,7 @@ void FamicomThread::finish(bool success, bool cartridgeTouched) {
         emit log(tr("Device lost."));
         success = false;
     }
+    job.script.close();
     unlockReader();
     controls.writing = false;
     emit set_progress(1, 1);

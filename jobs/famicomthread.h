@@ -79,7 +79,7 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
     bool transfer(JobRun& run, ScriptPass which, uint8_t* into);
     bool stopHolds();
     bool fail(const QString& line);
-    void finish(bool success, bool cartridgeTouched);
+    void finish(bool success, JobRun& run);
 
     bool prepareDump(JobRun& run);
     bool prepareFlash(JobRun& run);
@@ -98,7 +98,7 @@ class FamicomThread : public QThread, public JobRecord, private JobEvents {
 
     // The refusal of a flash image larger than the chips the mapper script
     // states, or an empty text (after a warning line when it states none).
-    QString boardTooSmallFailure(const uint8_t* header);
+    QString boardTooSmallFailure(JobRun& run, const uint8_t* header);
 
     // Whether anything was connected to set_progress when the job started;
     // without a receiver the transfer reports no progress at all.

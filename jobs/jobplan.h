@@ -2,6 +2,7 @@
 #pragma once
 
 #include "records/jobkinds.h"
+#include "script/driver.h"
 
 #include <QString>
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 class FamicomThread;
+struct JobRecord;
 
 // A job buffer whose data after a lead (the iNES header of an image) starts on
 // the boundary where device reads land in place instead of through a copy.
@@ -26,9 +28,11 @@ JobBuffer allocateJobBuffer(int bytes, size_t lead);
 // The buffers and findings of the job being run, from its preparation to its
 // end; they go with it.
 struct JobRun {
-    explicit JobRun(const JobKindRow& row) : row(row) {}
+    JobRun(const JobKindRow& row, JobRecord* job) : row(row), script(job) {}
 
     const JobKindRow& row;
+    // The job's mapper script, loaded once for all its passes.
+    JobScript script;
     // What the job's own pass moves: the dump, the image to flash, the save.
     JobBuffer owned;
     // What the backup pass and the read-back read.

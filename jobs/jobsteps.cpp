@@ -16,7 +16,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -69,7 +68,7 @@ bool FamicomThread::prepareSave(JobRun& job) {
     if (readLocalFile(pathText(settings.fileName), job.owned.get(), cursor.length, 0) <
         static_cast<uint32_t>(cursor.length))
         return fail(tr("Load file failed."));
-    const ScriptFacts script = scriptFacts(this);
+    const ScriptFacts script = job.script.facts();
     if (!script.loaded) return false;
     if (script.saveRamBytes > 0 && script.saveRamBytes < job.kept) job.kept = script.saveRamBytes;
     return true;
@@ -77,8 +76,8 @@ bool FamicomThread::prepareSave(JobRun& job) {
 
 bool FamicomThread::prepareFlash(JobRun& job) {
     uint8_t header[kInesHeaderSize] = {};
-    if (!loadFlashImage(job, header)) return false;
-    const QString tooLarge = boardTooSmallFailure(header);
+    if (!loadFlashImage(job, header) || !job.script.load()) return false;
+    const QString tooLarge = boardTooSmallFailure(job, header);
     if (!tooLarge.isEmpty()) return fail(tooLarge);
     cursor.prgBytes = cursor.imagePrgBytes = header[4] * kPrgUnit;
     cursor.chrBytes = cursor.imageChrBytes = header[5] * kChrUnit;
@@ -118,7 +117,7 @@ bool FamicomThread::loadFlashImage(JobRun& job, uint8_t* header) {
 
 // The image repeated across what the board reaches of its flash chips.
 bool FamicomThread::spreadFlashImage(JobRun& job) {
-    const ScriptFacts script = scriptFacts(this);
+    const ScriptFacts script = job.script.facts();
     if (!script.loaded) return false;
     job.readsBack = script.readsBack;
     const int prg = cursor.prgBytes;
@@ -144,11 +143,10 @@ bool FamicomThread::spreadFlashImage(JobRun& job) {
     return true;
 }
 
-QString FamicomThread::boardTooSmallFailure(const uint8_t* header) {
+QString FamicomThread::boardTooSmallFailure(JobRun& job, const uint8_t* header) {
     // Before the erase: an image past the chips would be cut off after the
     // cartridge was already wiped.
-    const FlashLimits limits =
-        flashLimitsOf(QFile::encodeName(pathText(settings.scriptFile)).toStdString(), this);
+    const FlashLimits limits = job.script.flashLimits();
     const int64_t prg = int64_t(header[4]) * kPrgUnit;
     const int64_t chr = int64_t(header[5]) * kChrUnit;
     if (!limits.stated)

@@ -97,6 +97,12 @@ struct JobKindRow {
     bool readsCartridge() const { return !writesCartridge; }
     // The buffer starts with the 16-byte iNES header.
     bool hasHeader() const { return memory == JobMemory::Image; }
+    // The natives the power-on restore after a failed pass calls power_on
+    // with: a flash board's own, else those that only read.
+    JobNatives restoreNatives() const {
+        const JobPass* own = pass(ScriptPass::Job);
+        return own && own->natives == JobNatives::Flash ? JobNatives::Flash : JobNatives::ReadRam;
+    }
     const JobPass* pass(ScriptPass role) const {
         for (int i = 0; i < passCount; ++i)
             if (passes[i].role == role) return &passes[i];

@@ -304,6 +304,25 @@ void reportStopState(JobRecord* job, const JobPass& pass, bool eraseSent) {
         report(job, pass.stopAfterErase);
 }
 
+// Calls the script's power_on, the job restoring, with the natives of the restore: a flash
+// board's script may need its flash natives to set its registers; a save-RAM
+// native must move nothing, as the buffer is the job's.
+bool callPowerOn(HSQUIRRELVM vm, JobRecord* job) {
+    if (!hasFunction(vm, "power_on")) return false;
+    registerJobNatives(vm, job->kindRow().restoreNatives());
+    SQPRINTFUNCTION print = sq_getprintfunc(vm);
+    SQPRINTFUNCTION error = sq_geterrorfunc(vm);
+    sq_setprintfunc(vm, print, nullptr);
+    const int length = job->cursor.length;
+    job->cursor.length = 0;
+    const SQInteger top = sq_gettop(vm);
+    const bool ok = SQ_SUCCEEDED(callEntryPoint(vm, "power_on", job, {}));
+    sq_settop(vm, top);
+    job->cursor.length = length;
+    sq_setprintfunc(vm, print, error);
+    return ok;
+}
+
 } // namespace
 
 void busyWait(int milliseconds) {
@@ -431,9 +450,6 @@ static bool runStages(HSQUIRRELVM vm, JobRecord* job, const JobPass& pass, const
 }
 
 bool driveStages(HSQUIRRELVM vm, JobRecord* job, const JobPass& pass) {
-    if (!loadScript(vm, job)) return false;
-    sq_newclosure(vm, stageErrorHandler, 0);
-    sq_seterrorhandler(vm);
     // Before the board is touched: a flash must not erase a chip that its
     // script then cannot program.
     if (const SQChar* missing = missingEntryPoint(vm, pass, job)) {
@@ -446,61 +462,120 @@ bool driveStages(HSQUIRRELVM vm, JobRecord* job, const JobPass& pass) {
     return runStages(vm, job, pass, chips);
 }
 
-bool runMapperScript(JobRecord* job, ScriptPass role) {
-    job->outcome.stagesBegan = false;
-    if (role == ScriptPass::Job) job->cursor.readHistory = ReadHistory();
-    const JobPass* pass = job->kindRow().pass(role);
-    if (!pass) {
-        report(job, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
+const char* const kScriptOutOfMemory = QT_TRANSLATE_NOOP(
+    "QObject", "Script error: the mapper script needs more than 64 MiB of memory; it was stopped.");
+
+JobScript::JobScript(JobRecord* job) : job_(job) {}
+
+JobScript::~JobScript() {
+    close();
+}
+
+void JobScript::close() {
+    if (vm_) closeScriptVm(vm_);
+    vm_ = nullptr;
+    state_ = State::Closed;
+}
+
+bool JobScript::load() {
+    if (state_ != State::Unloaded) return state_ == State::Loaded;
+    state_ = State::Failed;
+    vm_ = createScriptVm(job_);
+    try {
+        // The natives are in place before the top level runs, as a pass has
+        // them: the first pass's set.
+        registerJobNatives(vm_, job_->kindRow().passCount > 0 ? job_->kindRow().passes[0].natives
+                                                              : JobNatives::Dump);
+        if (!loadScript(vm_, job_)) return false;
+    } catch (const VmMemoryExhausted&) {
+        report(job_, kScriptOutOfMemory);
         return false;
     }
-    HSQUIRRELVM vm = createScriptVm(job);
-    bool result = false;
+    sq_newclosure(vm_, stageErrorHandler, 0);
+    sq_seterrorhandler(vm_);
+    state_ = State::Loaded;
+    return true;
+}
+
+ScriptFacts JobScript::facts() {
+    ScriptFacts facts;
+    if (!load()) return facts;
+    facts.loaded = true;
+    facts.prgFlashWindow = constantOf(vm_, "PRG_FLASH_WINDOW");
+    facts.chrFlashWindow = constantOf(vm_, "CHR_FLASH_WINDOW");
+    facts.saveRamBytes = constantOf(vm_, "SAVE_RAM_BYTES");
+    facts.readsBack = hasFunction(vm_, "cpu_dump") &&
+                      (job_->cursor.chrBytes == 0 || hasFunction(vm_, "ppu_dump"));
+    return facts;
+}
+
+FlashLimits JobScript::flashLimits() {
+    if (!load()) return FlashLimits();
     try {
-        registerJobNatives(vm, pass->natives);
-        result = driveStages(vm, job, *pass);
+        return flashLimitsIn(vm_);
     } catch (const VmMemoryExhausted&) {
-        report(job, QT_TRANSLATE_NOOP("QObject", "Script error: the mapper script needs more "
-                                                 "than 64 MiB of memory; it was stopped."));
+        state_ = State::Failed;
+        return FlashLimits();
     }
-    closeScriptVm(vm);
-    return result;
+}
+
+bool JobScript::runPass(ScriptPass role) {
+    job_->outcome.stagesBegan = false;
+    if (role == ScriptPass::Job) job_->cursor.readHistory = ReadHistory();
+    const JobPass* pass = job_->kindRow().pass(role);
+    if (!pass) {
+        report(job_, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
+        return false;
+    }
+    if (!load()) return false;
+    try {
+        registerJobNatives(vm_, pass->natives);
+        return driveStages(vm_, job_, *pass);
+    } catch (const VmMemoryExhausted&) {
+        state_ = State::Failed;
+        report(job_, kScriptOutOfMemory);
+        return false;
+    }
+}
+
+bool JobScript::restorePowerOnView() {
+    if (state_ == State::Closed) return false;
+    if (state_ != State::Loaded) return ::restorePowerOnView(job_);
+    // The restore after a stop must run to its end.
+    job_->controls.restoring = true;
+    bool ok = false;
+    try {
+        ok = callPowerOn(vm_, job_);
+    } catch (const VmMemoryExhausted&) {
+        state_ = State::Failed;
+    }
+    job_->controls.restoring = false;
+    return ok;
+}
+
+bool runMapperScript(JobRecord* job, ScriptPass role) {
+    JobScript script(job);
+    return script.runPass(role);
 }
 
 ScriptFacts scriptFacts(JobRecord* job) {
-    ScriptFacts facts;
-    HSQUIRRELVM vm = createScriptVm(job);
-    registerJobNatives(vm, job->kindRow().passes[0].natives);
-    if (loadScript(vm, job)) {
-        facts.loaded = true;
-        facts.prgFlashWindow = constantOf(vm, "PRG_FLASH_WINDOW");
-        facts.chrFlashWindow = constantOf(vm, "CHR_FLASH_WINDOW");
-        facts.saveRamBytes = constantOf(vm, "SAVE_RAM_BYTES");
-        facts.readsBack = hasFunction(vm, "cpu_dump") &&
-                          (job->cursor.chrBytes == 0 || hasFunction(vm, "ppu_dump"));
-    }
-    closeScriptVm(vm);
-    return facts;
+    JobScript script(job);
+    return script.facts();
 }
 
 bool restorePowerOnView(JobRecord* job) {
     HSQUIRRELVM vm = createScriptVm(job);
-    registerJobNatives(vm,
-                       job->settings.kind == kJobFlash ? JobNatives::Flash : JobNatives::ReadRam);
-    job->controls.restoring = true;
-    // A save-RAM native must move nothing here: the buffer is the job's.
-    const int length = job->cursor.length;
-    job->cursor.length = 0;
     bool ok = false;
-    const SQInteger top = sq_gettop(vm);
-    sq_setprintfunc(vm, scriptPrint, nullptr);
     const QByteArray script = QString::fromStdString(job->cursor.script.utf8()).toLocal8Bit();
-    if (isScriptFile(script.toStdString()) &&
-        SQ_SUCCEEDED(sqstd_dofile(vm, script.constData(), SQFalse, SQFalse)) &&
-        hasFunction(vm, "power_on"))
-        ok = SQ_SUCCEEDED(callEntryPoint(vm, "power_on", job, {}));
-    sq_settop(vm, top);
-    job->cursor.length = length;
+    job->controls.restoring = true;
+    try {
+        sq_setprintfunc(vm, scriptPrint, nullptr);
+        ok = isScriptFile(script.toStdString()) &&
+             SQ_SUCCEEDED(sqstd_dofile(vm, script.constData(), SQFalse, SQFalse)) &&
+             callPowerOn(vm, job);
+    } catch (const VmMemoryExhausted&) {
+        ok = false;
+    }
     job->controls.restoring = false;
     closeScriptVm(vm);
     return ok;

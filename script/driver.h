@@ -9,12 +9,50 @@
 
 struct JobRecord;
 
-// Runs the cursor's mapper script: a fresh VM with the natives of the pass
+// One pass in a script of its own: a fresh VM with the natives of the pass
 // the job's kind row names, then its stages. True when every transfer stage succeeded. A stop that
 // took effect logs "Stopped by the user." and sets `stoppedByUser`.
 bool runMapperScript(JobRecord* job, ScriptPass pass = ScriptPass::Job);
-// The stages of one pass of the job's kind in a VM that holds its natives.
+// The stages of one pass of the job's kind in a VM that has run the script's
+// top level and holds the pass's natives.
 bool driveStages(HSQUIRRELVM vm, JobRecord* job, const JobPass& pass);
+
+struct ScriptFacts;
+struct FlashLimits;
+
+// A job's mapper script (the cursor's) in one VM for the whole job: compiled
+// and its top level run once, on first use; each pass then registers its
+// natives and drives its stages, and what the job asks of the script (its
+// constants, its entry points, its chip sizes) is read from the same VM
+// without running the top level again.
+class JobScript {
+  public:
+    explicit JobScript(JobRecord* job);
+    ~JobScript();
+    JobScript(const JobScript&) = delete;
+    JobScript& operator=(const JobScript&) = delete;
+
+    // Loads the script the first time; false (after logging why) when it
+    // cannot be loaded, also on every later call.
+    bool load();
+    ScriptFacts facts();
+    FlashLimits flashLimits();
+    // One pass of the job's kind: true when every transfer stage succeeded.
+    // A stop that took effect logs "Stopped by the user." and sets
+    // `outcome.stoppedByUser`.
+    bool runPass(ScriptPass role);
+    // The script's power_on, in this VM when it is loaded and usable.
+    bool restorePowerOnView();
+    // Ends the VM (it logs how many lines of output it held back); nothing
+    // runs after.
+    void close();
+
+  private:
+    enum class State { Unloaded, Loaded, Failed, Closed };
+    JobRecord* job_;
+    HSQUIRRELVM vm_ = nullptr;
+    State state_ = State::Unloaded;
+};
 
 // Whether the job was asked to stop (Cancel, Ctrl-C, a signal).
 bool jobStopped(const JobRecord* job);

@@ -324,9 +324,24 @@ template <size_t N> void registerAll(HSQUIRRELVM vm, const NativeEntry (&natives
         registerNative(vm, native.name, native.function);
 }
 
+template <size_t N> void removeAll(HSQUIRRELVM vm, const NativeEntry (&natives)[N]) {
+    for (const NativeEntry& native : natives) {
+        sq_pushroottable(vm);
+        sq_pushstring(vm, native.name, -1);
+        sq_deleteslot(vm, -2, SQFalse);
+        sq_pop(vm, 1);
+    }
+}
+
 } // namespace
 
 void registerJobNatives(HSQUIRRELVM vm, JobNatives natives) {
+    // A pass of a job sees only its own natives: a read-back after a flash in
+    // the same VM must not reach the flash natives.
+    removeAll(vm, kDumpNatives);
+    removeAll(vm, kFlashNatives);
+    removeAll(vm, kReadRamNatives);
+    removeAll(vm, kWriteRamNatives);
     switch (natives) {
     case JobNatives::Dump:
         registerAll(vm, kDumpNatives);

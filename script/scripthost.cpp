@@ -202,41 +202,33 @@ JobRecord* jobArgument(HSQUIRRELVM vm) {
     return static_cast<JobRecord*>(pointer);
 }
 
-FlashLimits flashLimitsOf(const std::string& scriptPath, JobRecord* job) {
+FlashLimits flashLimitsIn(HSQUIRRELVM vm) {
     FlashLimits limits;
-    HSQUIRRELVM vm = createScriptVm(job);
-    stateOf(vm)->quiet = true;
-    try {
-        // The script's top level only defines its functions and constants;
-        // the entry points are not called.
-        if (isScriptFile(scriptPath) &&
-            SQ_SUCCEEDED(sqstd_dofile(vm, scriptPath.c_str(), SQFalse, SQFalse))) {
-            const SQInteger top = sq_gettop(vm);
-            sq_pushroottable(vm);
-            sq_pushstring(vm, "flash_limits", -1);
-            if (SQ_SUCCEEDED(sq_get(vm, -2))) {
-                sq_pushroottable(vm);
-                SQInteger prg = 0;
-                SQInteger chr = 0;
-                if (SQ_SUCCEEDED(sq_call(vm, 1, SQTrue, SQFalse)) &&
-                    sq_gettype(vm, -1) == OT_ARRAY && sq_getsize(vm, -1) == 2) {
-                    sq_pushinteger(vm, 0);
-                    const bool first =
-                        SQ_SUCCEEDED(sq_get(vm, -2)) && SQ_SUCCEEDED(sq_getinteger(vm, -1, &prg));
-                    sq_pop(vm, 1);
-                    sq_pushinteger(vm, 1);
-                    const bool second =
-                        SQ_SUCCEEDED(sq_get(vm, -2)) && SQ_SUCCEEDED(sq_getinteger(vm, -1, &chr));
-                    limits.stated = first && second && prg > 0 && chr >= 0;
-                    limits.prgBytes = prg;
-                    limits.chrBytes = chr;
-                }
-            }
-            sq_settop(vm, top);
+    VmState* state = stateOf(vm);
+    const bool quiet = state->quiet;
+    state->quiet = true;
+    const SQInteger top = sq_gettop(vm);
+    sq_pushroottable(vm);
+    sq_pushstring(vm, "flash_limits", -1);
+    if (SQ_SUCCEEDED(sq_get(vm, -2))) {
+        sq_pushroottable(vm);
+        SQInteger prg = 0;
+        SQInteger chr = 0;
+        if (SQ_SUCCEEDED(sq_call(vm, 1, SQTrue, SQFalse)) && sq_gettype(vm, -1) == OT_ARRAY &&
+            sq_getsize(vm, -1) == 2) {
+            sq_pushinteger(vm, 0);
+            const bool first =
+                SQ_SUCCEEDED(sq_get(vm, -2)) && SQ_SUCCEEDED(sq_getinteger(vm, -1, &prg));
+            sq_pop(vm, 1);
+            sq_pushinteger(vm, 1);
+            const bool second =
+                SQ_SUCCEEDED(sq_get(vm, -2)) && SQ_SUCCEEDED(sq_getinteger(vm, -1, &chr));
+            limits.stated = first && second && prg > 0 && chr >= 0;
+            limits.prgBytes = prg;
+            limits.chrBytes = chr;
         }
-    } catch (const VmMemoryExhausted&) {
-        limits.stated = false;
     }
-    closeScriptVm(vm);
+    sq_settop(vm, top);
+    state->quiet = quiet;
     return limits;
 }

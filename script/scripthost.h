@@ -31,15 +31,15 @@ bool scriptPrintAllowed(HSQUIRRELVM vm, size_t bytes);
 size_t scriptPrintsDropped(HSQUIRRELVM vm);
 
 // What a flash script states about its board's chips: flash_limits() returns
-// [PRG bytes, CHR bytes]. Asked without the device: only the script's top
-// level runs, with no output. `stated` is false when the script has no such
-// function or it fails.
+// [PRG bytes, CHR bytes]. Asked of a VM that has run the script's top level,
+// without the device and with no output. `stated` is false when the script
+// has no such function or it fails.
 struct FlashLimits {
     bool stated = false;
     int64_t prgBytes = 0;
     int64_t chrBytes = 0;
 };
-FlashLimits flashLimitsOf(const std::string& scriptPath, JobRecord* job);
+FlashLimits flashLimitsIn(HSQUIRRELVM vm);
 
 // Whether the VM's memory ran out (after VmMemoryExhausted).
 bool scriptMemoryExhausted(HSQUIRRELVM vm);

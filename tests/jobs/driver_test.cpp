@@ -298,6 +298,39 @@ class DriverTest : public QObject {
                               "Start verify SRAM...", "8192 8192", "SRAM verify finish."}));
         QCOMPARE(r.output.size(), size_t(8192));
     }
+
+    // A job loads its script once: the top level runs once, whatever the
+    // passes of its kind, and what it set up holds in every pass.
+    void scriptTopLevelRunsOncePerJob_data() {
+        QTest::addColumn<int>("operate");
+        QTest::addColumn<QStringList>("passes");
+        QTest::newRow("dump") << int(kJobDump) << QStringList{"pass 1"};
+        QTest::newRow("read save RAM") << int(kJobReadRam) << QStringList{"pass 1", "pass 2"};
+        QTest::newRow("write save RAM")
+            << int(kJobWriteRam) << QStringList{"pass 1", "pass 2", "pass 3"};
+    }
+    void scriptTopLevelRunsOncePerJob() {
+        QFETCH(int, operate);
+        QFETCH(QStringList, passes);
+        JobSpec spec;
+        spec.operate = operate;
+        spec.ram = 8192;
+        spec.outputName = operate == kJobDump ? "out.nes" : "out.sav";
+        if (operate == kJobWriteRam) spec.input.assign(8192, 0xFF);
+        spec.script =
+            "print(\"top level\");\n"
+            "passes <- 0;\n"
+            "function pass(job) { ::passes++; print(\"pass \" + ::passes); }\n"
+            "function cpu_dump(job, size, crc) { pass(job); cpu_read(job, 0x8000, size); }\n"
+            "function ram_dump(job, size, b) { pass(job); ram_read_write(job, 0x6000, size); }\n";
+        const Run r = run(spec);
+        QCOMPARE(r.report.log.count("top level"), 1);
+        QStringList seen;
+        for (const QString& line : r.report.log)
+            if (line.startsWith("pass ")) seen << line;
+        QCOMPARE(seen, passes);
+        QCOMPARE(r.report.outcome, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(DriverTest)

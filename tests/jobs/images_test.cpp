@@ -44,6 +44,57 @@ struct NullSelector : SettingsSelector {
 class ImagesTest : public QObject {
     Q_OBJECT
   private slots:
+    // A flash chip larger than the image shows it at every address line the
+    // image does not use: the image is repeated across what the board
+    // reaches, PRG and CHR each on their own.
+    void flashImageRepeatsAcrossTheWindow_data() {
+        QTest::addColumn<int>("prg");
+        QTest::addColumn<int>("chr");
+        QTest::addColumn<int>("prgWindow");
+        QTest::addColumn<int>("chrWindow");
+        QTest::addColumn<bool>("even");
+        QTest::addColumn<int>("prgShown");
+        QTest::addColumn<int>("chrShown");
+        QTest::newRow("NROM-128 on a 32 KiB window")
+            << 16384 << 8192 << 32768 << 8192 << true << 32768 << 8192;
+        QTest::newRow("fills its window")
+            << 32768 << 8192 << 32768 << 8192 << true << 32768 << 8192;
+        QTest::newRow("MMC3 image on 512 + 256 KiB chips")
+            << 131072 << 65536 << 524288 << 262144 << true << 524288 << 262144;
+        QTest::newRow("a board that states no window")
+            << 65536 << 8192 << 0 << 0 << true << 65536 << 8192;
+        QTest::newRow("CHR RAM: no CHR window")
+            << 32768 << 0 << 65536 << 8192 << true << 65536 << 0;
+        QTest::newRow("does not repeat evenly")
+            << 24576 << 8192 << 32768 << 8192 << false << 32768 << 8192;
+    }
+    void flashImageRepeatsAcrossTheWindow() {
+        QFETCH(int, prg);
+        QFETCH(int, chr);
+        QFETCH(int, prgWindow);
+        QFETCH(int, chrWindow);
+        QFETCH(bool, even);
+        QFETCH(int, prgShown);
+        QFETCH(int, chrShown);
+        const FlashSpread spread = flashSpread(prg, chr, prgWindow, chrWindow);
+        QCOMPARE(spread.even, even);
+        QCOMPARE(spread.prgWindow, prgShown);
+        QCOMPARE(spread.chrWindow, chrShown);
+        if (!even) return;
+        std::vector<uint8_t> image(size_t(kInesHeaderSize + prg + chr));
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = uint8_t(i * 7 + i / 251);
+        std::vector<uint8_t> out(size_t(kInesHeaderSize + prgShown + chrShown), 0xA5);
+        spreadImage(image.data(), prg, chr, spread, out.data());
+        QVERIFY(std::equal(image.begin(), image.begin() + kInesHeaderSize, out.begin()));
+        // Every copy holds the image's bytes, the last one its last banks.
+        for (int at = 0; at < prgShown; ++at)
+            QCOMPARE(out[size_t(kInesHeaderSize + at)], image[size_t(kInesHeaderSize + at % prg)]);
+        for (int at = 0; at < chrShown; ++at)
+            QCOMPARE(out[size_t(kInesHeaderSize + prgShown + at)],
+                     image[size_t(kInesHeaderSize + prg + at % chr)]);
+    }
+
     void header_data() {
         QTest::addColumn<int>("mapper");
         QTest::addColumn<int>("mirroring");

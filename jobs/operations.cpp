@@ -96,7 +96,9 @@ bool prepareOperation(const JobKindRow& operation, FamicomThread& job,
             return false;
         }
     }
-    return prepareJob(job, settings, path, appDir, log);
+    if (!prepareJob(job, settings, path, appDir, log)) return false;
+    job.settings.kind = operation.kind;
+    return true;
 }
 
 QString entryLine(const JobKindRow& operation, const FamicomThread& job) {

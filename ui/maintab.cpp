@@ -237,7 +237,6 @@ void MainTab::runOperation(JobKind kind) {
         return;
     // The preparation found another cartridge or reader than Info's.
     if (thread->settings.identifiedPrgCrc == 0) settings->setIdentity(0, 0, 0);
-    thread->settings.kind = operation.kind;
     startJob();
     log->appendLine(entryLine(operation, *thread));
 }

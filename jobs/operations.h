@@ -16,8 +16,8 @@ bool checkBeforeFile(const JobKindRow& operation, const SettingsRecord& settings
 
 // Everything between the chosen file and the start: an image's header check,
 // its mapper selected through `select` (which updates `settings`), and
-// prepareJob; the job then holds the row's kind. False after logging why, or for an image operation
-// without a file.
+// prepareJob; the job then holds the row's kind. False after logging why, or
+// for an image operation without a file.
 bool prepareOperation(const JobKindRow& operation, FamicomThread& job,
                       const SettingsRecord& settings, SettingsSelector& select, const QString& path,
                       const QString& appDir, JobLog& log);

@@ -121,13 +121,32 @@ const JobKindRow kRows[] = {
      F::None, S::All, false, false, false, false, "", "", nullptr, 0},
 };
 
+// What a value outside the kinds reads: a kind that runs nothing.
+const JobKindRow kNoKind = {static_cast<JobKind>(-1),
+                            "",
+                            "",
+                            M::None,
+                            F::None,
+                            S::All,
+                            false,
+                            false,
+                            false,
+                            false,
+                            "",
+                            "",
+                            nullptr,
+                            0};
+
+constexpr int kRowCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);
+
 } // namespace
 
 const JobKindRow& jobKindRow(JobKind kind) {
-    return kRows[static_cast<int>(kind)];
+    const int at = static_cast<int>(kind);
+    return at >= 0 && at < kRowCount ? kRows[at] : kNoKind;
 }
 
 const JobKindRow* jobKindRows(int& count) {
-    count = static_cast<int>(sizeof kRows / sizeof kRows[0]);
+    count = kRowCount;
     return kRows;
 }

@@ -110,7 +110,8 @@ struct JobKindRow {
     }
 };
 
-// The row of a kind; every JobKind has one.
+// The row of a kind; every JobKind has one. A value outside the kinds reads a
+// row that runs nothing: no passes, no file.
 const JobKindRow& jobKindRow(JobKind kind);
 
 // Every row, in the order of the kinds (for the tool's command table and the

@@ -10,8 +10,9 @@
 struct JobRecord;
 
 // One pass in a script of its own: a fresh VM with the natives of the pass
-// the job's kind row names, then its stages. True when every transfer stage succeeded. A stop that
-// took effect logs "Stopped by the user." and sets `stoppedByUser`.
+// the job's kind row names, then its stages. True when every transfer stage
+// succeeded. A stop that took effect logs "Stopped by the user." and sets
+// `outcome.stoppedByUser`.
 bool runMapperScript(JobRecord* job, ScriptPass pass = ScriptPass::Job);
 // The stages of one pass of the job's kind in a VM that has run the script's
 // top level and holds the pass's natives.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/keystore.h"
 
+#include "jobs/lockwait.h"
+
 #include "platform/files.h"
 
 #include <QCoreApplication>
@@ -166,7 +168,8 @@ QByteArray keyFileBytes(const std::vector<FileLine>& lines, const QVector<Rememb
         for (int i = 0; i < keys.size(); ++i) {
             if (written[size_t(i)] || keys[i].key != line.key.key) continue;
             written[size_t(i)] = true;
-            const bool same = sameChips(keys[i], line.key) && keys[i].ambiguous == line.key.ambiguous;
+            const bool same =
+                sameChips(keys[i], line.key) && keys[i].ambiguous == line.key.ambiguous;
             out += (same ? line.text : lineOf(keys[i]).toUtf8()) + '\n';
             break;
         }
@@ -198,21 +201,6 @@ QString lockFailure(platform::LockResult result, int error, const QString& lockP
 
 // The lock file beside the key file, locked; it stays, as a file removed
 // while a second program waits on it would let a third lock a new one.
-struct Waiting {
-    const std::function<void(const QString&)>* log;
-    QString path;
-
-    static void tell(void* context) {
-        const auto* self = static_cast<const Waiting*>(context);
-        if (*self->log)
-            (*self->log)(text(QT_TRANSLATE_NOOP("KeyStore", "Waiting for %1: another program "
-                                                            "holds it (at most %2 seconds while "
-                                                            "the key file does not change)."))
-                             .arg(nativePath(self->path))
-                             .arg(platform::kLockStallSeconds));
-    }
-};
-
 platform::FileHandle lockKeyFile(const QString& file,
                                  const std::function<void(const QString&)>& waiting,
                                  QString* error) {
@@ -238,10 +226,15 @@ platform::FileHandle lockKeyFile(const QString& file,
         return platform::kNoFile;
     }
     int failure = 0;
-    Waiting notice{&waiting, lockPath};
+    LockWaitNotice notice(
+        waiting, text(QT_TRANSLATE_NOOP("KeyStore", "Waiting for %1: another program holds it (at "
+                                                    "most %2 seconds while the key file does not "
+                                                    "change)."))
+                     .arg(nativePath(lockPath))
+                     .arg(platform::kLockStallSeconds));
     const platform::LockResult result =
         platform::lockExclusively(lock, QFile::encodeName(file).toStdString(),
-                                  platform::kLockStallSeconds, {&Waiting::tell, &notice}, failure);
+                                  platform::kLockStallSeconds, notice.watch(), failure);
     if (result == platform::LockResult::Locked) return lock;
     platform::closeFile(lock);
     *error = lockFailure(result, failure, lockPath);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/manifest.h"
 
+#include "jobs/lockwait.h"
+
 #include "platform/files.h"
 
 #include <QCoreApplication>
@@ -75,23 +77,6 @@ QString appendLocked(platform::FileHandle file, const QByteArray& row) {
     return QString();
 }
 
-struct Waiting {
-    const std::function<void(const QString&)>* log;
-    QString path;
-
-    static void tell(void* context) {
-        const auto* self = static_cast<const Waiting*>(context);
-        if (*self->log)
-            (*self->log)(text(QT_TRANSLATE_NOOP("Manifest", "Waiting for the manifest %1: "
-                                                            "another program holds its lock "
-                                                            "(at most %2 seconds while it does not "
-                                                            "change it)."))
-                             .arg(QDir::toNativeSeparators(self->path))
-                             .arg(platform::kLockStallSeconds));
-    }
-    platform::LockWatch watch() { return {&Waiting::tell, this}; }
-};
-
 QString unwrittenLine(const QString& path, const QString& why) {
     return text(QT_TRANSLATE_NOOP(
                     "Manifest",
@@ -140,7 +125,12 @@ QString appendManifestRow(const QString& path, const QByteArray& row,
     if (opened != platform::OpenResult::Opened) return unwrittenLine(path, openFailure(opened));
     int error = 0;
     QString failure;
-    Waiting notice{&waiting, path};
+    LockWaitNotice notice(
+        waiting, text(QT_TRANSLATE_NOOP("Manifest", "Waiting for the manifest %1: another program "
+                                                    "holds its lock (at most %2 seconds while it "
+                                                    "does not change it)."))
+                     .arg(QDir::toNativeSeparators(path))
+                     .arg(platform::kLockStallSeconds));
     switch (
         platform::lockExclusively(file, name, platform::kLockStallSeconds, notice.watch(), error)) {
     case platform::LockResult::Locked:

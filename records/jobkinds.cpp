@@ -72,22 +72,23 @@ using N = JobNatives;
 using C = ReadBackCompare;
 
 const JobPass kDumpPasses[] = {
-    {P::Job, N::Dump, STAGES(kDumpStages), C::None, nullptr, nullptr},
+    {P::Job, N::Dump, STAGES(kDumpStages), C::None, true, nullptr, nullptr},
 };
 const JobPass kFlashPasses[] = {
-    {P::Job, N::Flash, STAGES(kFlashStages), C::None, kFlashHalfWritten, kFlashErased},
-    {P::ReadBack, N::Dump, STAGES(kFlashReadBackStages), C::Image, kFlashNotReadBack, nullptr},
+    {P::Job, N::Flash, STAGES(kFlashStages), C::None, false, kFlashHalfWritten, kFlashErased},
+    {P::ReadBack, N::Dump, STAGES(kFlashReadBackStages), C::Image, false, kFlashNotReadBack,
+     nullptr},
 };
 const JobPass kReadRamPasses[] = {
-    {P::Job, N::ReadRam, STAGES(kReadRamStages), C::None, nullptr, nullptr},
-    {P::ReadBack, N::ReadRam, STAGES(kRamReadBackStages), C::FirstRead, nullptr, nullptr},
+    {P::Job, N::ReadRam, STAGES(kReadRamStages), C::None, false, nullptr, nullptr},
+    {P::ReadBack, N::ReadRam, STAGES(kRamReadBackStages), C::FirstRead, false, nullptr, nullptr},
 };
 // The save on the cartridge may be decades old and exist nowhere else: it is
 // read to a file before anything is written.
 const JobPass kWriteRamPasses[] = {
-    {P::Backup, N::ReadRam, STAGES(kRamBackupStages), C::None, nullptr, nullptr},
-    {P::Job, N::WriteRam, STAGES(kWriteRamStages), C::None, kSaveHalfWritten, nullptr},
-    {P::ReadBack, N::ReadRam, STAGES(kRamReadBackStages), C::WrittenSave, kSaveNotReadBack,
+    {P::Backup, N::ReadRam, STAGES(kRamBackupStages), C::None, false, nullptr, nullptr},
+    {P::Job, N::WriteRam, STAGES(kWriteRamStages), C::None, false, kSaveHalfWritten, nullptr},
+    {P::ReadBack, N::ReadRam, STAGES(kRamReadBackStages), C::WrittenSave, false, kSaveNotReadBack,
      nullptr},
 };
 

@@ -64,6 +64,10 @@ struct JobPass {
     const JobStage* stages;
     int stageCount;
     ReadBackCompare compare;
+    // With the settings' read twice, every window is read again until two
+    // reads in a row agree (a dump's own reads; a save is read twice by a
+    // pass of its own).
+    bool settles;
     // What a stop during the pass leaves, once the cartridge is being
     // written or after an erase was sent; null where it leaves nothing.
     const char* stopWhileWriting;

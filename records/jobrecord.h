@@ -107,7 +107,9 @@ struct TransferCursor {
     // across what the board reaches; a chip smaller than them is refused.
     int imagePrgBytes = 0;
     int imageChrBytes = 0;
-    // Every read of a dump that reads twice, per window.
+    // The run reads every window until two reads in a row agree, and keeps
+    // every read, per window.
+    bool settleReads = false;
     ReadHistory readHistory;
 };
 

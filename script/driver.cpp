@@ -528,6 +528,7 @@ bool JobScript::runPass(ScriptPass role) {
         return false;
     }
     if (!load()) return false;
+    job_->cursor.settleReads = job_->settings.readTwice && pass->settles;
     try {
         registerJobNatives(vm_, pass->natives);
         return driveStages(vm_, job_, *pass);

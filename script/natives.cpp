@@ -233,8 +233,7 @@ template <const BufferNative& N> SQInteger bufferTransfer(HSQUIRRELVM vm) {
 
     uint8_t* at = job->cursor.buffer + cursor;
     if (N.direction == Direction::Read) {
-        const bool settle = job->settings.readTwice && job->settings.kind == kJobDump &&
-                            !job->controls.trial && bytes;
+        const bool settle = job->cursor.settleReads && !job->controls.trial && bytes;
         cursor += static_cast<int>(
             settle ? readUntilSettled(job, deviceOperations().*N.read, N.cursor, bus, at, bytes)
                    : (deviceOperations().*N.read)(bus, at, bytes));

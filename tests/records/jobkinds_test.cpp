@@ -42,6 +42,11 @@ void checkPass(const JobKindRow& row, const JobPass& pass) {
     }
     // A read-back, and only a read-back, is judged against the job's buffer.
     EXPECT_EQ(pass.compare != ReadBackCompare::None, pass.role == ScriptPass::ReadBack);
+    // Only a dump's own reads settle window by window.
+    if (pass.settles) {
+        EXPECT_EQ(pass.role, ScriptPass::Job);
+        EXPECT_EQ(pass.natives, JobNatives::Dump);
+    }
     // Only a kind that writes leaves something behind when it is stopped.
     if (!row.writesCartridge) {
         EXPECT_EQ(pass.stopWhileWriting, nullptr);

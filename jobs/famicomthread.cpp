@@ -200,24 +200,17 @@ bool FamicomThread::checkReadBack(JobRun& job, const JobPass& pass) {
     if (!differs.any()) return true;
     const QString where =
         differs.prg >= 0 ? bankAt(image ? "PRG" : "SRAM", differs.prg) : bankAt("CHR", differs.chr);
+    const QString differsLine = tr(pass.differs);
     switch (pass.compare) {
     case ReadBackCompare::Image:
-        return fail(tr("Verify failed: %1 does not read back as written. Erase and flash again; "
-                       "if it fails at the same bank, the chip is worn.")
-                        .arg(where));
+        return fail(differsLine.arg(where));
     case ReadBackCompare::WrittenSave:
-        return fail(tr("Verify failed: the save RAM differs from the file from offset 0x%1 on "
-                       "(wrong mapper, RAM left disabled or a bad contact). The old save is in "
-                       "%2")
-                        .arg(differs.prg, 0, 16)
-                        .arg(QDir::toNativeSeparators(job.backup)));
+        return fail(differsLine.arg(differs.prg, 0, 16).arg(QDir::toNativeSeparators(job.backup)));
     case ReadBackCompare::FirstRead:
         for (const QString& line : diagnosisLines(
                  diagnoseTwoReads(ChipKind::Ram, job.owned.get(), job.second.get(), cursor.length)))
             emit log(line);
-        return fail(tr("The two reads differ at %1: clean the cartridge's contacts and read "
-                       "again. No file was written.")
-                        .arg(where));
+        return fail(differsLine.arg(where));
     case ReadBackCompare::None:
         break;
     }

@@ -67,29 +67,42 @@ const char* const kSaveHalfWritten =
 const char* const kSaveNotReadBack = QT_TRANSLATE_NOOP(
     "QObject", "The save was written but not read back: write it again to be sure of it.");
 
+const char* const kImageDiffers = QT_TRANSLATE_NOOP(
+    "FamicomThread", "Verify failed: %1 does not read back as written. Erase and flash again; if "
+                     "it fails at the same bank, the chip is worn.");
+const char* const kSaveDiffers = QT_TRANSLATE_NOOP(
+    "FamicomThread", "Verify failed: the save RAM differs from the file from offset 0x%1 on "
+                     "(wrong mapper, RAM left disabled or a bad contact). The old save is in %2");
+const char* const kReadsDiffer =
+    QT_TRANSLATE_NOOP("FamicomThread", "The two reads differ at %1: clean the cartridge's "
+                                       "contacts and read again. No file was written.");
+
 using P = ScriptPass;
 using N = JobNatives;
 using C = ReadBackCompare;
 
 const JobPass kDumpPasses[] = {
-    {P::Job, N::Dump, STAGES(kDumpStages), C::None, true, nullptr, nullptr},
+    {P::Job, N::Dump, STAGES(kDumpStages), C::None, nullptr, true, nullptr, nullptr},
 };
 const JobPass kFlashPasses[] = {
-    {P::Job, N::Flash, STAGES(kFlashStages), C::None, false, kFlashHalfWritten, kFlashErased},
-    {P::ReadBack, N::Dump, STAGES(kFlashReadBackStages), C::Image, false, kFlashNotReadBack,
-     nullptr},
+    {P::Job, N::Flash, STAGES(kFlashStages), C::None, nullptr, false, kFlashHalfWritten,
+     kFlashErased},
+    {P::ReadBack, N::Dump, STAGES(kFlashReadBackStages), C::Image, kImageDiffers, false,
+     kFlashNotReadBack, nullptr},
 };
 const JobPass kReadRamPasses[] = {
-    {P::Job, N::ReadRam, STAGES(kReadRamStages), C::None, false, nullptr, nullptr},
-    {P::ReadBack, N::ReadRam, STAGES(kRamReadBackStages), C::FirstRead, false, nullptr, nullptr},
+    {P::Job, N::ReadRam, STAGES(kReadRamStages), C::None, nullptr, false, nullptr, nullptr},
+    {P::ReadBack, N::ReadRam, STAGES(kRamReadBackStages), C::FirstRead, kReadsDiffer, false,
+     nullptr, nullptr},
 };
 // The save on the cartridge may be decades old and exist nowhere else: it is
 // read to a file before anything is written.
 const JobPass kWriteRamPasses[] = {
-    {P::Backup, N::ReadRam, STAGES(kRamBackupStages), C::None, false, nullptr, nullptr},
-    {P::Job, N::WriteRam, STAGES(kWriteRamStages), C::None, false, kSaveHalfWritten, nullptr},
-    {P::ReadBack, N::ReadRam, STAGES(kRamReadBackStages), C::WrittenSave, false, kSaveNotReadBack,
+    {P::Backup, N::ReadRam, STAGES(kRamBackupStages), C::None, nullptr, false, nullptr, nullptr},
+    {P::Job, N::WriteRam, STAGES(kWriteRamStages), C::None, nullptr, false, kSaveHalfWritten,
      nullptr},
+    {P::ReadBack, N::ReadRam, STAGES(kRamReadBackStages), C::WrittenSave, kSaveDiffers, false,
+     kSaveNotReadBack, nullptr},
 };
 
 #undef STAGES

@@ -6,8 +6,8 @@
 // new row here and its plan in the worker; nothing else restates it.
 //
 // The texts are marked for translation and translated where they are shown:
-// the entry, captions and filters under "MainTab", the stage lines under
-// "QObject", the read-back failures under "FamicomThread".
+// the entry, captions and filters under "MainTab", the stage and stop lines
+// under "QObject", the read-back failures under "FamicomThread".
 
 enum JobKind : int {
     kJobDump = 0,
@@ -64,6 +64,10 @@ struct JobPass {
     const JobStage* stages;
     int stageCount;
     ReadBackCompare compare;
+    // A read-back's failure when it differs (under "FamicomThread"): the
+    // bank it differs at (%1) for an image or a second read; the offset in
+    // hexadecimal (%1) and the backup's path (%2) for a written save.
+    const char* differs;
     // With the settings' read twice, every window is read again until two
     // reads in a row agree (a dump's own reads; a save is read twice by a
     // pass of its own).

@@ -1841,19 +1841,19 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>Start second read PRG...</source>
-        <translation>开始第二次读取 PRG……</translation>
+        <translation type="vanished">开始第二次读取 PRG……</translation>
     </message>
     <message>
         <source>Second read PRG finish.</source>
-        <translation>PRG 第二次读取完成。</translation>
+        <translation type="vanished">PRG 第二次读取完成。</translation>
     </message>
     <message>
         <source>Start second read CHR...</source>
-        <translation>开始第二次读取 CHR……</translation>
+        <translation type="vanished">开始第二次读取 CHR……</translation>
     </message>
     <message>
         <source>Second read CHR finish.</source>
-        <translation>CHR 第二次读取完成。</translation>
+        <translation type="vanished">CHR 第二次读取完成。</translation>
     </message>
     <message>
         <source>Start backup SRAM...</source>

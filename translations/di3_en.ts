@@ -1857,19 +1857,19 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Start second read PRG...</source>
-        <translation>Start second read PRG...</translation>
+        <translation type="vanished">Start second read PRG...</translation>
     </message>
     <message>
         <source>Second read PRG finish.</source>
-        <translation>Second read PRG finish.</translation>
+        <translation type="vanished">Second read PRG finish.</translation>
     </message>
     <message>
         <source>Start second read CHR...</source>
-        <translation>Start second read CHR...</translation>
+        <translation type="vanished">Start second read CHR...</translation>
     </message>
     <message>
         <source>Second read CHR finish.</source>
-        <translation>Second read CHR finish.</translation>
+        <translation type="vanished">Second read CHR finish.</translation>
     </message>
     <message>
         <source>Start backup SRAM...</source>

@@ -1859,19 +1859,19 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>Start second read PRG...</source>
-        <translation>PRG の 2 回目の読み出しを開始します...</translation>
+        <translation type="vanished">PRG の 2 回目の読み出しを開始します...</translation>
     </message>
     <message>
         <source>Second read PRG finish.</source>
-        <translation>PRG の 2 回目の読み出しが完了しました。</translation>
+        <translation type="vanished">PRG の 2 回目の読み出しが完了しました。</translation>
     </message>
     <message>
         <source>Start second read CHR...</source>
-        <translation>CHR の 2 回目の読み出しを開始します...</translation>
+        <translation type="vanished">CHR の 2 回目の読み出しを開始します...</translation>
     </message>
     <message>
         <source>Second read CHR finish.</source>
-        <translation>CHR の 2 回目の読み出しが完了しました。</translation>
+        <translation type="vanished">CHR の 2 回目の読み出しが完了しました。</translation>
     </message>
     <message>
         <source>Start backup SRAM...</source>

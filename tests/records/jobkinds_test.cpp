@@ -42,6 +42,7 @@ void checkPass(const JobKindRow& row, const JobPass& pass) {
     }
     // A read-back, and only a read-back, is judged against the job's buffer.
     EXPECT_EQ(pass.compare != ReadBackCompare::None, pass.role == ScriptPass::ReadBack);
+    EXPECT_EQ(pass.differs != nullptr, pass.compare != ReadBackCompare::None);
     // Only a dump's own reads settle window by window.
     if (pass.settles) {
         EXPECT_EQ(pass.role, ScriptPass::Job);

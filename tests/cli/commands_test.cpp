@@ -2,7 +2,7 @@
 // The tool as users run it: every command against the virtual device, the
 // exit statuses, and the command lines it refuses.
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "catalogued.h"
 #include "clirun.h"
 #include "forcecrc.h"

@@ -14,40 +14,41 @@
 // file can be probed wins and becomes the remembered device.
 bool findDevice();
 
-// Why the last search found no device.
-enum class SearchMiss {
+// Why the last findDevice found no device.
+enum class FindMiss {
     None,          // it found one
-    NoReader,      // no volume of the search answered
+    NoReader,      // no candidate volume answered
     FolderMissing, // a volume the user named does not exist
     NotAFolder,    // ... is a file
     NotAReader,    // ... is a folder without a readable identity file
 };
-struct SearchResult {
-    SearchMiss miss = SearchMiss::NoReader;
+struct FindResult {
+    FindMiss miss = FindMiss::NoReader;
     // The named volume of the miss; empty for None and NoReader.
     std::string root;
 };
-const SearchResult& lastSearch();
+const FindResult& lastFind();
 
 // The remembered device: on Linux the root directory of the volume, on Windows
-// the drive letter followed by ':'. Empty until the first search; rewritten by
-// every search, including failed ones.
+// the drive letter followed by ':'. Empty until the first findDevice; rewritten
+// by every findDevice, including failed ones.
 const std::string& deviceLetter();
 
 // Full path of a file in the device's root, e.g. devicePath("CMD.CMD").
 std::string devicePath(const char* fileName);
 
-// Whether the last search found a device.
+// Whether the last findDevice found a device.
 bool deviceFound();
 
 // True once a device file was missing or found on another volume than the
-// remembered device's since the search that found it: the reader was unplugged
-// or replaced. Every later device read and command write then fails at once;
-// only a new search clears it.
+// remembered device's since findDevice found it: the reader was unplugged or
+// replaced. Every later device read and command write then fails at once;
+// only a new findDevice clears it.
 bool deviceLost();
 
-// Whether the remembered device is still the one the last search found: its
-// root is the same volume. Never searches, and sends nothing to the device.
+// Whether the remembered device is still the one the last findDevice found:
+// its root is the same volume. Looks at no other volume, and sends nothing to
+// the device.
 bool deviceStillThere();
 
 // The lock that keeps a second program off the reader, keyed by the

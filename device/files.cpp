@@ -14,13 +14,13 @@
 namespace {
 
 std::string rememberedDevice;
-SearchResult searchResult;
+FindResult findResult;
 uint8_t identityRecord[protocol::kIdentitySize];
-// The volume of the remembered device's root when the search found it.
+// The volume of the remembered device's root when findDevice found it.
 bool volumeKnown = false;
 uint64_t rememberedVolume = 0;
 uint64_t rememberedNode = 0;
-// Whether the last search found a device (the remembered root is one).
+// Whether the last findDevice found a device (the remembered root is one).
 bool found = false;
 std::atomic<bool> lost{false};
 platform::ExclusiveLock readerLock;
@@ -108,16 +108,16 @@ bool readCovering(const char* path, uint8_t* buffer, uint32_t count, uint32_t of
 
 // Why a volume the user named is no device; the first such volume is the one
 // reported.
-SearchMiss namedVolumeMiss(const std::string& root) {
+FindMiss namedVolumeMiss(const std::string& root) {
     switch (platform::current().entryKind(root)) {
     case platform::EntryKind::Missing:
-        return SearchMiss::FolderMissing;
+        return FindMiss::FolderMissing;
     case platform::EntryKind::OtherFile:
-        return SearchMiss::NotAFolder;
+        return FindMiss::NotAFolder;
     case platform::EntryKind::Folder:
         break;
     }
-    return SearchMiss::NotAReader;
+    return FindMiss::NotAReader;
 }
 
 bool probeRemembered() {
@@ -131,7 +131,7 @@ bool probeRemembered() {
 } // namespace
 
 bool findDevice() {
-    searchResult = SearchResult{};
+    findResult = FindResult{};
     for (const platform::Volume& volume : platform::current().volumes()) {
         rememberedDevice = volume.root;
         volumeKnown = false;
@@ -139,11 +139,11 @@ bool findDevice() {
         if (!volume.removable) continue;
         volumeKnown = platform::current().volumeOf(volume.root, rememberedVolume, rememberedNode);
         if (probeRemembered()) {
-            searchResult = SearchResult{SearchMiss::None, std::string()};
+            findResult = FindResult{FindMiss::None, std::string()};
             return found = true;
         }
-        if (volume.named && searchResult.miss == SearchMiss::NoReader)
-            searchResult = SearchResult{namedVolumeMiss(volume.root), volume.root};
+        if (volume.named && findResult.miss == FindMiss::NoReader)
+            findResult = FindResult{namedVolumeMiss(volume.root), volume.root};
     }
     // Nothing found: the last volume examined is no device to check against.
     volumeKnown = false;
@@ -199,8 +199,8 @@ bool readerLocked() {
     return readerLock.held();
 }
 
-const SearchResult& lastSearch() {
-    return searchResult;
+const FindResult& lastFind() {
+    return findResult;
 }
 
 const std::string& deviceLetter() {
@@ -208,7 +208,7 @@ const std::string& deviceLetter() {
 }
 
 std::string devicePath(const char* fileName) {
-    // Before the first search there is no device to name; an empty path makes
+    // Before the first findDevice there is no device to name; an empty path makes
     // every device file operation fail instead of reaching another volume.
     if (rememberedDevice.empty()) return std::string();
     return platform::current().filePath(rememberedDevice, fileName);

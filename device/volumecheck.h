@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the device link: every device file that is opened is checked to be
-// on the volume of the device the search found.
+// on the volume of the device findDevice found.
 #pragma once
 
 #include "platform/platform.h"

@@ -59,33 +59,33 @@ const SharedLine kCannotLock = {
                                        "writable.")};
 const char* const kDeviceLost =
     QT_TRANSLATE_NOOP("FamicomThread", "Device lost: the reader this job was prepared for is "
-                                       "gone or was replaced. Press Info to search for it again.");
+                                       "gone or was replaced. Press Info to find it again.");
 const char* const kReadError = QT_TRANSLATE_NOOP("MainTab", "Read cartridge error.");
 const SharedLine kInitializeError = {
     QT_TRANSLATE_NOOP("MainTab", "Initialize device error."),
     QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")};
 
-// What the last search found, and what the user does about it.
-QString searchHint(TextsOf whose) {
-    const SearchResult& search = lastSearch();
-    const QString root = QDir::toNativeSeparators(QString::fromStdString(search.root));
-    switch (search.miss) {
-    case SearchMiss::None:
-    case SearchMiss::NoReader:
+// What the last findDevice found, and what the user does about it.
+QString findHint(TextsOf whose) {
+    const FindResult& find = lastFind();
+    const QString root = QDir::toNativeSeparators(QString::fromStdString(find.root));
+    switch (find.miss) {
+    case FindMiss::None:
+    case FindMiss::NoReader:
         break;
-    case SearchMiss::FolderMissing:
+    case FindMiss::FolderMissing:
         return sharedText(whose, kFolderMissing).arg(root, folderOrigin);
-    case SearchMiss::NotAFolder:
+    case FindMiss::NotAFolder:
         return sharedText(whose, kNotAFolder).arg(root, folderOrigin);
-    case SearchMiss::NotAReader:
+    case FindMiss::NotAReader:
         return sharedText(whose, kNotAReader).arg(root, folderOrigin);
     }
     return sharedText(whose, kNoReader);
 }
 
-// The search found no reader: what it found instead, and what to do.
+// No reader found: what was found instead, and what to do.
 QString cannotOpen(TextsOf whose) {
-    return sharedText(whose, kCannotOpen) + QStringLiteral("\n") + searchHint(whose);
+    return sharedText(whose, kCannotOpen) + QStringLiteral("\n") + findHint(whose);
 }
 
 QString openFailure(bool oldAdapter, TextsOf whose) {
@@ -122,10 +122,10 @@ QString openDeviceFailure(bool oldAdapter) {
 
 QString reopenPreparedDeviceFailure(bool oldAdapter) {
     constexpr TextsOf whose = TextsOf::Worker;
-    // Nothing was ever searched for: no reader to keep to.
+    // No reader was ever looked for: none to keep to.
     if (deviceLetter().empty()) return openFailure(oldAdapter, whose);
     if (!deviceFound()) return cannotOpen(whose);
-    // A fresh search could find another reader and run the job on another
+    // Finding the reader afresh could give another one and run the job on another
     // cartridge.
     if (!deviceStillThere()) return QCoreApplication::translate("FamicomThread", kDeviceLost);
     const QString busy = readerLockFailure(whose);

@@ -13,7 +13,7 @@
 
 // Finds the device and sends it the Open command with the old-adapter flag.
 // An empty text when both worked, else the entry to log: "Can not open DE
-// Zuvuzu." with a second line that says what the search found and what to do,
+// Zuvuzu." with a second line that says what was found instead and what to do,
 // or "Initialize device error.".
 // Takes the lock of the found reader first: "The reader is busy: ... is using
 // it." when another program holds it.
@@ -25,7 +25,7 @@ QString openDeviceFailure(bool oldAdapter);
 void setDeviceFolderOrigin(const QString& origin);
 
 // The worker's open: the reader the job was prepared for, never another one a
-// new search would find. "Device lost: ... Press Info ..." when it is gone or
+// new findDevice would find. "Device lost: ... Press Info ..." when it is gone or
 // replaced; the busy line; "Initialize device error.".
 QString reopenPreparedDeviceFailure(bool oldAdapter);
 

@@ -3,7 +3,7 @@
 
 #include "cartdb/cartdb.h"
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/keystore.h"
 #include "jobs/search.h"

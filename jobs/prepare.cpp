@@ -103,8 +103,8 @@ bool prepareJob(FamicomThread& job, const SettingsRecord& settings, const QStrin
     job.settings.readTwice = settings.readTwice;
 
     // The bank at CPU $E000-$FFFF identifies the cartridge; the dump scripts
-    // get its checksum. The device of the last search can be gone since (a
-    // re-plug, another drive): one fresh search before the job is refused.
+    // get its checksum. The device found last can be gone since (a re-plug,
+    // another drive): it is found once more before the job is refused.
     // Other programs stay off the reader during these reads; the worker takes
     // the lock again for the job, and refuses it if another program came
     // first in between.

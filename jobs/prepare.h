@@ -40,7 +40,7 @@ QString cartridgeChangedLine();
 
 // Checks the mapper script, copies the settings into the job record, opens the
 // device if the operation table is not yet installed and reads the last-bank
-// checksum; when that read falls short, searches and opens the device once
+// checksum; when that read falls short, finds and opens the device once
 // more, and a second short read refuses the job. Returns false after logging what went wrong
 // (nothing for an empty path with the script present). The identity Info gave
 // goes into the job only when the reader is the same and shows Info's key;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/search.h"
 
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "device/device.h"
 #include "device/protocol.h"
 #include "jobs/boardguess.h"

@@ -19,7 +19,7 @@ struct Volume {
     std::string root;
     // Only removable volumes are probed; others are still examined in order.
     bool removable;
-    // Named by the user (kRootsVariable) rather than found by the search: when
+    // Named by the user (kRootsVariable) rather than found among the drives: when
     // it is no device, the path is what the user has to check.
     bool named = false;
 };
@@ -128,8 +128,8 @@ class AlignedBuffer {
     size_t size_ = 0;
 };
 
-// Environment variable naming the directories that replace the search for
-// removable volumes (the virtual device, tests).
+// Environment variable naming the directories that replace the removable
+// volumes as the places to find the device (the virtual device, tests).
 constexpr const char* kRootsVariable = "ZUVUZU_ROOTS";
 #ifdef _WIN32
 constexpr char kRootsSeparator = ';';

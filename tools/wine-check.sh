@@ -7,7 +7,7 @@
 #      drive backed by a scratch folder;
 #   2. norvo-cli.exe end to end: info, dump, read-ram, write-ram and flash
 #      against the virtual device (the native Linux server) on a removable
-#      drive F:, found by the drive search past a fixed decoy drive D: and an
+#      drive F:, found among the drives past a fixed decoy drive D: and an
 #      empty removable E:; every file must equal the same jobs run natively;
 #   3. the window under Xvfb on Windows' own platform plugin: norvo.exe starts,
 #      and Info on the demo cartridge fills the settings; its screenshot goes
@@ -160,7 +160,7 @@ start_sim() {
   fail "zuvuzu-sim did not mount on $mount_point"
 }
 
-# Whatever the device tests left on E:, the drive search must find it empty.
+# Whatever the device tests left on E:, finding the reader must see it empty.
 find "$scratch/drive-e" -mindepth 1 -delete
 in="$scratch/in"
 mkdir -p "$in"
@@ -176,8 +176,8 @@ header = b"NES\x1a\x02\x01\x01" + bytes(9)
 open(d + "/flash.nes", "wb").write(header + bytes(r.randrange(256) for _ in range(32768 + 8192)))
 PY
 
-# The same jobs, natively through --device and under wine through the drive
-# search. $1: native or wine.
+# The same jobs, natively through --device and under wine with the reader
+# found among the drives. $1: native or wine.
 run_jobs() {
   local kind=$1 out="$scratch/$1"
   mkdir -p "$out"
@@ -251,7 +251,7 @@ for f in dump.nes read.sav device.sav chips.nes info.log dump.log read-ram.log w
 done
 say "the jobs' files and logs under wine equal the native ones"
 
-# --device with a drive letter: the folder list of the device search is
+# --device with a drive letter: the folder list the device is found in is
 # ';'-separated on Windows.
 start_sim --cart "$demo"
 status=0

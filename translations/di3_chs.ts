@@ -1110,7 +1110,7 @@ backups/ 中，程序永远不会删除这些备份。
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
+        <translation type="vanished">与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
@@ -1147,6 +1147,10 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
         <translation>文件有 %1 字节，而其文件头声明为 %2：映像文件不完整。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to find it again.</source>
+        <translation>与设备的连接中断：为此任务准备的读卡器已不存在或已被更换。请按“信息”重新查找。</translation>
     </message>
 </context>
 <context>

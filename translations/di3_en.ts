@@ -1126,7 +1126,7 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
+        <translation type="vanished">Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
@@ -1163,6 +1163,10 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
         <translation>The file holds %1 bytes, its header announces %2: the image is cut short.</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to find it again.</source>
+        <translation>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to find it again.</translation>
     </message>
 </context>
 <context>

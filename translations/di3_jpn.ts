@@ -1128,7 +1128,7 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     </message>
     <message>
         <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to search for it again.</source>
-        <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
+        <translation type="vanished">デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
@@ -1165,6 +1165,10 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>The file holds %1 bytes, its header announces %2: the image is cut short.</source>
         <translation>ファイルは %1 バイトですが、ヘッダーには %2 とあります。イメージが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>Device lost: the reader this job was prepared for is gone or was replaced. Press Info to find it again.</source>
+        <translation>デバイスとの接続が失われました: このジョブを準備したリーダーがなくなったか、別のものに替わりました。「情報」を押してもう一度探してください。</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ inline QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// English texts, and no real drive searched unless the test names one.
+// English texts, and no real drive looked at unless the test names one.
 QProcessEnvironment cliEnvironment(const QString& deviceRoots = QString());
 
 CliResult runCli(const QStringList& args, const QProcessEnvironment& environment = cliEnvironment(),

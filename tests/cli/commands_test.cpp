@@ -2,7 +2,7 @@
 // The tool as users run it: every command against the virtual device, the
 // exit statuses, and the command lines it refuses.
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "catalogued.h"
 #include "clirun.h"
 #include "forcecrc.h"
@@ -294,7 +294,7 @@ class CommandsTest : public QObject {
             << QStringList{"info"} << "@file:@missing"
             << "%1, given by ZUVUZU_ROOTS, is a file, not a folder: give the folder where the "
                "reader's drive is mounted.";
-        QTest::newRow("no drive to search")
+        QTest::newRow("no drive to look at")
             << QStringList{"info"} << ""
             << "No removable drive is a DE Zuvuzu: plug in the reader, wait until its drive "
                "appears, then try again.";

@@ -3,7 +3,7 @@
 // two revisions that share a last bank, and battery rows the release table
 // does not list, dumped and read with --auto as a collector does it.
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "clirun.h"
 #include "forcecrc.h"
 #include "jobrunner.h"

@@ -53,7 +53,7 @@ class MisuseTest : public QObject {
   private slots:
     // After an unmount the mount point is an empty folder on another file
     // system: a batch must not become a new CMD.CMD there, and the device
-    // counts as lost until a new search.
+    // counts as lost until it is found again.
     void unmountedReaderGetsNoCommandFile() {
         SimMount sim(nromCart());
         REQUIRE_SIM(sim);
@@ -70,7 +70,7 @@ class MisuseTest : public QObject {
     }
 
     // The job was prepared for the first reader; it is unplugged and a second
-    // one answers the search: the worker must not take the second one.
+    // one would be found in its place: the worker must not take the second one.
     void jobKeepsToThePreparedReader() {
         const std::string dir = SimMount::scratchDir();
         SimMount first(nromCart());
@@ -97,13 +97,14 @@ class MisuseTest : public QObject {
     }
 
     // Roots whose device files are FIFOs (or a folder) come before the
-    // reader: the search passes over them instead of waiting for a writer.
-    void decoyRootsDoNotHangTheSearch_data() {
+    // reader: finding the reader passes over them instead of waiting for a
+    // writer.
+    void decoyRootsDoNotHangFindingTheReader_data() {
         QTest::addColumn<QString>("decoy");
         QTest::newRow("identity file is a FIFO") << "N-DRIVER.DMP";
         QTest::newRow("identity file is a folder") << "N-DRIVER.DMP/";
     }
-    void decoyRootsDoNotHangTheSearch() {
+    void decoyRootsDoNotHangFindingTheReader() {
         QFETCH(QString, decoy);
         const std::string decoyRoot = SimMount::scratchDir();
         const std::string name = decoy.toStdString();

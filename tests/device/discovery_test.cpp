@@ -61,7 +61,7 @@ TEST_F(FindDeviceTest, PathsAreBuiltOnTheFoundRoot) {
 #endif
 }
 
-TEST_F(FindDeviceTest, FailedSearchRemembersTheLastVolumeExamined) {
+TEST_F(FindDeviceTest, FailedFindRemembersTheLastVolumeExamined) {
     const std::string device = deviceVolume("dev");
     const std::string last = emptyVolume("last");
     {
@@ -73,7 +73,7 @@ TEST_F(FindDeviceTest, FailedSearchRemembersTheLastVolumeExamined) {
         EXPECT_FALSE(findDevice());
         EXPECT_EQ(deviceLetter(), last);
     }
-    // A search with no candidate at all leaves the remembered device alone.
+    // A findDevice with no candidate at all leaves the remembered device alone.
     RootsOverride roots({});
     EXPECT_FALSE(findDevice());
     EXPECT_EQ(deviceLetter(), last);
@@ -140,9 +140,9 @@ TEST(FindDeviceOnDriveLetters, FindsTheRemovableDrive) {
 
 } // namespace
 
-// A failed search says why: the first folder the user named is missing, a
-// file, or no device; a folder the search itself found is never blamed.
-TEST_F(FindDeviceTest, FailedSearchNamesTheCause) {
+// A failed findDevice says why: the first folder the user named is missing, a
+// file, or no device; a volume it came upon by itself is never blamed.
+TEST_F(FindDeviceTest, FailedFindNamesTheCause) {
     const std::string missing = (scratch.path() / "no-such-folder").string();
     const std::string file = (scratch.path() / "plain.file").string();
     writeFile(file, std::vector<uint8_t>(512, 0));
@@ -151,29 +151,29 @@ TEST_F(FindDeviceTest, FailedSearchNamesTheCause) {
     struct Case {
         const char* what;
         std::vector<std::string> roots;
-        SearchMiss miss;
+        FindMiss miss;
         std::string root;
     };
     const Case cases[] = {
-        {"missing folder", {missing}, SearchMiss::FolderMissing, missing},
-        {"plain file", {file}, SearchMiss::NotAFolder, file},
-        {"folder without the identity file", {empty}, SearchMiss::NotAReader, empty},
-        {"the first named folder is reported", {file, missing}, SearchMiss::NotAFolder, file},
-        {"a device after a failed folder", {empty, device}, SearchMiss::None, ""},
-        {"nothing to search", {}, SearchMiss::NoReader, ""},
+        {"missing folder", {missing}, FindMiss::FolderMissing, missing},
+        {"plain file", {file}, FindMiss::NotAFolder, file},
+        {"folder without the identity file", {empty}, FindMiss::NotAReader, empty},
+        {"the first named folder is reported", {file, missing}, FindMiss::NotAFolder, file},
+        {"a device after a failed folder", {empty, device}, FindMiss::None, ""},
+        {"no volume to look at", {}, FindMiss::NoReader, ""},
     };
     for (const Case& c : cases) {
         RootsOverride roots(c.roots);
-        EXPECT_EQ(findDevice(), c.miss == SearchMiss::None) << c.what;
-        EXPECT_EQ(lastSearch().miss, c.miss) << c.what;
-        EXPECT_EQ(lastSearch().root, c.root) << c.what;
+        EXPECT_EQ(findDevice(), c.miss == FindMiss::None) << c.what;
+        EXPECT_EQ(lastFind().miss, c.miss) << c.what;
+        EXPECT_EQ(lastFind().root, c.root) << c.what;
     }
 
-    // Removable drives of the search that are no device: no reader, whatever
+    // Removable drives that are no device: no reader, whatever
     // they hold.
     ScriptedSystem system;
     system.scriptedVolumes = {{empty, true}, {file, true}, {missing, true}};
     EXPECT_FALSE(findDevice());
-    EXPECT_EQ(lastSearch().miss, SearchMiss::NoReader);
-    EXPECT_EQ(lastSearch().root, "");
+    EXPECT_EQ(lastFind().miss, FindMiss::NoReader);
+    EXPECT_EQ(lastFind().root, "");
 }

@@ -30,7 +30,7 @@ TEST(OperationTable, FilledByAFailedOpen) {
     ASSERT_FALSE(isInstalled());
     ASSERT_TRUE(deviceLetter().empty());
 
-    // Before any search there is no device: the command goes nowhere.
+    // Before any findDevice there is no device: the command goes nowhere.
     EXPECT_EQ(devicePath("CMD.CMD"), "");
     EXPECT_EQ(openDevice(0), 0u);
     EXPECT_TRUE(isInstalled());

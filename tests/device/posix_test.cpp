@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Linux specifics: what reaches the disk and when, and the search for
+// Linux specifics: what reaches the disk and when, and finding the
 // removable volumes through the mount table and sysfs.
 #include "support.h"
 
@@ -140,7 +140,7 @@ TEST(RemovableVolumes, OnlyRemovableOrUsbDisksInSortedOrder) {
               (std::vector<std::string>{"/media/u/CARD", "/media/u/ZUVUZU", "/mnt/card-again"}));
 }
 
-TEST(RemovableVolumes, RootsVariableReplacesTheSearch) {
+TEST(RemovableVolumes, RootsVariableReplacesTheRemovableVolumes) {
     RootsOverride roots({"/b", "", "/a/"});
     const auto volumes = platform::native().volumes();
     ASSERT_EQ(volumes.size(), 2u);

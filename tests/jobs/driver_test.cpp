@@ -47,7 +47,7 @@ Run run(const JobSpec& spec) {
     job.settings.prgSize = spec.prg;
     job.settings.chrSize = spec.chr;
     job.settings.ramSize = spec.ram;
-    r.report = searchAndRunJob(job);
+    r.report = findDeviceAndRunJob(job);
     r.output = readBinaryFile(file);
     return r;
 }

@@ -368,7 +368,7 @@ class ImagesTest : public QObject {
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
     }
 
-    // The refusal comes before the device is searched: no device is present,
+    // The refusal comes before the device is looked for: no device is present,
     // and the line is the target's, not "Can not open DE Zuvuzu.".
     void unwritableDumpIsRefusedBeforeTheDevice() {
         const QString dir = QString::fromStdString(SimMount::scratchDir());
@@ -399,7 +399,7 @@ class ImagesTest : public QObject {
         job.settings.kind = kJobFlash;
         job.settings.scriptFile = QString::fromStdString(writeTextFile(dir, "f.nut", ""));
         job.settings.fileName = QString::fromStdString(path);
-        const JobReport report = searchAndRunJob(job);
+        const JobReport report = findDeviceAndRunJob(job);
         QVERIFY(report.finished);
         struct rusage usage;
         QCOMPARE(::getrusage(RUSAGE_SELF, &usage), 0);

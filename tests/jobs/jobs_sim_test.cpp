@@ -391,7 +391,7 @@ class JobsSimTest : public QObject {
         job.settings.kind = kJobFlash;
         job.settings.scriptFile = QString::fromStdString(script);
         job.settings.fileName = QString::fromStdString(image.path);
-        const JobReport report = searchAndRunJob(job);
+        const JobReport report = findDeviceAndRunJob(job);
         QVERIFY2(report.outcome == 1, qPrintable(report.joinedLog()));
         QVERIFY(report.endsWithOutcome());
         QVERIFY2(report.log.contains("The flash was not read back: the mapper script has no "
@@ -532,7 +532,7 @@ class JobsSimTest : public QObject {
         job.settings.scriptFile = QString::fromStdString(script);
         job.settings.fileName = QString::fromStdString(image.path);
         job.settings.erasePollLimit = 2;
-        const JobReport report = searchAndRunJob(job);
+        const JobReport report = findDeviceAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
         const int erase = report.log.indexOf("Start erase PRG...");
@@ -571,9 +571,9 @@ class JobsSimTest : public QObject {
     }
 
     // A flash whose commands the device did not take must fail, whatever the
-    // chip shows afterwards: transactions 1 search, 2 Open, 3 SessionKey,
-    // 4 its data, 5 to 7 the PRG chip's autoselect command, ID read and
-    // reset, 8 to 10 the CHR chip's, 11 FlashConfig, 12 the PRG erase.
+    // chip shows afterwards: transactions 1 the identity probe, 2 Open,
+    // 3 SessionKey, 4 its data, 5 to 7 the PRG chip's autoselect command, ID
+    // read and reset, 8 to 10 the CHR chip's, 11 FlashConfig, 12 the PRG erase.
     void flashCommandsLost_data() {
         QTest::addColumn<QString>("failAfter");
         QTest::addColumn<QString>("line");
@@ -604,14 +604,14 @@ class JobsSimTest : public QObject {
         job.settings.kind = kJobFlash;
         job.settings.scriptFile = QCoreApplication::applicationDirPath() + "/mapper/0.nut";
         job.settings.fileName = QString::fromStdString(image.path);
-        const JobReport report = searchAndRunJob(job);
+        const JobReport report = findDeviceAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
         QVERIFY2(report.log.last().startsWith(line), qPrintable(report.joinedLog()));
     }
 
     // Failures of the device itself, counted in device transactions: the
-    // worker's search reads the identity file (1), Open is a write (2).
+    // worker's findDevice reads the identity file (1), Open is a write (2).
     void deviceFailures_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("lastLine");
@@ -626,7 +626,7 @@ class JobsSimTest : public QObject {
             << QStringList{"--fail-after", "8"} << replug << "device write failed";
         QTest::newRow("device unplugged mid-dump")
             << QStringList{"--vanish-after", "8"} << replug << "device write failed";
-        QTest::newRow("unplugged after the search")
+        QTest::newRow("unplugged after it was found")
             << QStringList{"--vanish-after", "1"} << "Initialize device error."
             << "";
     }
@@ -650,7 +650,7 @@ class JobsSimTest : public QObject {
         job.settings.mmcType = 4;
         job.settings.prgSize = 128 * KiB;
         job.settings.chrSize = 128 * KiB;
-        const JobReport report = searchAndRunJob(job);
+        const JobReport report = findDeviceAndRunJob(job);
         QCOMPARE(report.outcome, 0);
         QVERIFY(report.endsWithOutcome());
         QVERIFY2(report.log.last().startsWith(lastLine), qPrintable(report.joinedLog()));

@@ -38,7 +38,7 @@ Outcome dumpWith(const std::string& script, int chr = 0, uint32_t lastBankCrc = 
     job.settings.chrSize = chr;
     job.settings.lastBankCrc = lastBankCrc;
     Outcome o;
-    o.report = searchAndRunJob(job);
+    o.report = findDeviceAndRunJob(job);
     o.lastBatch = decodeBatch(device.lastBatch());
     o.output = readBinaryFile(dir + "/out.nes");
     return o;
@@ -173,7 +173,7 @@ class NativesTest : public QObject {
         job.settings.prgSize = kBigPrg;
         job.settings.chrSize = kBigChr;
         if (listening) {
-            const JobReport report = searchAndRunJob(job);
+            const JobReport report = findDeviceAndRunJob(job);
             QCOMPARE(report.outcome, 1);
             QVERIFY(report.endsWithOutcome());
             QVector<QPair<int, int>> transfer = report.progress;

@@ -125,7 +125,7 @@ class OperationsTest : public QObject {
         }
     }
 
-    // The device of the last search is gone and another one is there: the
+    // The device found last is gone and another one is there: the
     // preparation finds the new one and takes its key, not the checksum of
     // a failed read.
     void preparationFollowsAMovedDevice() {

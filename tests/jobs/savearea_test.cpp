@@ -5,7 +5,7 @@
 // every trial, the save reads back byte for byte afterwards.
 #include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "forcecrc.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/savearea.h"

@@ -4,7 +4,7 @@
 // trial script, the natives' trial refusals, the key file.
 #include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "forcecrc.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/identify.h"

@@ -73,7 +73,7 @@ JobReport runJob(FamicomThread& job, int timeoutMs) {
     return report;
 }
 
-JobReport searchAndRunJob(FamicomThread& job, int timeoutMs) {
+JobReport findDeviceAndRunJob(FamicomThread& job, int timeoutMs) {
     findDevice();
     return runJob(job, timeoutMs);
 }

@@ -33,9 +33,9 @@ struct JobReport {
 // connections, as the main tab does, until run() has returned.
 JobReport runJob(FamicomThread& job, int timeoutMs = 60000);
 
-// For a job set up by hand on the device of the test: searches first, as the
-// preparation would (the worker keeps to the reader found), then runJob.
-JobReport searchAndRunJob(FamicomThread& job, int timeoutMs = 60000);
+// For a job set up by hand on the device of the test: finds the device first,
+// as the preparation would (the worker keeps to the reader found), then runJob.
+JobReport findDeviceAndRunJob(FamicomThread& job, int timeoutMs = 60000);
 
 // A report of the preparation's lines, in order, and the rules that close them.
 struct CollectingLog : JobLog {
@@ -46,8 +46,8 @@ struct CollectingLog : JobLog {
 };
 
 // Prepares the job exactly as the main tab does and runs it. Each test mounts
-// a device of its own, while a preparation keeps using the device of the last
-// search: search first, as the first job of a session does. A refused
+// a device of its own, while a preparation keeps using the device found last:
+// find it first, as the first job of a session does. A refused
 // preparation gives a report with its lines and no outcome.
 JobReport prepareAndRun(FamicomThread& job, JobKind operate, const SettingsRecord& settings,
                         const std::string& file);

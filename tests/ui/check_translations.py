@@ -107,7 +107,7 @@ IN_CONTEXT = (
     ("FamicomThread", "Can not open DE Zuvuzu."),
     ("FamicomThread", "Initialize device error."),
     ("FamicomThread", "Device lost: the reader this job was prepared for is gone or was "
-                      "replaced. Press Info to search for it again."),
+                      "replaced. Press Info to find it again."),
     ("FamicomThread", "ROM file length error."),
     ("MainTab", "Can not open DE Zuvuzu."),
     ("MainTab", "Initialize device error."),

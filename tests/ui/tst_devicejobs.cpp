@@ -5,7 +5,7 @@
 
 #include "app/tabdialog.h"
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "forcecrc.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"

@@ -32,7 +32,7 @@ std::vector<uint8_t> slice(const std::vector<uint8_t>& v, size_t at, size_t n) {
 
 std::vector<uint8_t> deviceBytes(const SimMount& sim, uint32_t offset, uint32_t count) {
     std::vector<uint8_t> out(count);
-    // The device link reads only from the device its last search found.
+    // The device link reads only from the device it found last.
     if (!findDevice()) return {};
     const std::string path = sim.root() + "/DUMP.ROM";
     if (readDeviceFile(path.c_str(), out.data(), count, offset) != count) return {};

@@ -12,7 +12,7 @@
 // in fewer than 95 % of its runs, when a clean dump gets a Diagnosis line, or
 // when reading twice costs more than 2.1 plain dumps.
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "common/usbmodel.h"
 #include "faultdump.h"
 #include "forcecrc.h"

@@ -13,7 +13,7 @@
 // searched mapper is missed.
 #include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "common/usbmodel.h"
 #include "countingsystem.h"
 #include "forcecrc.h"

@@ -2,7 +2,7 @@
 #include "catalogued.h"
 
 #include "cartdb/lookup.h"
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 #include "common/report.h"
 #include "common/scratch.h"
 #include "forcecrc.h"

@@ -260,7 +260,8 @@ FixedCosts measureFixedCosts(const PerfArgs& args, const ScratchDir& dir) {
         f.ok = false;
     }
     f.progressReports = reports;
-    // The search's identity probe is the only read that is no native call.
+    // The identity probe that finds the device is the only read that is no
+    // native call.
     f.transferNativeCalls = countDeviceLog(log).dataReads - 1;
     return f;
 }

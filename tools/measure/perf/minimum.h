@@ -30,9 +30,9 @@ struct Transactions {
 // What the device link transfers for one read of `count` bytes.
 int64_t readTransfer(uint32_t count);
 
-// What every dump costs whatever the board: the preparation's device search
-// (one identity read), Open (one batch of one block) and the read of the
-// last bank at $E000, then the worker's Open.
+// What every dump costs whatever the board: finding the device in the
+// preparation (one identity read), Open (one batch of one block) and the read
+// of the last bank at $E000, then the worker's Open.
 constexpr int kJobFixedReads = 2;
 constexpr int kJobFixedWrites = 2;
 Transactions jobFixed();

@@ -102,7 +102,7 @@ int flashSizes(const RobustArgs& args) {
                 job.settings.scriptFile = QString::fromStdString(
                     args.binDir + "/mapper/" + std::to_string(board.mapper) + ".nut");
                 // The worker keeps to the reader found before the job, as a prepared job does.
-                const JobReport report = searchAndRunJob(job);
+                const JobReport report = findDeviceAndRunJob(job);
                 ok = refused ? report.outcome == 0 && !report.log.contains("Start erase PRG...")
                              : report.outcome == 1 && report.endsWithOutcome();
                 if (!ok)

@@ -34,7 +34,7 @@ JobReport dumpWith(const std::string& script, const QString& stopOn = QString())
         QObject::connect(&job, &FamicomThread::log, &job, [&job, stopOn](const QString& line) {
             if (line == stopOn) job.canceled();
         });
-    return searchAndRunJob(job);
+    return findDeviceAndRunJob(job);
 }
 
 } // namespace
@@ -169,7 +169,7 @@ class LimitsTest : public QObject {
             job.settings.scriptFile = QString::fromStdString(path);
             job.settings.fileName = QString::fromStdString(dir + "/out.nes");
             job.settings.prgSize = kPrg;
-            const JobReport report = searchAndRunJob(job);
+            const JobReport report = findDeviceAndRunJob(job);
             QVERIFY(report.finished);
             QVERIFY(report.endsWithOutcome());
             if (report.outcome == 0) ++failed;

@@ -53,7 +53,7 @@ Dump dumpWith(const std::vector<uint8_t>& script) {
     job.settings.prgSize = kPrg;
     job.settings.lastBankCrc = kChecksum;
     Dump d;
-    d.report = searchAndRunJob(job);
+    d.report = findDeviceAndRunJob(job);
     d.output = readBinaryFile(dir + "/out.nes");
     d.lastBatch = device.lastBatch();
     return d;

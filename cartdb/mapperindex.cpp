@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cartdb/searchindex.h"
+#include "cartdb/mapperindex.h"
 
 #include <algorithm>
 #include <map>

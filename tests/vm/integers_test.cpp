@@ -76,7 +76,7 @@ class IntegersTest : public QObject {
         job.settings.fileName = QString::fromStdString(dir + "/out.nes");
         job.settings.prgSize = kPrg;
         job.settings.lastBankCrc = kChecksum;
-        const JobReport report = searchAndRunJob(job);
+        const JobReport report = findDeviceAndRunJob(job);
         QCOMPARE(report.outcome, 1);
         int i = 0;
         for (const Fact& f : kFacts) {

@@ -70,10 +70,10 @@ TEST(CommandLine, MakesPathsAbsolute) {
     EXPECT_EQ(result.options.deviceDir, QDir::current().absoluteFilePath("dev"));
 }
 
-// The device folder becomes one entry of the device search's list: a name
+// The device folder becomes one entry of the list the device is found in: a name
 // holding the list's separator is refused, and on Windows a drive letter's
 // colon is no separator.
-TEST(CommandLine, DeviceFolderFitsTheSearchList) {
+TEST(CommandLine, DeviceFolderFitsTheRootsList) {
 #ifdef _WIN32
     const ParseResult drive = parseCommandLine({"info", "--device", "E:\\"});
     ASSERT_EQ(drive.kind, ParseResult::Run) << qPrintable(drive.message);

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-// The catalogue as the search by reading walks it: the mappers of the
-// licensed rows with the sizes their rows have, and the matches of a reading
-// against the rows.
+// The catalogue indexed by mapper, as the search by reading walks it: the
+// mappers of the licensed rows with the sizes their rows have, and the matches
+// of a reading against the rows.
 
 // A row of a licensed release: not an unlicensed, pirate or homebrew image.
 bool licensedRow(const RomRow& row);

@@ -24,6 +24,7 @@ QStringList split(const char* line) {
 struct GoodLine {
     const char* line;
     Command command;
+    JobKind job; // of Command::Job
     int mapper, prgKiB, chrKiB, mirroring, ramKiB;
     bool oldAdapter, autoSettings;
 };
@@ -32,19 +33,22 @@ TEST(CommandLine, ReadsSettingsAsThePanelHoldsThem) {
     const int V = kMirrorVertical, H = kMirrorHorizontal, A = kMirrorAuto, F = kMirrorFourScreen;
     const GoodLine cases[] = {
         // The panel's initial values: mapper 0, AUTO, 16 K, none, none.
-        {"info", Command::Info, 0, 16, 0, A, 0, false, false},
-        {"dump a.nes", Command::Dump, 0, 16, 0, A, 0, false, false},
-        {"dump a.nes --mapper 4 --prg 256 --chr 128 --mirroring vertical --ram 8", Command::Dump, 4,
-         256, 128, V, 8, false, false},
-        {"--mapper=66 dump --prg=2048 a.nes --chr 1024", Command::Dump, 66, 2048, 1024, A, 0, false,
+        {"info", Command::Info, kJobDump, 0, 16, 0, A, 0, false, false},
+        {"dump a.nes", Command::Job, kJobDump, 0, 16, 0, A, 0, false, false},
+        {"dump a.nes --mapper 4 --prg 256 --chr 128 --mirroring vertical --ram 8", Command::Job,
+         kJobDump, 4, 256, 128, V, 8, false, false},
+        {"--mapper=66 dump --prg=2048 a.nes --chr 1024", Command::Job, kJobDump, 66, 2048, 1024, A,
+         0, false, false},
+        {"dump a.nes --mirroring 4-SCREEN --chr 0", Command::Job, kJobDump, 0, 16, 0, F, 0, false,
          false},
-        {"dump a.nes --mirroring 4-SCREEN --chr 0", Command::Dump, 0, 16, 0, F, 0, false, false},
-        {"dump a.nes --mirroring Horizontal", Command::Dump, 0, 16, 0, H, 0, false, false},
-        {"dump a.nes --auto --old-adapter", Command::Dump, 0, 16, 0, A, 0, true, true},
-        {"read-ram a.sav --mapper 255 --ram 32", Command::ReadRam, 255, 16, 0, A, 32, false, false},
-        {"write-ram a.sav --ram 16", Command::WriteRam, 0, 16, 0, A, 16, false, false},
-        {"flash a.nes --mirroring vertical --ram 8", Command::Flash, 0, 16, 0, V, 8, false, false},
-        {"dump a.nes --mapper 1 --mapper 2", Command::Dump, 2, 16, 0, A, 0, false, false},
+        {"dump a.nes --mirroring Horizontal", Command::Job, kJobDump, 0, 16, 0, H, 0, false, false},
+        {"dump a.nes --auto --old-adapter", Command::Job, kJobDump, 0, 16, 0, A, 0, true, true},
+        {"read-ram a.sav --mapper 255 --ram 32", Command::Job, kJobReadRam, 255, 16, 0, A, 32,
+         false, false},
+        {"write-ram a.sav --ram 16", Command::Job, kJobWriteRam, 0, 16, 0, A, 16, false, false},
+        {"flash a.nes --mirroring vertical --ram 8", Command::Job, kJobFlash, 0, 16, 0, V, 8, false,
+         false},
+        {"dump a.nes --mapper 1 --mapper 2", Command::Job, kJobDump, 2, 16, 0, A, 0, false, false},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.line);
@@ -52,6 +56,9 @@ TEST(CommandLine, ReadsSettingsAsThePanelHoldsThem) {
         ASSERT_EQ(result.kind, ParseResult::Run) << qPrintable(result.message);
         const SettingsRecord& got = result.options.settings;
         EXPECT_EQ(result.options.command, c.command);
+        if (c.command == Command::Job) {
+            EXPECT_EQ(result.options.job, c.job);
+        }
         EXPECT_EQ(got.mmcType, c.mapper);
         EXPECT_EQ(got.prgSize, c.prgKiB * KiB);
         EXPECT_EQ(got.chrSize, c.chrKiB * KiB);
@@ -164,7 +171,7 @@ enum class Phase { Transfer, Erasing, Writing };
 
 struct InterruptCase {
     const char* name;
-    int operate;
+    JobKind kind;
     std::vector<Phase> phases; // at each interrupt
     std::vector<InterruptAction> actions;
 };
@@ -198,7 +205,7 @@ TEST(Interrupt, StopsReadsAtOnceAndLetsAWriteFinishBeforeTheWayOut) {
         SCOPED_TRACE(c.name);
         InterruptState state;
         for (size_t i = 0; i < c.actions.size(); ++i)
-            EXPECT_EQ(decideInterrupt(c.operate, c.phases[i] == P::Erasing,
+            EXPECT_EQ(decideInterrupt(jobKindRow(c.kind), c.phases[i] == P::Erasing,
                                       c.phases[i] == P::Writing, state),
                       c.actions[i])
                 << i;

@@ -208,15 +208,15 @@
     </message>
     <message>
         <source>read-ram takes only --mapper, --ram and --auto</source>
-        <translation>read-ram takes only --mapper, --ram and --auto</translation>
+        <translation type="vanished">read-ram takes only --mapper, --ram and --auto</translation>
     </message>
     <message>
         <source>write-ram takes only --mapper, --ram and --auto</source>
-        <translation>write-ram takes only --mapper, --ram and --auto</translation>
+        <translation type="vanished">write-ram takes only --mapper, --ram and --auto</translation>
     </message>
     <message>
         <source>flash takes the mapper and sizes from the image header</source>
-        <translation>flash takes the mapper and sizes from the image header</translation>
+        <translation type="vanished">flash takes the mapper and sizes from the image header</translation>
     </message>
     <message>
         <source>check-script takes only --board, --prg and --chr</source>
@@ -831,6 +831,14 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
         <translation>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</translation>
+    </message>
+    <message>
+        <source>%1 takes only --mapper, --ram and --auto</source>
+        <translation>%1 takes only --mapper, --ram and --auto</translation>
+    </message>
+    <message>
+        <source>%1 takes the mapper and sizes from the image header</source>
+        <translation>%1 takes the mapper and sizes from the image header</translation>
     </message>
 </context>
 <context>
@@ -1857,19 +1865,19 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     </message>
     <message>
         <source>Start second read PRG...</source>
-        <translation>Start second read PRG...</translation>
+        <translation type="vanished">Start second read PRG...</translation>
     </message>
     <message>
         <source>Second read PRG finish.</source>
-        <translation>Second read PRG finish.</translation>
+        <translation type="vanished">Second read PRG finish.</translation>
     </message>
     <message>
         <source>Start second read CHR...</source>
-        <translation>Start second read CHR...</translation>
+        <translation type="vanished">Start second read CHR...</translation>
     </message>
     <message>
         <source>Second read CHR finish.</source>
-        <translation>Second read CHR finish.</translation>
+        <translation type="vanished">Second read CHR finish.</translation>
     </message>
     <message>
         <source>Start backup SRAM...</source>

@@ -49,6 +49,18 @@ const char* const kNativeNames[] = {"cpu_write", "cpu_read",        "ppu_read",
                                     "ppu_write", "flash_configure", "cpu_write_flash",
                                     "prg_flash", "chr_flash",       "ram_read_write"};
 
+// The kinds as the report names them, each with the entry points of its
+// job's stages; a save write calls those of a save read.
+struct KindLabel {
+    const char* name;
+    JobKind kind;
+};
+const KindLabel kKindLabels[] = {
+    {QT_TRANSLATE_NOOP("CheckScript", "dump"), kJobDump},
+    {QT_TRANSLATE_NOOP("CheckScript", "flash"), kJobFlash},
+    {QT_TRANSLATE_NOOP("CheckScript", "read/write RAM"), kJobReadRam},
+};
+
 QString text(const char* source) {
     return QCoreApplication::translate("CheckScript", source);
 }
@@ -319,12 +331,17 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
 } // namespace
 
 const std::vector<JobKindEntryPoints>& jobKindEntryPoints() {
-    static const std::vector<JobKindEntryPoints> kinds = {
-        {QT_TRANSLATE_NOOP("CheckScript", "dump"), {{"cpu_dump", false}, {"ppu_dump", true}}},
-        {QT_TRANSLATE_NOOP("CheckScript", "flash"),
-         {{"cpu_erase", false}, {"ppu_erase", true}, {"cpu_flash", false}, {"ppu_flash", true}}},
-        {QT_TRANSLATE_NOOP("CheckScript", "read/write RAM"), {{"ram_dump", false}}},
-    };
+    static const std::vector<JobKindEntryPoints> kinds = [] {
+        std::vector<JobKindEntryPoints> all;
+        for (const KindLabel& label : kKindLabels) {
+            const JobPass* pass = jobKindRow(label.kind).pass(ScriptPass::Job);
+            JobKindEntryPoints kind{label.name, {}};
+            for (int i = 0; i < pass->stageCount; ++i)
+                kind.entryPoints.push_back({pass->stages[i].entryPoint, pass->stages[i].chrStage});
+            all.push_back(kind);
+        }
+        return all;
+    }();
     return kinds;
 }
 

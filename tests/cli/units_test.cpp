@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's pieces in-process: command-line reading, the settings selector,
 // the interrupt policy, the progress line and the splitting of log entries.
+#include "app/cli/checkscript.h"
 #include "app/cli/interrupt.h"
 #include "app/cli/options.h"
 #include "app/cli/output.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,6 +142,94 @@ TEST(CommandLine, HelpAndVersionWinOverErrors) {
     EXPECT_EQ(parseCommandLine({"bogus", "--version"}).kind, ParseResult::Version);
     // After "--" they are file names.
     EXPECT_EQ(parseCommandLine({"dump", "--", "--help"}).kind, ParseResult::Run);
+}
+
+// Every kind with a file of its own is a command under its row's name, and
+// takes the options that fit its job: a second read where it reads into a
+// file, --strict where its outcome has a verdict, a header format and a
+// board guess where it makes an image, a manifest row where it is listed,
+// and the settings its job runs with.
+TEST(CommandLine, JobCommandsTakeTheOptionsThatFitTheirJob) {
+    struct Case {
+        std::vector<const char*> option;
+        std::vector<JobKind> goesWith;
+    };
+    const std::vector<JobKind> every = {kJobDump, kJobFlash, kJobReadRam, kJobWriteRam};
+    const Case cases[] = {
+        {{}, every},
+        {{"--old-adapter"}, every},
+        {{"--device", "dev"}, every},
+        {{"--verify"}, {kJobDump, kJobReadRam}},
+        {{"--strict"}, {kJobDump, kJobFlash}},
+        {{"--header", "nes2"}, {kJobDump}},
+        {{"--guess"}, {kJobDump}},
+        {{"--manifest", "m.csv"}, {kJobDump, kJobFlash, kJobReadRam}},
+        {{"--board", "nrom"}, {}},
+        {{"--mapper", "4"}, {kJobDump, kJobReadRam, kJobWriteRam}},
+        {{"--prg", "32"}, {kJobDump}},
+        {{"--chr", "8"}, {kJobDump}},
+        {{"--mirroring", "vertical"}, {kJobDump, kJobFlash}},
+        {{"--ram", "8"}, every},
+        {{"--auto"}, {kJobDump, kJobReadRam, kJobWriteRam}},
+    };
+    int count = 0;
+    const JobKindRow* rows = jobKindRows(count);
+    int commands = 0;
+    for (int k = 0; k < count; ++k) {
+        const JobKindRow& row = rows[k];
+        if (row.file == JobFile::None) {
+            EXPECT_EQ(parseCommandLine({row.command, "a.file"}).kind, ParseResult::UsageError);
+            continue;
+        }
+        ++commands;
+        for (const Case& c : cases) {
+            QStringList args{row.command, "a.file"};
+            for (const char* arg : c.option)
+                args << arg;
+            SCOPED_TRACE(qPrintable(args.join(' ')));
+            const ParseResult result = parseCommandLine(args);
+            const bool goes =
+                std::find(c.goesWith.begin(), c.goesWith.end(), row.kind) != c.goesWith.end();
+            ASSERT_EQ(result.kind, goes ? ParseResult::Run : ParseResult::UsageError)
+                << qPrintable(result.message);
+            if (!goes) continue;
+            EXPECT_EQ(result.options.command, Command::Job);
+            EXPECT_EQ(result.options.job, row.kind);
+        }
+    }
+    EXPECT_EQ(commands, int(every.size()));
+}
+
+// check-script names every entry point some pass of a job calls, and lists
+// each job's own stages under one kind, in their order: a kind whose stages
+// call new entry points needs a name in the report.
+TEST(CheckScript, ListsTheEntryPointsOfEveryJobsStages) {
+    const auto stagesOf = [](const JobPass& pass) {
+        std::vector<std::pair<std::string, bool>> entries;
+        for (int i = 0; i < pass.stageCount; ++i)
+            entries.emplace_back(pass.stages[i].entryPoint, pass.stages[i].chrStage);
+        return entries;
+    };
+    std::vector<std::vector<std::pair<std::string, bool>>> listed;
+    std::vector<std::pair<std::string, bool>> every;
+    for (const JobKindEntryPoints& kind : jobKindEntryPoints()) {
+        listed.emplace_back();
+        for (const EntryPointRow& e : kind.entryPoints) {
+            listed.back().emplace_back(e.name, e.chrStage);
+            every.emplace_back(e.name, e.chrStage);
+        }
+    }
+    int count = 0;
+    const JobKindRow* rows = jobKindRows(count);
+    for (int k = 0; k < count; ++k) {
+        SCOPED_TRACE(rows[k].command);
+        for (int p = 0; p < rows[k].passCount; ++p)
+            for (const auto& entry : stagesOf(rows[k].passes[p]))
+                EXPECT_NE(std::find(every.begin(), every.end(), entry), every.end()) << entry.first;
+        if (const JobPass* job = rows[k].pass(ScriptPass::Job)) {
+            EXPECT_NE(std::find(listed.begin(), listed.end(), stagesOf(*job)), listed.end());
+        }
+    }
 }
 
 TEST(RecordSelector, KeepsTheValueWhenTheListLacksIt) {

@@ -23,8 +23,8 @@ QString text(const char* source) {
     return QCoreApplication::translate("CommandLine", source);
 }
 
-// Which settings a command takes; the common options go with every command
-// their row lets them go with.
+// Which settings a command takes. The tool's own options (kCommon) are no
+// settings: each goes with the commands its row lets it go with.
 enum Setting : unsigned {
     kCommon = 0,
     kMapper = 1u << 0,
@@ -85,7 +85,7 @@ const std::vector<CommandRow>& commands() {
 
 QString refusalReason(const CommandRow& command) {
     const QString why = text(command.why);
-    return command.job ? why.arg(QLatin1String(command.name)) : why;
+    return command.job && !why.isEmpty() ? why.arg(QLatin1String(command.name)) : why;
 }
 
 // The --header values.
@@ -577,6 +577,13 @@ ParseResult parseCommandLine(const QStringList& args) {
     if (!readArguments(args, result.options, parsed, &error)) return usageError(error);
     error = checkCommand(parsed, result.options);
     return error.isEmpty() ? result : usageError(error);
+}
+
+QStringList optionNames() {
+    QStringList names;
+    for (const OptionRow& row : kOptions)
+        names << QLatin1String(row.name);
+    return names;
 }
 
 QString helpText() {

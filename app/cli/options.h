@@ -63,6 +63,9 @@ ParseResult parseCommandLine(const QStringList& args);
 
 QString helpText();
 
+// The options, as typed: "--mapper", "--prg", ...
+QStringList optionNames();
+
 // The settings of a record as options that can be pasted onto a command line:
 // "Settings: --mapper 1 --prg 128 --chr 0 --mirroring horizontal --ram 8".
 QString settingsLine(const SettingsRecord& settings);

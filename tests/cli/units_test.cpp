@@ -192,12 +192,27 @@ TEST(CommandLine, JobCommandsTakeTheOptionsThatFitTheirJob) {
                 std::find(c.goesWith.begin(), c.goesWith.end(), row.kind) != c.goesWith.end();
             ASSERT_EQ(result.kind, goes ? ParseResult::Run : ParseResult::UsageError)
                 << qPrintable(result.message);
+            if (!goes && result.message.contains(" goes with ")) {
+                // The refusal names the commands that take the option.
+                for (JobKind taker : c.goesWith)
+                    EXPECT_TRUE(result.message.contains(jobKindRow(taker).command))
+                        << qPrintable(result.message);
+                EXPECT_FALSE(result.message.contains(row.command)) << qPrintable(result.message);
+            }
             if (!goes) continue;
             EXPECT_EQ(result.options.command, Command::Job);
             EXPECT_EQ(result.options.job, row.kind);
         }
     }
     EXPECT_EQ(commands, int(every.size()));
+    // Every option has its case here and is told of in the help.
+    for (const QString& name : optionNames()) {
+        const bool cased = std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) {
+            return !c.option.empty() && name == c.option.front();
+        });
+        EXPECT_TRUE(cased) << qPrintable(name);
+        EXPECT_TRUE(helpText().contains(name + " ")) << qPrintable(name);
+    }
 }
 
 // check-script names every entry point some pass of a job calls, and lists

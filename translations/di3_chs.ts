@@ -208,15 +208,15 @@
     </message>
     <message>
         <source>read-ram takes only --mapper, --ram and --auto</source>
-        <translation>read-ram 只接受 --mapper、--ram 和 --auto</translation>
+        <translation type="vanished">read-ram 只接受 --mapper、--ram 和 --auto</translation>
     </message>
     <message>
         <source>write-ram takes only --mapper, --ram and --auto</source>
-        <translation>write-ram 只接受 --mapper、--ram 和 --auto</translation>
+        <translation type="vanished">write-ram 只接受 --mapper、--ram 和 --auto</translation>
     </message>
     <message>
         <source>flash takes the mapper and sizes from the image header</source>
-        <translation>flash 从映像文件头读取 mapper 和大小</translation>
+        <translation type="vanished">flash 从映像文件头读取 mapper 和大小</translation>
     </message>
     <message>
         <source>check-script takes only --board, --prg and --chr</source>
@@ -816,6 +816,14 @@ backups/ 中，程序永远不会删除这些备份。
     <message>
         <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
         <translation>--auto 只采用数据库已知的信息。电路板推测为 --mapper %1 --prg %2 --chr %3：要采用它，请用 --guess 代替 --auto 导出。</translation>
+    </message>
+    <message>
+        <source>%1 takes only --mapper, --ram and --auto</source>
+        <translation>%1 只接受 --mapper、--ram 和 --auto</translation>
+    </message>
+    <message>
+        <source>%1 takes the mapper and sizes from the image header</source>
+        <translation>%1 从映像文件头读取 mapper 和大小</translation>
     </message>
 </context>
 <context>

@@ -208,15 +208,15 @@
     </message>
     <message>
         <source>read-ram takes only --mapper, --ram and --auto</source>
-        <translation>read-ram takes only --mapper, --ram and --auto</translation>
+        <translation type="vanished">read-ram takes only --mapper, --ram and --auto</translation>
     </message>
     <message>
         <source>write-ram takes only --mapper, --ram and --auto</source>
-        <translation>write-ram takes only --mapper, --ram and --auto</translation>
+        <translation type="vanished">write-ram takes only --mapper, --ram and --auto</translation>
     </message>
     <message>
         <source>flash takes the mapper and sizes from the image header</source>
-        <translation>flash takes the mapper and sizes from the image header</translation>
+        <translation type="vanished">flash takes the mapper and sizes from the image header</translation>
     </message>
     <message>
         <source>check-script takes only --board, --prg and --chr</source>
@@ -831,6 +831,14 @@ save up into the data folder&apos;s backups/, never deleted by the program.
     <message>
         <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
         <translation>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</translation>
+    </message>
+    <message>
+        <source>%1 takes only --mapper, --ram and --auto</source>
+        <translation>%1 takes only --mapper, --ram and --auto</translation>
+    </message>
+    <message>
+        <source>%1 takes the mapper and sizes from the image header</source>
+        <translation>%1 takes the mapper and sizes from the image header</translation>
     </message>
 </context>
 <context>

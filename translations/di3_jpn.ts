@@ -208,15 +208,15 @@
     </message>
     <message>
         <source>read-ram takes only --mapper, --ram and --auto</source>
-        <translation>read-ram に指定できるのは --mapper、--ram、--auto だけです</translation>
+        <translation type="vanished">read-ram に指定できるのは --mapper、--ram、--auto だけです</translation>
     </message>
     <message>
         <source>write-ram takes only --mapper, --ram and --auto</source>
-        <translation>write-ram に指定できるのは --mapper、--ram、--auto だけです</translation>
+        <translation type="vanished">write-ram に指定できるのは --mapper、--ram、--auto だけです</translation>
     </message>
     <message>
         <source>flash takes the mapper and sizes from the image header</source>
-        <translation>flash はマッパー番号とサイズをイメージのヘッダーから取得します</translation>
+        <translation type="vanished">flash はマッパー番号とサイズをイメージのヘッダーから取得します</translation>
     </message>
     <message>
         <source>check-script takes only --board, --prg and --chr</source>
@@ -834,6 +834,14 @@ check-script は --board NAME を受け付けます: 仮想デバイスの基板
     <message>
         <source>--auto takes only what the catalogue knows. The board guess is --mapper %1 --prg %2 --chr %3: dump with --guess instead of --auto to take it.</source>
         <translation>--auto はデータベースが知っていることだけを使います。基板の推測は --mapper %1 --prg %2 --chr %3 です：これを使うには --auto の代わりに --guess で吸い出してください。</translation>
+    </message>
+    <message>
+        <source>%1 takes only --mapper, --ram and --auto</source>
+        <translation>%1 に指定できるのは --mapper、--ram、--auto だけです</translation>
+    </message>
+    <message>
+        <source>%1 takes the mapper and sizes from the image header</source>
+        <translation>%1 はマッパー番号とサイズをイメージのヘッダーから取得します</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,18 @@ const char* const kNativeNames[] = {"cpu_write", "cpu_read",        "ppu_read",
                                     "ppu_write", "flash_configure", "cpu_write_flash",
                                     "prg_flash", "chr_flash",       "ram_read_write"};
 
+// The kinds as the report names them, each with the entry points of its
+// job's stages; a save write calls those of a save read.
+struct KindLabel {
+    const char* name;
+    JobKind kind;
+};
+const KindLabel kKindLabels[] = {
+    {QT_TRANSLATE_NOOP("CheckScript", "dump"), kJobDump},
+    {QT_TRANSLATE_NOOP("CheckScript", "flash"), kJobFlash},
+    {QT_TRANSLATE_NOOP("CheckScript", "read/write RAM"), kJobReadRam},
+};
+
 QString text(const char* source) {
     return QCoreApplication::translate("CheckScript", source);
 }
@@ -180,53 +192,64 @@ QString compiledMismatch(const CompiledForm& form) {
         .arg(sizeof(SQFloat));
 }
 
-// Prints the entry points per job kind and returns the problems found.
-QStringList reportScript(const QString& path, const Inspection& inspection) {
-    QStringList problems;
-    out(text(QT_TRANSLATE_NOOP("CheckScript", "Entry points for each job kind:")));
-    for (const JobKindEntryPoints& kind : jobKindEntryPoints()) {
-        QStringList have, missing;
-        bool missingPrg = false, missingChr = false, someChr = false;
-        for (const EntryPointRow& e : kind.entryPoints) {
-            const QString name = QLatin1String(e.name);
-            const auto it = inspection.functions.find(name);
-            if (it == inspection.functions.end()) {
-                missing << name;
-                (e.chrStage ? missingChr : missingPrg) = true;
-                continue;
-            }
-            have << name;
-            someChr = someChr || e.chrStage;
-            if (it->second != kEntryArguments)
-                problems << text(QT_TRANSLATE_NOOP(
-                                     "CheckScript",
-                                     "%1 takes %2 parameters; the host calls it with %3 (job, size "
-                                     "and a number)"))
-                                .arg(name)
-                                .arg(it->second)
-                                .arg(kEntryArguments);
-        }
-        QString line = QStringLiteral("  %1").arg(text(kind.kind), -16);
-        if (have.isEmpty()) {
-            out(line + text(QT_TRANSLATE_NOOP("CheckScript", "none")));
+// The entry points of one job kind the script has, and those it lacks.
+struct KindEntries {
+    QStringList have, missing;
+    bool missingPrg = false, missingChr = false, someChr = false;
+};
+
+KindEntries entriesOf(const JobKindEntryPoints& kind, const Inspection& inspection,
+                      QStringList& problems) {
+    KindEntries entries;
+    for (const EntryPointRow& e : kind.entryPoints) {
+        const QString name = QLatin1String(e.name);
+        const auto it = inspection.functions.find(name);
+        if (it == inspection.functions.end()) {
+            entries.missing << name;
+            (e.chrStage ? entries.missingChr : entries.missingPrg) = true;
             continue;
         }
-        line += have.join(QStringLiteral(", "));
-        if (!missing.isEmpty())
-            line += text(QT_TRANSLATE_NOOP("CheckScript", " (missing: %1)"))
-                        .arg(missing.join(QStringLiteral(", ")));
-        out(line);
-        if (missingPrg)
-            problems << text(QT_TRANSLATE_NOOP("CheckScript",
-                                               "%1 defines %2 but not %3: such a job cannot run"))
-                            .arg(text(kind.kind), have.join(QStringLiteral(", ")),
-                                 missing.join(QStringLiteral(", ")));
-        else if (missingChr && someChr)
+        entries.have << name;
+        entries.someChr = entries.someChr || e.chrStage;
+        if (it->second != kEntryArguments)
             problems << text(QT_TRANSLATE_NOOP(
                                  "CheckScript",
-                                 "%1 has only some of its CHR entry points (missing %2)"))
-                            .arg(text(kind.kind), missing.join(QStringLiteral(", ")));
+                                 "%1 takes %2 parameters; the host calls it with %3 (job, size "
+                                 "and a number)"))
+                            .arg(name)
+                            .arg(it->second)
+                            .arg(kEntryArguments);
     }
+    return entries;
+}
+
+// Prints the kind's line: the entry points it has, and those it misses.
+void reportKind(const JobKindEntryPoints& kind, const Inspection& inspection,
+                QStringList& problems) {
+    const KindEntries entries = entriesOf(kind, inspection, problems);
+    QString line = QStringLiteral("  %1").arg(text(kind.kind), -16);
+    if (entries.have.isEmpty()) {
+        out(line + text(QT_TRANSLATE_NOOP("CheckScript", "none")));
+        return;
+    }
+    const QString have = entries.have.join(QStringLiteral(", "));
+    const QString missing = entries.missing.join(QStringLiteral(", "));
+    line += have;
+    if (!entries.missing.isEmpty())
+        line += text(QT_TRANSLATE_NOOP("CheckScript", " (missing: %1)")).arg(missing);
+    out(line);
+    if (entries.missingPrg)
+        problems << text(QT_TRANSLATE_NOOP("CheckScript",
+                                           "%1 defines %2 but not %3: such a job cannot run"))
+                        .arg(text(kind.kind), have, missing);
+    else if (entries.missingChr && entries.someChr)
+        problems << text(QT_TRANSLATE_NOOP("CheckScript",
+                                           "%1 has only some of its CHR entry points (missing %2)"))
+                        .arg(text(kind.kind), missing);
+}
+
+// Prints the power-on view; whether the script has one.
+bool reportPowerOn(const Inspection& inspection, QStringList& problems) {
     const auto powerOn = inspection.functions.find(QLatin1String(kPowerOn));
     const bool hasPowerOn = powerOn != inspection.functions.end();
     out(QStringLiteral("  %1").arg(text(QT_TRANSLATE_NOOP("CheckScript", "power-on view")), -16) +
@@ -241,14 +264,39 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
                         .arg(QLatin1String(kPowerOn))
                         .arg(powerOn->second)
                         .arg(kPowerOnArguments);
+    return hasPowerOn;
+}
+
+QString misspeltProblem(const QString& name, const QString& entry) {
+    return text(QT_TRANSLATE_NOOP("CheckScript",
+                                  "%1 looks like a misspelt %2: the host only calls %2"))
+        .arg(name, entry);
+}
+
+// The entry point the script lacks that `name` is a misspelling of; empty
+// where it is none.
+QString misspeltEntry(const QString& name, const Inspection& inspection) {
+    const int limit = name.size() < kShortName ? 1 : kMisspeltDistance;
+    for (const JobKindEntryPoints& kind : jobKindEntryPoints()) {
+        for (const EntryPointRow& e : kind.entryPoints) {
+            const QString entry = QLatin1String(e.name);
+            if (nameDistance(name, entry) <= limit &&
+                inspection.functions.find(entry) == inspection.functions.end())
+                return entry;
+        }
+    }
+    return QString();
+}
+
+// The functions that are no entry point: misspellings and replaced natives.
+// Whether any function is an entry point.
+bool reportOtherFunctions(const Inspection& inspection, bool hasPowerOn, QStringList& problems) {
     bool any = false;
-    for (const auto& [name, parameters] : inspection.functions) {
+    for (const auto& entry : inspection.functions) {
+        const QString& name = entry.first;
         if (name == QLatin1String(kPowerOn)) continue;
         if (!hasPowerOn && nameDistance(name, QLatin1String(kPowerOn)) <= kMisspeltDistance) {
-            problems << text(QT_TRANSLATE_NOOP(
-                                 "CheckScript",
-                                 "%1 looks like a misspelt %2: the host only calls %2"))
-                            .arg(name, QLatin1String(kPowerOn));
+            problems << misspeltProblem(name, QLatin1String(kPowerOn));
             continue;
         }
         if (isEntryPoint(name)) {
@@ -260,25 +308,20 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
                 problems << text(QT_TRANSLATE_NOOP("CheckScript",
                                                    "%1 replaces the host's native of that name"))
                                 .arg(name);
-        for (const JobKindEntryPoints& kind : jobKindEntryPoints()) {
-            bool flagged = false;
-            for (const EntryPointRow& e : kind.entryPoints) {
-                const QString entry = QLatin1String(e.name);
-                const int limit = name.size() < kShortName ? 1 : kMisspeltDistance;
-                if (nameDistance(name, entry) <= limit &&
-                    inspection.functions.find(entry) == inspection.functions.end()) {
-                    problems << text(QT_TRANSLATE_NOOP(
-                                         "CheckScript",
-                                         "%1 looks like a misspelt %2: the host only calls %2"))
-                                    .arg(name, entry);
-                    flagged = true;
-                    break;
-                }
-            }
-            if (flagged) break;
-        }
+        const QString misspelt = misspeltEntry(name, inspection);
+        if (!misspelt.isEmpty()) problems << misspeltProblem(name, misspelt);
     }
-    if (!any)
+    return any;
+}
+
+// Prints the entry points per job kind and returns the problems found.
+QStringList reportScript(const QString& path, const Inspection& inspection) {
+    QStringList problems;
+    out(text(QT_TRANSLATE_NOOP("CheckScript", "Entry points for each job kind:")));
+    for (const JobKindEntryPoints& kind : jobKindEntryPoints())
+        reportKind(kind, inspection, problems);
+    const bool hasPowerOn = reportPowerOn(inspection, problems);
+    if (!reportOtherFunctions(inspection, hasPowerOn, problems))
         problems << text(QT_TRANSLATE_NOOP("CheckScript",
                                            "%1 defines no entry point of any job kind"))
                         .arg(path);
@@ -288,12 +331,17 @@ QStringList reportScript(const QString& path, const Inspection& inspection) {
 } // namespace
 
 const std::vector<JobKindEntryPoints>& jobKindEntryPoints() {
-    static const std::vector<JobKindEntryPoints> kinds = {
-        {QT_TRANSLATE_NOOP("CheckScript", "dump"), {{"cpu_dump", false}, {"ppu_dump", true}}},
-        {QT_TRANSLATE_NOOP("CheckScript", "flash"),
-         {{"cpu_erase", false}, {"ppu_erase", true}, {"cpu_flash", false}, {"ppu_flash", true}}},
-        {QT_TRANSLATE_NOOP("CheckScript", "read/write RAM"), {{"ram_dump", false}}},
-    };
+    static const std::vector<JobKindEntryPoints> kinds = [] {
+        std::vector<JobKindEntryPoints> all;
+        for (const KindLabel& label : kKindLabels) {
+            const JobPass* pass = jobKindRow(label.kind).pass(ScriptPass::Job);
+            JobKindEntryPoints kind{label.name, {}};
+            for (int i = 0; i < pass->stageCount; ++i)
+                kind.entryPoints.push_back({pass->stages[i].entryPoint, pass->stages[i].chrStage});
+            all.push_back(kind);
+        }
+        return all;
+    }();
     return kinds;
 }
 

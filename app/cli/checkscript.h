@@ -5,13 +5,15 @@
 #pragma once
 
 #include "app/cli/options.h"
+#include "records/jobkinds.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-// The job kinds and the entry points the host calls for each, in stage order.
+// The job kinds and the entry points the host calls for each, in the order
+// of the stages of the kind's job.
 struct EntryPointRow {
     const char* name;
     bool chrStage; // called only when the cartridge has CHR memory

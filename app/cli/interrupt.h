@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/jobkinds.h"
+
 // What a Ctrl-C (or SIGTERM, SIGHUP) does to the running job.
 enum class InterruptAction {
     Abort,       // stop before the next device transaction; no file is written
@@ -16,7 +18,8 @@ struct InterruptState {
     bool aborting = false;
 };
 
-// `operate` is the job kind; `erasing` whether the job waits for a flash
+// `job` is the running job's row; `erasing` whether the job waits for a flash
 // erase right now, `writing` whether it programs the cartridge or writes its
 // save RAM. Updates `state` for the next interrupt.
-InterruptAction decideInterrupt(int operate, bool erasing, bool writing, InterruptState& state);
+InterruptAction decideInterrupt(const JobKindRow& job, bool erasing, bool writing,
+                                InterruptState& state);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <vector>
+
 namespace {
 
 constexpr int kKiB = 1024;
@@ -21,7 +23,8 @@ QString text(const char* source) {
     return QCoreApplication::translate("CommandLine", source);
 }
 
-// Which settings a command takes; the common options go with every command.
+// Which settings a command takes. The tool's own options (kCommon) are no
+// settings: each goes with the commands its row lets it go with.
 enum Setting : unsigned {
     kCommon = 0,
     kMapper = 1u << 0,
@@ -30,44 +33,60 @@ enum Setting : unsigned {
     kMirroring = 1u << 3,
     kRam = 1u << 4,
     kAuto = 1u << 5,
-    kBoard = 1u << 6,
 };
 
 struct CommandRow {
     const char* name;
     Command command;
+    const JobKindRow* job; // a job command's row; null for the tool's own commands
     bool needsFile;
     unsigned settings;
-    const char* why; // the reason a setting outside `settings` is refused
+    const char* why; // the reason a setting outside `settings` is refused; a job's names it as %1
 };
 
-const CommandRow kCommands[] = {
-    {"info", Command::Info, false, 0,
-     QT_TRANSLATE_NOOP("CommandLine", "info reads the cartridge's own settings")},
-    {"dump", Command::Dump, true, kMapper | kPrg | kChr | kMirroring | kRam | kAuto, ""},
-    {"read-ram", Command::ReadRam, true, kMapper | kRam | kAuto,
-     QT_TRANSLATE_NOOP("CommandLine", "read-ram takes only --mapper, --ram and --auto")},
-    {"write-ram", Command::WriteRam, true, kMapper | kRam | kAuto,
-     QT_TRANSLATE_NOOP("CommandLine", "write-ram takes only --mapper, --ram and --auto")},
-    {"flash", Command::Flash, true, kMirroring | kRam,
-     QT_TRANSLATE_NOOP("CommandLine", "flash takes the mapper and sizes from the image header")},
-    {"check-script", Command::CheckScript, true, kPrg | kChr | kBoard,
-     QT_TRANSLATE_NOOP("CommandLine", "check-script takes only --board, --prg and --chr")},
-};
+// The settings a job command takes, from the settings its job runs with.
+CommandRow jobCommand(const JobKindRow& row) {
+    CommandRow command{row.command, Command::Job, &row, true, 0, ""};
+    switch (row.settings) {
+    case JobSettingsUsed::All:
+        command.settings = kMapper | kPrg | kChr | kMirroring | kRam | kAuto;
+        break;
+    case JobSettingsUsed::SaveRam:
+        command.settings = kMapper | kRam | kAuto;
+        command.why = QT_TRANSLATE_NOOP("CommandLine", "%1 takes only --mapper, --ram and --auto");
+        break;
+    case JobSettingsUsed::Image:
+        command.settings = kMirroring | kRam;
+        command.why =
+            QT_TRANSLATE_NOOP("CommandLine", "%1 takes the mapper and sizes from the image header");
+        break;
+    }
+    return command;
+}
 
-struct OptionRow {
-    const char* name;
-    Setting setting;
-    bool takesValue;
-};
+// Info, the job commands in the order of their kinds, check-script; keys is
+// read on its own.
+const std::vector<CommandRow>& commands() {
+    static const std::vector<CommandRow> rows = [] {
+        std::vector<CommandRow> all{
+            {"info", Command::Info, nullptr, false, 0,
+             QT_TRANSLATE_NOOP("CommandLine", "info reads the cartridge's own settings")}};
+        int count = 0;
+        const JobKindRow* kinds = jobKindRows(count);
+        for (int i = 0; i < count; ++i)
+            if (isJobCommand(kinds[i])) all.push_back(jobCommand(kinds[i]));
+        all.push_back(
+            {"check-script", Command::CheckScript, nullptr, true, kPrg | kChr,
+             QT_TRANSLATE_NOOP("CommandLine", "check-script takes only --board, --prg and --chr")});
+        return all;
+    }();
+    return rows;
+}
 
-const OptionRow kOptions[] = {
-    {"--mapper", kMapper, true},       {"--prg", kPrg, true},        {"--chr", kChr, true},
-    {"--mirroring", kMirroring, true}, {"--ram", kRam, true},        {"--auto", kAuto, false},
-    {"--old-adapter", kCommon, false}, {"--device", kCommon, true},  {"--board", kBoard, true},
-    {"--verify", kCommon, false},      {"--strict", kCommon, false}, {"--manifest", kCommon, true},
-    {"--header", kCommon, true},       {"--guess", kAuto, false},
-};
+QString refusalReason(const CommandRow& command) {
+    const QString why = text(command.why);
+    return command.job && !why.isEmpty() ? why.arg(QLatin1String(command.name)) : why;
+}
 
 // The --header values.
 struct HeaderRow {
@@ -105,25 +124,6 @@ bool namesFolder(const QString& typed, const QString& absolute) {
     if (typed.endsWith(QLatin1Char('\\'))) return true;
 #endif
     return typed.endsWith(QLatin1Char('/')) || QFileInfo(absolute).isDir();
-}
-
-const OptionRow* findOption(const QString& name) {
-    for (const OptionRow& row : kOptions)
-        if (name == QLatin1String(row.name)) return &row;
-    return nullptr;
-}
-
-const CommandRow* findCommand(const QString& name) {
-    for (const CommandRow& row : kCommands)
-        if (name == QLatin1String(row.name)) return &row;
-    return nullptr;
-}
-
-QString commandNames() {
-    QStringList names;
-    for (const CommandRow& row : kCommands)
-        names << QLatin1String(row.name);
-    return names.join(QStringLiteral(", "));
 }
 
 // "0 (none), 8, 16" for a size list.
@@ -255,6 +255,302 @@ ParseResult parseKeys(const QStringList& args) {
     return result;
 }
 
+// ---- the options, one row each ---------------------------------------------
+
+// Stores an option's value in `options`; false with the reason in `error`.
+using OptionHandler = bool (*)(const QString& name, const QString& value, CliOptions& options,
+                               QString* error);
+// The commands a common option goes with.
+using GoesWith = bool (*)(const CommandRow& command);
+
+struct OptionRow {
+    const char* name;
+    Setting setting; // kCommon: an option of the tool, not a setting of the job
+    bool takesValue;
+    OptionHandler take;
+    GoesWith goesWith;   // null: every command that takes its setting
+    const char* refusal; // given where goesWith refuses the command
+};
+
+bool takeMapper(const QString&, const QString& value, CliOptions& options, QString* error) {
+    return parseMapper(value, &options.settings.mmcType, error);
+}
+bool takePrg(const QString& name, const QString& value, CliOptions& options, QString* error) {
+    return parseSize(name, value, kPrgSizeList, "PRG", &options.settings.prgSize, error);
+}
+bool takeChr(const QString& name, const QString& value, CliOptions& options, QString* error) {
+    return parseSize(name, value, kChrSizeList, "CHR", &options.settings.chrSize, error);
+}
+bool takeMirroring(const QString&, const QString& value, CliOptions& options, QString* error) {
+    return parseMirroring(value, &options.settings.mirType, error);
+}
+bool takeRam(const QString& name, const QString& value, CliOptions& options, QString* error) {
+    return parseSize(name, value, kRamSizeList, "save RAM", &options.settings.ramSize, error);
+}
+bool takeAuto(const QString&, const QString&, CliOptions& options, QString*) {
+    options.autoSettings = true;
+    return true;
+}
+bool takeGuess(const QString&, const QString&, CliOptions& options, QString*) {
+    options.autoSettings = options.guessSettings = true;
+    return true;
+}
+bool takeOldAdapter(const QString&, const QString&, CliOptions& options, QString*) {
+    options.settings.oldAdapter = true;
+    return true;
+}
+bool takeDevice(const QString&, const QString& value, CliOptions& options, QString* error) {
+    return parseDevice(value, &options.deviceDir, error);
+}
+bool takeVerify(const QString&, const QString&, CliOptions& options, QString*) {
+    options.settings.readTwice = true;
+    return true;
+}
+bool takeStrict(const QString&, const QString&, CliOptions& options, QString*) {
+    options.strict = true;
+    return true;
+}
+bool takeHeader(const QString&, const QString& value, CliOptions& options, QString* error) {
+    return parseHeader(value, &options.header, error);
+}
+bool takeManifest(const QString&, const QString& value, CliOptions& options, QString* error) {
+    return parseManifest(value, &options.manifest, error);
+}
+bool takeBoard(const QString&, const QString& value, CliOptions& options, QString*) {
+    options.board = value;
+    return true;
+}
+
+// A save-RAM read is always read twice; only a dump has more to check.
+bool jobReadsIntoFile(const CommandRow& command) {
+    return command.job && readsIntoFile(*command.job);
+}
+bool jobHasVerdict(const CommandRow& command) {
+    return command.job && command.job->hasVerdict;
+}
+bool jobMakesImage(const CommandRow& command) {
+    return command.job && makesImage(*command.job);
+}
+bool jobListed(const CommandRow& command) {
+    return command.job && command.job->listed;
+}
+bool checksScript(const CommandRow& command) {
+    return command.command == Command::CheckScript;
+}
+
+// The refusals of the common options are checked in the table's order.
+const OptionRow kOptions[] = {
+    {"--mapper", kMapper, true, takeMapper, nullptr, nullptr},
+    {"--prg", kPrg, true, takePrg, nullptr, nullptr},
+    {"--chr", kChr, true, takeChr, nullptr, nullptr},
+    {"--mirroring", kMirroring, true, takeMirroring, nullptr, nullptr},
+    {"--ram", kRam, true, takeRam, nullptr, nullptr},
+    {"--auto", kAuto, false, takeAuto, nullptr, nullptr},
+    {"--old-adapter", kCommon, false, takeOldAdapter, nullptr, nullptr},
+    {"--device", kCommon, true, takeDevice, nullptr, nullptr},
+    {"--verify", kCommon, false, takeVerify, jobReadsIntoFile,
+     QT_TRANSLATE_NOOP("CommandLine", "--verify goes with dump and read-ram only")},
+    {"--strict", kCommon, false, takeStrict, jobHasVerdict,
+     QT_TRANSLATE_NOOP("CommandLine", "--strict goes with dump and flash only")},
+    {"--header", kCommon, true, takeHeader, jobMakesImage,
+     QT_TRANSLATE_NOOP("CommandLine", "--header goes with dump only")},
+    {"--manifest", kCommon, true, takeManifest, jobListed,
+     QT_TRANSLATE_NOOP("CommandLine", "--manifest goes with dump, read-ram and flash only")},
+    {"--board", kCommon, true, takeBoard, checksScript,
+     QT_TRANSLATE_NOOP("CommandLine", "--board goes with check-script only")},
+    // Part of the --auto setting: refused as --auto is, then on its own.
+    {"--guess", kAuto, false, takeGuess, jobMakesImage,
+     QT_TRANSLATE_NOOP("CommandLine", "--guess goes with dump only")},
+};
+constexpr int kOptionCount = int(sizeof kOptions / sizeof kOptions[0]);
+static_assert(kOptionCount <= 32, "the options given are kept as bits of an unsigned");
+
+const OptionRow* findOption(const QString& name) {
+    for (const OptionRow& row : kOptions)
+        if (name == QLatin1String(row.name)) return &row;
+    return nullptr;
+}
+
+const CommandRow* findCommand(const QString& name) {
+    for (const CommandRow& row : commands())
+        if (name == QLatin1String(row.name)) return &row;
+    return nullptr;
+}
+
+QString commandNames() {
+    QStringList names;
+    for (const CommandRow& row : commands())
+        names << QLatin1String(row.name);
+    return names.join(QStringLiteral(", "));
+}
+
+// What the arguments have given so far.
+struct Parsed {
+    const CommandRow* command = nullptr;
+    QStringList positional;
+    unsigned settings = 0; // the Setting bits given
+    unsigned options = 0;  // bit i: kOptions[i] given
+
+    bool given(const OptionRow& row) const { return options & (1u << (&row - kOptions)); }
+};
+
+bool takePositional(const QString& arg, Parsed& parsed, QString* error) {
+    if (parsed.command) {
+        parsed.positional << arg;
+        return true;
+    }
+    parsed.command = findCommand(arg);
+    if (!parsed.command)
+        *error = text(QT_TRANSLATE_NOOP("CommandLine", "unknown command '%1'; the commands are %2"))
+                     .arg(arg, commandNames());
+    return parsed.command != nullptr;
+}
+
+// The option at args[i], "--name=value" or "--name value" (then i moves on
+// to the value).
+bool takeOption(const QStringList& args, int& i, CliOptions& options, Parsed& parsed,
+                QString* error) {
+    const QString& arg = args.at(i);
+    QString name = arg;
+    QString value;
+    const int equals = arg.indexOf(QLatin1Char('='));
+    const bool inlineValue = arg.startsWith(QLatin1String("--")) && equals > 0;
+    if (inlineValue) {
+        name = arg.left(equals);
+        value = arg.mid(equals + 1);
+    }
+    const OptionRow* option = findOption(name);
+    if (!option) {
+        *error = text(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'")).arg(name);
+        return false;
+    }
+    if (option->takesValue && !inlineValue) {
+        if (i + 1 >= args.size()) {
+            *error = text(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value")).arg(name);
+            return false;
+        }
+        value = args.at(++i);
+    } else if (!option->takesValue && inlineValue) {
+        *error = text(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value")).arg(name);
+        return false;
+    }
+    if (!option->take(name, value, options, error)) return false;
+    parsed.settings |= option->setting;
+    parsed.options |= 1u << (option - kOptions);
+    return true;
+}
+
+bool readArguments(const QStringList& args, CliOptions& options, Parsed& parsed, QString* error) {
+    bool onlyPositional = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (onlyPositional || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            if (!takePositional(arg, parsed, error)) return false;
+        } else if (arg == QLatin1String("--")) {
+            onlyPositional = true;
+        } else if (!takeOption(args, i, options, parsed, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The common options that do not go with the command.
+QString refusedOption(const Parsed& parsed) {
+    for (const OptionRow& row : kOptions)
+        if (row.setting == kCommon && row.goesWith && parsed.given(row) &&
+            !row.goesWith(*parsed.command))
+            return text(row.refusal);
+    return QString();
+}
+
+// The settings the command does not take, and settings given beside --auto.
+QString refusedSetting(const Parsed& parsed) {
+    const CommandRow& command = *parsed.command;
+    for (const OptionRow& row : kOptions) {
+        if (row.setting == kCommon || !(parsed.settings & row.setting)) continue;
+        if (!(command.settings & row.setting))
+            return text(QT_TRANSLATE_NOOP("CommandLine", "%1 does not go with %2: %3"))
+                .arg(QLatin1String(row.name), QLatin1String(command.name), refusalReason(command));
+        if (row.setting != kAuto && (parsed.settings & kAuto))
+            return text(QT_TRANSLATE_NOOP(
+                            "CommandLine",
+                            "--auto takes the settings from the cartridge; it does not go "
+                            "with %1"))
+                .arg(QLatin1String(row.name));
+        if (row.goesWith && parsed.given(row) && !row.goesWith(command)) return text(row.refusal);
+    }
+    return QString();
+}
+
+// check-script sizes only the board it is given.
+QString refusedScriptSizes(const Parsed& parsed, CliOptions& options) {
+    if (parsed.command->command != Command::CheckScript) return QString();
+    const OptionRow* board = findOption(QStringLiteral("--board"));
+    if ((parsed.settings & (kPrg | kChr)) && !parsed.given(*board))
+        return text(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--prg and --chr of check-script size the cartridge of "
+                                      "--board; give --board NAME"));
+    options.prgGiven = parsed.settings & kPrg;
+    options.chrGiven = parsed.settings & kChr;
+    return QString();
+}
+
+// The command's file, made absolute; a dump's may be a folder.
+QString takeFile(Parsed& parsed, CliOptions& options) {
+    const CommandRow& command = *parsed.command;
+    if (!command.needsFile) return QString();
+    if (parsed.positional.isEmpty())
+        return text(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a file"))
+            .arg(QLatin1String(command.name));
+    if (parsed.positional.first().isEmpty())
+        return text(QT_TRANSLATE_NOOP("CommandLine", "the file name is empty"));
+    const QString typed = parsed.positional.takeFirst();
+    options.file = QDir::cleanPath(QDir::current().absoluteFilePath(typed));
+    if (jobMakesImage(command) && namesFolder(typed, options.file)) {
+        options.folderTarget = true;
+        if (!options.autoSettings)
+            return text(QT_TRANSLATE_NOOP(
+                "CommandLine", "a folder as the dump's file takes the file name from the "
+                               "catalogue: add --auto, or give a file name"));
+    }
+    return QString();
+}
+
+// The checks of a command line read through; the reason it is refused, or
+// an empty text.
+QString checkCommand(Parsed& parsed, CliOptions& options) {
+    if (!parsed.command)
+        return text(QT_TRANSLATE_NOOP("CommandLine", "no command given; the commands are %1"))
+            .arg(commandNames());
+    options.command = parsed.command->command;
+    if (parsed.command->job) options.job = parsed.command->job->kind;
+    QString refusal = refusedOption(parsed);
+    if (refusal.isEmpty()) refusal = refusedScriptSizes(parsed, options);
+    if (refusal.isEmpty()) refusal = refusedSetting(parsed);
+    if (refusal.isEmpty()) refusal = takeFile(parsed, options);
+    if (refusal.isEmpty() && !parsed.positional.isEmpty())
+        refusal = text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
+                      .arg(parsed.positional.first());
+    return refusal;
+}
+
+// Help and version win over everything else on the line.
+bool asksForHelp(const QStringList& args, ParseResult& result) {
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--")) break;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            result.kind = ParseResult::Help;
+            return true;
+        }
+        if (arg == QLatin1String("--version")) {
+            result.kind = ParseResult::Version;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString settingsLine(const SettingsRecord& settings) {
@@ -273,185 +569,21 @@ ParseResult parseCommandLine(const QStringList& args) {
     if (args.value(0) == QLatin1String("keys") && !args.contains(QLatin1String("--help")) &&
         !args.contains(QLatin1String("-h")))
         return parseKeys(args);
-
-    // Help and version win over everything else on the line.
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--")) break;
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            ParseResult result;
-            result.kind = ParseResult::Help;
-            return result;
-        }
-        if (arg == QLatin1String("--version")) {
-            ParseResult result;
-            result.kind = ParseResult::Version;
-            return result;
-        }
-    }
-
     ParseResult result;
+    if (asksForHelp(args, result)) return result;
     result.kind = ParseResult::Run;
-    CliOptions& options = result.options;
-    const CommandRow* command = nullptr;
-    QStringList positional;
-    unsigned given = 0;
-    bool onlyPositional = false;
-    bool headerGiven = false;
+    Parsed parsed;
+    QString error;
+    if (!readArguments(args, result.options, parsed, &error)) return usageError(error);
+    error = checkCommand(parsed, result.options);
+    return error.isEmpty() ? result : usageError(error);
+}
 
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (onlyPositional || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-            if (!command) {
-                command = findCommand(arg);
-                if (!command)
-                    return usageError(
-                        text(QT_TRANSLATE_NOOP("CommandLine",
-                                               "unknown command '%1'; the commands are %2"))
-                            .arg(arg, commandNames()));
-            } else {
-                positional << arg;
-            }
-            continue;
-        }
-        if (arg == QLatin1String("--")) {
-            onlyPositional = true;
-            continue;
-        }
-        QString name = arg;
-        QString value;
-        bool inlineValue = false;
-        const int equals = arg.indexOf(QLatin1Char('='));
-        if (arg.startsWith(QLatin1String("--")) && equals > 0) {
-            name = arg.left(equals);
-            value = arg.mid(equals + 1);
-            inlineValue = true;
-        }
-        const OptionRow* option = findOption(name);
-        if (!option)
-            return usageError(
-                text(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'")).arg(name));
-        if (option->takesValue && !inlineValue) {
-            if (i + 1 >= args.size())
-                return usageError(
-                    text(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value")).arg(name));
-            value = args.at(++i);
-        } else if (!option->takesValue && inlineValue) {
-            return usageError(
-                text(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value")).arg(name));
-        }
-
-        QString error;
-        bool ok = true;
-        switch (option->setting) {
-        case kMapper:
-            ok = parseMapper(value, &options.settings.mmcType, &error);
-            break;
-        case kPrg:
-            ok = parseSize(name, value, kPrgSizeList, "PRG", &options.settings.prgSize, &error);
-            break;
-        case kChr:
-            ok = parseSize(name, value, kChrSizeList, "CHR", &options.settings.chrSize, &error);
-            break;
-        case kMirroring:
-            ok = parseMirroring(value, &options.settings.mirType, &error);
-            break;
-        case kRam:
-            ok =
-                parseSize(name, value, kRamSizeList, "save RAM", &options.settings.ramSize, &error);
-            break;
-        case kAuto:
-            options.autoSettings = true;
-            if (name == QLatin1String("--guess")) options.guessSettings = true;
-            break;
-        case kBoard:
-            options.board = value;
-            break;
-        default:
-            if (name == QLatin1String("--old-adapter"))
-                options.settings.oldAdapter = true;
-            else if (name == QLatin1String("--verify"))
-                options.settings.readTwice = true;
-            else if (name == QLatin1String("--strict"))
-                options.strict = true;
-            else if (name == QLatin1String("--header"))
-                ok = headerGiven = parseHeader(value, &options.header, &error);
-            else if (name == QLatin1String("--manifest"))
-                ok = parseManifest(value, &options.manifest, &error);
-            else
-                ok = parseDevice(value, &options.deviceDir, &error);
-            break;
-        }
-        if (!ok) return usageError(error);
-        given |= option->setting;
-    }
-
-    if (!command)
-        return usageError(
-            text(QT_TRANSLATE_NOOP("CommandLine", "no command given; the commands are %1"))
-                .arg(commandNames()));
-    options.command = command->command;
-
-    // A save-RAM read is always read twice; only a dump has more to check.
-    if (options.settings.readTwice && command->command != Command::Dump &&
-        command->command != Command::ReadRam)
-        return usageError(
-            text(QT_TRANSLATE_NOOP("CommandLine", "--verify goes with dump and read-ram only")));
-    if (options.strict && command->command != Command::Dump && command->command != Command::Flash)
-        return usageError(
-            text(QT_TRANSLATE_NOOP("CommandLine", "--strict goes with dump and flash only")));
-    if (headerGiven && command->command != Command::Dump)
-        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--header goes with dump only")));
-    if (!options.manifest.isEmpty() && command->command != Command::Dump &&
-        command->command != Command::ReadRam && command->command != Command::Flash)
-        return usageError(text(QT_TRANSLATE_NOOP(
-            "CommandLine", "--manifest goes with dump, read-ram and flash only")));
-    if ((given & kBoard) && command->command != Command::CheckScript)
-        return usageError(
-            text(QT_TRANSLATE_NOOP("CommandLine", "--board goes with check-script only")));
-    if (command->command == Command::CheckScript) {
-        if ((given & (kPrg | kChr)) && !(given & kBoard))
-            return usageError(text(QT_TRANSLATE_NOOP(
-                "CommandLine", "--prg and --chr of check-script size the cartridge of "
-                               "--board; give --board NAME")));
-        options.prgGiven = given & kPrg;
-        options.chrGiven = given & kChr;
-    }
-    for (const OptionRow& row : kOptions) {
-        if (row.setting == kCommon || !(given & row.setting)) continue;
-        if (!(command->settings & row.setting))
-            return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "%1 does not go with %2: %3"))
-                                  .arg(QLatin1String(row.name), QLatin1String(command->name),
-                                       text(command->why)));
-        if (row.setting != kAuto && (given & kAuto))
-            return usageError(
-                text(QT_TRANSLATE_NOOP(
-                         "CommandLine",
-                         "--auto takes the settings from the cartridge; it does not go "
-                         "with %1"))
-                    .arg(QLatin1String(row.name)));
-    }
-    if (options.guessSettings && command->command != Command::Dump)
-        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "--guess goes with dump only")));
-    if (command->needsFile) {
-        if (positional.isEmpty())
-            return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a file"))
-                                  .arg(QLatin1String(command->name)));
-        if (positional.first().isEmpty())
-            return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "the file name is empty")));
-        const QString typed = positional.takeFirst();
-        options.file = QDir::cleanPath(QDir::current().absoluteFilePath(typed));
-        if (command->command == Command::Dump && namesFolder(typed, options.file)) {
-            options.folderTarget = true;
-            if (!options.autoSettings)
-                return usageError(text(QT_TRANSLATE_NOOP(
-                    "CommandLine", "a folder as the dump's file takes the file name from the "
-                                   "catalogue: add --auto, or give a file name")));
-        }
-    }
-    if (!positional.isEmpty())
-        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
-                              .arg(positional.first()));
-    return result;
+QStringList optionNames() {
+    QStringList names;
+    for (const OptionRow& row : kOptions)
+        names << QLatin1String(row.name);
+    return names;
 }
 
 QString helpText() {

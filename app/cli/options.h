@@ -2,12 +2,29 @@
 #pragma once
 
 #include "jobs/images.h"
+#include "records/jobkinds.h"
 #include "records/settingsrecord.h"
 
 #include <QString>
 #include <QStringList>
 
-enum class Command { Info, Dump, ReadRam, WriteRam, Flash, CheckScript, Keys };
+// The tool's own commands, and Job: the job of a kind's row, the command
+// named by the row.
+enum class Command { Info, Job, CheckScript, Keys };
+
+// The kinds the tool runs as job commands: those that take a file.
+inline bool isJobCommand(const JobKindRow& row) {
+    return row.file != JobFile::None;
+}
+// A job that reads the cartridge into a file it makes: a dump, a save read.
+inline bool readsIntoFile(const JobKindRow& row) {
+    return row.readsCartridge() && row.file == JobFile::Makes;
+}
+// A job that makes an image: its header has a format, the catalogue can name
+// its file and a board guess can size it.
+inline bool makesImage(const JobKindRow& row) {
+    return row.hasHeader() && row.file == JobFile::Makes;
+}
 
 // What `keys` does with the remembered last-bank keys.
 enum class KeysAction { Import, List, Forget };
@@ -16,6 +33,7 @@ enum class KeysAction { Import, List, Forget };
 // settings panel would hold.
 struct CliOptions {
     Command command = Command::Info;
+    JobKind job = kJobDump;     // the job of Command::Job
     QString file;               // absolute; empty for info
     SettingsRecord settings;    // the panel's initial values unless given
     bool autoSettings = false;  // run Info first and take the settings it fills
@@ -44,6 +62,9 @@ struct ParseResult {
 ParseResult parseCommandLine(const QStringList& args);
 
 QString helpText();
+
+// The options, as typed: "--mapper", "--prg", ...
+QStringList optionNames();
 
 // The settings of a record as options that can be pasted onto a command line:
 // "Settings: --mapper 1 --prg 128 --chr 0 --mirroring horizontal --ram 8".

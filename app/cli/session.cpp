@@ -31,22 +31,10 @@ QString text(const char* source) {
     return QCoreApplication::translate("CommandLine", source);
 }
 
-// The job column of the manifest: the command's name.
-const char* manifestJobName(Command command) {
-    switch (command) {
-    case Command::ReadRam:
-        return "read-ram";
-    case Command::Flash:
-        return "flash";
-    default:
-        return "dump";
-    }
-}
-
 // What to do instead of --auto for a cartridge the catalogue does not know.
-QString unknownCartridgeNote(const CliOptions& options, const JobKindRow& operation, JobKind kind,
+QString unknownCartridgeNote(const CliOptions& options, const JobKindRow& operation,
                              const BoardGuess& guess) {
-    if (guess.mapper >= 0 && kind == kJobDump && !options.folderTarget)
+    if (guess.mapper >= 0 && makesImage(operation) && !options.folderTarget)
         return text(QT_TRANSLATE_NOOP("CommandLine",
                                       "--auto takes only what the catalogue knows. The board "
                                       "guess is --mapper %1 --prg %2 --chr %3: dump with --guess "
@@ -105,42 +93,45 @@ int CliSession::run() {
     // half way through. Windows has no such signal: the write just fails.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-
-    JobKind kind = kJobDump;
     switch (options.command) {
     case Command::CheckScript:
         return checkScript(options);
     case Command::Keys:
         return runKeysCommand(options, output);
     case Command::Info:
-        if (!identify()) {
-            // The guess fills the settings as a found row does; it is still
-            // no identification.
-            if (job.outcome.boardGuess.mapper >= 0) output.line(settingsLine(options.settings));
-            return kExitFailure;
-        }
-        output.line(settingsLine(options.settings));
-        return kExitSuccess;
-    case Command::Dump:
-        kind = kJobDump;
-        break;
-    case Command::ReadRam:
-        kind = kJobReadRam;
-        break;
-    case Command::WriteRam:
-        kind = kJobWriteRam;
-        break;
-    case Command::Flash:
-        kind = kJobFlash;
+        return runInfo();
+    case Command::Job:
         break;
     }
-    const JobKindRow& operation = jobKindRow(kind);
+    const JobKindRow& operation = jobKindRow(options.job);
+    if (!outputsUsable() || !settingsTaken(operation) || !folderFileNamed(operation))
+        return kExitFailure;
+    job.headerFormat = options.header;
+    if (!checkBeforeFile(operation, options.settings, output)) return kExitFailure;
+    RecordSelector select(options.settings);
+    if (!prepareOperation(operation, job, options.settings, select, options.file, appDir, output))
+        return kExitFailure;
+    return startJob(operation);
+}
+
+int CliSession::runInfo() {
+    if (!identify()) {
+        // The guess fills the settings as a found row does; it is still
+        // no identification.
+        if (job.outcome.boardGuess.mapper >= 0) output.line(settingsLine(options.settings));
+        return kExitFailure;
+    }
+    output.line(settingsLine(options.settings));
+    return kExitSuccess;
+}
+
+bool CliSession::outputsUsable() {
     // Before the device is touched: a folder to dump into that is none.
     if (options.folderTarget) {
         const QString notFolder = outputFolderFailure(options.file);
         if (!notFolder.isEmpty()) {
             output.line(notFolder);
-            return kExitFailure;
+            return false;
         }
     }
     // Before the device is touched: a manifest that cannot take the row
@@ -149,41 +140,41 @@ int CliSession::run() {
         const QString unwritable = outputFileFailure(options.manifest);
         if (!unwritable.isEmpty()) {
             output.line(unwritable);
-            return kExitFailure;
+            return false;
         }
     }
+    return true;
+}
+
+bool CliSession::settingsTaken(const JobKindRow& operation) {
     // An image names its own mapper: the catalogue is not asked.
-    if (options.autoSettings && !operation.checksImage() && !identify() &&
-        !(options.guessSettings && job.outcome.boardGuess.mapper >= 0)) {
-        // The search read the cartridge and the catalogue has no entry for
-        // it: the settings can still be given by hand, or the guess taken. An
-        // empty slot or a device error has said so already.
-        if (catalogueUnknown)
-            output.note(unknownCartridgeNote(options, operation, kind, job.outcome.boardGuess));
-        return kExitFailure;
+    if (!options.autoSettings || operation.checksImage() || identify() ||
+        (options.guessSettings && job.outcome.boardGuess.mapper >= 0))
+        return true;
+    // The search read the cartridge and the catalogue has no entry for it:
+    // the settings can still be given by hand, or the guess taken. An empty
+    // slot or a device error has said so already.
+    if (catalogueUnknown)
+        output.note(unknownCartridgeNote(options, operation, job.outcome.boardGuess));
+    return false;
+}
+
+bool CliSession::folderFileNamed(const JobKindRow& operation) {
+    if (!options.folderTarget) return true;
+    const QString title = catalogueName(options.settings.prgCrc, options.settings.chrCrc);
+    if (title.isEmpty()) {
+        output.note(text(QT_TRANSLATE_NOOP(
+            "CommandLine", "The cartridge was identified by a row without a name, so the folder "
+                           "gives no file name: give a file name instead.")));
+        return false;
     }
-    if (options.folderTarget) {
-        const QString title = catalogueName(options.settings.prgCrc, options.settings.chrCrc);
-        if (title.isEmpty()) {
-            output.note(text(QT_TRANSLATE_NOOP(
-                "CommandLine",
-                "The cartridge was identified by a row without a name, so the folder "
-                "gives no file name: give a file name instead.")));
-            return kExitFailure;
-        }
-        // A drive's root keeps its one separator ("/", "E:/").
-        if (!options.file.endsWith(QLatin1Char('/'))) options.file += QLatin1Char('/');
-        options.file += safeFileName(title, QStringLiteral("nes"));
-        job.keepExisting = true;
-        // Info's row is only the expectation: the dump's bytes name the file.
-        job.settings.nameFromDump = kind == kJobDump;
-    }
-    job.headerFormat = options.header;
-    if (!checkBeforeFile(operation, options.settings, output)) return kExitFailure;
-    RecordSelector select(options.settings);
-    if (!prepareOperation(operation, job, options.settings, select, options.file, appDir, output))
-        return kExitFailure;
-    return startJob(operation);
+    // A drive's root keeps its one separator ("/", "E:/").
+    if (!options.file.endsWith(QLatin1Char('/'))) options.file += QLatin1Char('/');
+    options.file += safeFileName(title, QStringLiteral("nes"));
+    job.keepExisting = true;
+    // Info's row is only the expectation: the dump's bytes name the file.
+    job.settings.nameFromDump = makesImage(operation);
+    return true;
 }
 
 int CliSession::startJob(const JobKindRow& operation) {
@@ -248,7 +239,7 @@ void CliSession::print_error(int err) {
     exitStatus = err == 1 ? kExitSuccess : kExitFailure;
     if (job.outcome.stoppedByUser) {
         output.note(
-            job.settings.kind == kJobDump || job.settings.kind == kJobReadRam
+            job.kindRow().readsCartridge()
                 ? text(QT_TRANSLATE_NOOP("CommandLine", "Stopped: no file was written."))
                 : text(QT_TRANSLATE_NOOP("CommandLine",
                                          "Stopped: the cartridge was not written completely.")));
@@ -260,11 +251,11 @@ void CliSession::print_error(int err) {
         exitStatus = kExitUnverified;
     }
     if (err == 1 && !job.outcome.stoppedByUser && !options.manifest.isEmpty()) {
-        const QString unwritten = appendManifestRow(
-            options.manifest,
-            manifestRow(QDateTime::currentDateTimeUtc(),
-                        QLatin1String(manifestJobName(options.command)), job.facts),
-            [this](const QString& line) { output.note(line); });
+        const QString unwritten =
+            appendManifestRow(options.manifest,
+                              manifestRow(QDateTime::currentDateTimeUtc(),
+                                          QLatin1String(job.kindRow().command), job.facts),
+                              [this](const QString& line) { output.note(line); });
         if (!unwritten.isEmpty()) {
             output.note(unwritten);
             exitStatus = platform::waitsStopped() && SignalWatch::lastSignal() != 0
@@ -297,15 +288,15 @@ void CliSession::onInterrupt(int signalNumber) {
         output.note(text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping the search.")));
         return;
     }
-    switch (decideInterrupt(job.settings.kind, job.controls.erasing, job.controls.writing,
-                            interrupts)) {
+    switch (
+        decideInterrupt(job.kindRow(), job.controls.erasing, job.controls.writing, interrupts)) {
     case InterruptAction::Abort:
         stopSignal = signalNumber;
         job.controls.abortRequested = true;
         // Whether the stop takes effect is told with the outcome: the job
         // may be past its last device transaction already.
         output.note(
-            job.settings.kind == kJobDump || job.settings.kind == kJobReadRam
+            job.kindRow().readsCartridge()
                 ? text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping."))
                 : text(QT_TRANSLATE_NOOP("CommandLine", "Interrupted: stopping the write.")));
         break;
@@ -327,7 +318,7 @@ void CliSession::onInterrupt(int signalNumber) {
     case InterruptAction::AbortWrite:
         stopSignal = signalNumber;
         job.controls.abortRequested = true;
-        output.note(job.settings.kind == kJobFlash
+        output.note(job.kindRow().hasHeader()
                         ? text(QT_TRANSLATE_NOOP("CommandLine",
                                                  "Interrupted again: stopping the write. The "
                                                  "cartridge may be left half written: flash it "

@@ -30,6 +30,12 @@ class CliSession : public QObject {
 
   private:
     bool identify();
+    int runInfo();
+    // The steps of a job command before its preparation; each false after
+    // saying why.
+    bool outputsUsable();
+    bool settingsTaken(const JobKindRow& operation);
+    bool folderFileNamed(const JobKindRow& operation);
     int startJob(const JobKindRow& operation);
     // Runs the prepared job on the worker until its outcome; the exit status.
     int runWorker();

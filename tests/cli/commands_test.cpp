@@ -64,7 +64,8 @@ class CommandsTest : public QObject {
     void refusesBadCommandLines_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
-        const QString commands = "the commands are info, dump, read-ram, write-ram, flash";
+        const QString commands =
+            "the commands are info, dump, flash, read-ram, write-ram, check-script";
         const QString prg = "use one of 16, 32, 64, 128, 256, 512, 1024, 2048 (KiB)";
         QTest::newRow("no command") << QStringList{} << commands;
         QTest::newRow("unknown command") << QStringList{"copy", "a.nes"} << commands;

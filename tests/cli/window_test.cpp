@@ -79,23 +79,24 @@ QStringList runInWindow(const CliOptions& options) {
                !added.contains("Find black Cartridge.") && added.last() == kRule;
     }();
     if (options.command != Command::Info && identified) {
-        switch (options.command) {
-        case Command::Dump:
-            tab.push_read_rom();
-            break;
-        case Command::ReadRam:
-            tab.push_read_ram();
-            break;
-        case Command::WriteRam:
-            tab.push_write_ram();
-            break;
-        case Command::Flash:
-            tab.push_write_flash();
-            break;
-        case Command::Info:
-        case Command::CheckScript: // the tool's own, the window has none
-        case Command::Keys:
-            break;
+        // The tool's own commands have no button in the window.
+        if (options.command == Command::Job) {
+            switch (options.job) {
+            case kJobDump:
+                tab.push_read_rom();
+                break;
+            case kJobReadRam:
+                tab.push_read_ram();
+                break;
+            case kJobWriteRam:
+                tab.push_write_ram();
+                break;
+            case kJobFlash:
+                tab.push_write_flash();
+                break;
+            case kJobSearch: // Info's, no command of its own
+                break;
+            }
         }
         QElapsedTimer clock;
         clock.start();

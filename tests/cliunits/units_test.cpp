@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's pieces in-process: command-line reading, the settings selector,
 // the interrupt policy, the progress line and the splitting of log entries.
+#include "app/cli/checkscript.h"
 #include "app/cli/interrupt.h"
 #include "app/cli/options.h"
 #include "app/cli/output.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +28,7 @@ QStringList split(const char* line) {
 struct GoodLine {
     const char* line;
     Command command;
+    JobKind job; // of Command::Job
     int mapper, prgKiB, chrKiB, mirroring, ramKiB;
     bool oldAdapter, autoSettings;
 };
@@ -32,19 +37,22 @@ TEST(CommandLine, ReadsSettingsAsThePanelHoldsThem) {
     const int V = kMirrorVertical, H = kMirrorHorizontal, A = kMirrorAuto, F = kMirrorFourScreen;
     const GoodLine cases[] = {
         // The panel's initial values: mapper 0, AUTO, 16 K, none, none.
-        {"info", Command::Info, 0, 16, 0, A, 0, false, false},
-        {"dump a.nes", Command::Dump, 0, 16, 0, A, 0, false, false},
-        {"dump a.nes --mapper 4 --prg 256 --chr 128 --mirroring vertical --ram 8", Command::Dump, 4,
-         256, 128, V, 8, false, false},
-        {"--mapper=66 dump --prg=2048 a.nes --chr 1024", Command::Dump, 66, 2048, 1024, A, 0, false,
+        {"info", Command::Info, kJobDump, 0, 16, 0, A, 0, false, false},
+        {"dump a.nes", Command::Job, kJobDump, 0, 16, 0, A, 0, false, false},
+        {"dump a.nes --mapper 4 --prg 256 --chr 128 --mirroring vertical --ram 8", Command::Job,
+         kJobDump, 4, 256, 128, V, 8, false, false},
+        {"--mapper=66 dump --prg=2048 a.nes --chr 1024", Command::Job, kJobDump, 66, 2048, 1024, A,
+         0, false, false},
+        {"dump a.nes --mirroring 4-SCREEN --chr 0", Command::Job, kJobDump, 0, 16, 0, F, 0, false,
          false},
-        {"dump a.nes --mirroring 4-SCREEN --chr 0", Command::Dump, 0, 16, 0, F, 0, false, false},
-        {"dump a.nes --mirroring Horizontal", Command::Dump, 0, 16, 0, H, 0, false, false},
-        {"dump a.nes --auto --old-adapter", Command::Dump, 0, 16, 0, A, 0, true, true},
-        {"read-ram a.sav --mapper 255 --ram 32", Command::ReadRam, 255, 16, 0, A, 32, false, false},
-        {"write-ram a.sav --ram 16", Command::WriteRam, 0, 16, 0, A, 16, false, false},
-        {"flash a.nes --mirroring vertical --ram 8", Command::Flash, 0, 16, 0, V, 8, false, false},
-        {"dump a.nes --mapper 1 --mapper 2", Command::Dump, 2, 16, 0, A, 0, false, false},
+        {"dump a.nes --mirroring Horizontal", Command::Job, kJobDump, 0, 16, 0, H, 0, false, false},
+        {"dump a.nes --auto --old-adapter", Command::Job, kJobDump, 0, 16, 0, A, 0, true, true},
+        {"read-ram a.sav --mapper 255 --ram 32", Command::Job, kJobReadRam, 255, 16, 0, A, 32,
+         false, false},
+        {"write-ram a.sav --ram 16", Command::Job, kJobWriteRam, 0, 16, 0, A, 16, false, false},
+        {"flash a.nes --mirroring vertical --ram 8", Command::Job, kJobFlash, 0, 16, 0, V, 8, false,
+         false},
+        {"dump a.nes --mapper 1 --mapper 2", Command::Job, kJobDump, 2, 16, 0, A, 0, false, false},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.line);
@@ -52,6 +60,9 @@ TEST(CommandLine, ReadsSettingsAsThePanelHoldsThem) {
         ASSERT_EQ(result.kind, ParseResult::Run) << qPrintable(result.message);
         const SettingsRecord& got = result.options.settings;
         EXPECT_EQ(result.options.command, c.command);
+        if (c.command == Command::Job) {
+            EXPECT_EQ(result.options.job, c.job);
+        }
         EXPECT_EQ(got.mmcType, c.mapper);
         EXPECT_EQ(got.prgSize, c.prgKiB * KiB);
         EXPECT_EQ(got.chrSize, c.chrKiB * KiB);
@@ -133,6 +144,109 @@ TEST(CommandLine, HelpAndVersionWinOverErrors) {
     EXPECT_EQ(parseCommandLine({"dump", "--", "--help"}).kind, ParseResult::Run);
 }
 
+// Every kind with a file of its own is a command under its row's name, and
+// takes the options that fit its job: a second read where it reads into a
+// file, --strict where its outcome has a verdict, a header format and a
+// board guess where it makes an image, a manifest row where it is listed,
+// and the settings its job runs with.
+TEST(CommandLine, JobCommandsTakeTheOptionsThatFitTheirJob) {
+    struct Case {
+        std::vector<const char*> option;
+        std::vector<JobKind> goesWith;
+    };
+    const std::vector<JobKind> every = {kJobDump, kJobFlash, kJobReadRam, kJobWriteRam};
+    const Case cases[] = {
+        {{}, every},
+        {{"--old-adapter"}, every},
+        {{"--device", "dev"}, every},
+        {{"--verify"}, {kJobDump, kJobReadRam}},
+        {{"--strict"}, {kJobDump, kJobFlash}},
+        {{"--header", "nes2"}, {kJobDump}},
+        {{"--guess"}, {kJobDump}},
+        {{"--manifest", "m.csv"}, {kJobDump, kJobFlash, kJobReadRam}},
+        {{"--board", "nrom"}, {}},
+        {{"--mapper", "4"}, {kJobDump, kJobReadRam, kJobWriteRam}},
+        {{"--prg", "32"}, {kJobDump}},
+        {{"--chr", "8"}, {kJobDump}},
+        {{"--mirroring", "vertical"}, {kJobDump, kJobFlash}},
+        {{"--ram", "8"}, every},
+        {{"--auto"}, {kJobDump, kJobReadRam, kJobWriteRam}},
+    };
+    int count = 0;
+    const JobKindRow* rows = jobKindRows(count);
+    int commands = 0;
+    for (int k = 0; k < count; ++k) {
+        const JobKindRow& row = rows[k];
+        if (row.file == JobFile::None) {
+            EXPECT_EQ(parseCommandLine({row.command, "a.file"}).kind, ParseResult::UsageError);
+            continue;
+        }
+        ++commands;
+        for (const Case& c : cases) {
+            QStringList args{row.command, "a.file"};
+            for (const char* arg : c.option)
+                args << arg;
+            SCOPED_TRACE(qPrintable(args.join(' ')));
+            const ParseResult result = parseCommandLine(args);
+            const bool goes =
+                std::find(c.goesWith.begin(), c.goesWith.end(), row.kind) != c.goesWith.end();
+            ASSERT_EQ(result.kind, goes ? ParseResult::Run : ParseResult::UsageError)
+                << qPrintable(result.message);
+            if (!goes && result.message.contains(" goes with ")) {
+                // The refusal names the commands that take the option.
+                for (JobKind taker : c.goesWith)
+                    EXPECT_TRUE(result.message.contains(jobKindRow(taker).command))
+                        << qPrintable(result.message);
+                EXPECT_FALSE(result.message.contains(row.command)) << qPrintable(result.message);
+            }
+            if (!goes) continue;
+            EXPECT_EQ(result.options.command, Command::Job);
+            EXPECT_EQ(result.options.job, row.kind);
+        }
+    }
+    EXPECT_EQ(commands, int(every.size()));
+    // Every option has its case here and is told of in the help.
+    for (const QString& name : optionNames()) {
+        const bool cased = std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) {
+            return !c.option.empty() && name == c.option.front();
+        });
+        EXPECT_TRUE(cased) << qPrintable(name);
+        EXPECT_TRUE(helpText().contains(name + " ")) << qPrintable(name);
+    }
+}
+
+// check-script names every entry point some pass of a job calls, and lists
+// each job's own stages under one kind, in their order: a kind whose stages
+// call new entry points needs a name in the report.
+TEST(CheckScript, ListsTheEntryPointsOfEveryJobsStages) {
+    const auto stagesOf = [](const JobPass& pass) {
+        std::vector<std::pair<std::string, bool>> entries;
+        for (int i = 0; i < pass.stageCount; ++i)
+            entries.emplace_back(pass.stages[i].entryPoint, pass.stages[i].chrStage);
+        return entries;
+    };
+    std::vector<std::vector<std::pair<std::string, bool>>> listed;
+    std::vector<std::pair<std::string, bool>> every;
+    for (const JobKindEntryPoints& kind : jobKindEntryPoints()) {
+        listed.emplace_back();
+        for (const EntryPointRow& e : kind.entryPoints) {
+            listed.back().emplace_back(e.name, e.chrStage);
+            every.emplace_back(e.name, e.chrStage);
+        }
+    }
+    int count = 0;
+    const JobKindRow* rows = jobKindRows(count);
+    for (int k = 0; k < count; ++k) {
+        SCOPED_TRACE(rows[k].command);
+        for (int p = 0; p < rows[k].passCount; ++p)
+            for (const auto& entry : stagesOf(rows[k].passes[p]))
+                EXPECT_NE(std::find(every.begin(), every.end(), entry), every.end()) << entry.first;
+        if (const JobPass* job = rows[k].pass(ScriptPass::Job)) {
+            EXPECT_NE(std::find(listed.begin(), listed.end(), stagesOf(*job)), listed.end());
+        }
+    }
+}
+
 TEST(RecordSelector, KeepsTheValueWhenTheListLacksIt) {
     SettingsRecord record;
     RecordSelector select(record);
@@ -164,7 +278,7 @@ enum class Phase { Transfer, Erasing, Writing };
 
 struct InterruptCase {
     const char* name;
-    int operate;
+    JobKind kind;
     std::vector<Phase> phases; // at each interrupt
     std::vector<InterruptAction> actions;
 };
@@ -198,7 +312,7 @@ TEST(Interrupt, StopsReadsAtOnceAndLetsAWriteFinishBeforeTheWayOut) {
         SCOPED_TRACE(c.name);
         InterruptState state;
         for (size_t i = 0; i < c.actions.size(); ++i)
-            EXPECT_EQ(decideInterrupt(c.operate, c.phases[i] == P::Erasing,
+            EXPECT_EQ(decideInterrupt(jobKindRow(c.kind), c.phases[i] == P::Erasing,
                                       c.phases[i] == P::Writing, state),
                       c.actions[i])
                 << i;

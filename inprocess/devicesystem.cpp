@@ -56,6 +56,7 @@ platform::FileHandle DeviceSystem::open(const char* path) {
 }
 
 platform::FileHandle DeviceSystem::openUnbuffered(const char* path) {
+    std::lock_guard<std::mutex> hold(lock_);
     const platform::FileHandle handle = open(path);
     if (watcher_) watcher_->opened(fileNameOf(path), false);
     return handle;
@@ -74,6 +75,7 @@ bool DeviceSystem::readFile(platform::FileHandle file, uint32_t position, uint8_
 
 bool DeviceSystem::readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer,
                           uint32_t count, uint32_t& delivered) {
+    std::lock_guard<std::mutex> hold(lock_);
     const bool ok = readFile(file, position, buffer, count, delivered);
     if (watcher_) {
         const auto it = open_.find(file);
@@ -84,6 +86,7 @@ bool DeviceSystem::readAt(platform::FileHandle file, uint32_t position, uint8_t*
 }
 
 platform::FileHandle DeviceSystem::createForWrite(const char* path) {
+    std::lock_guard<std::mutex> hold(lock_);
     const platform::FileHandle handle = open(path);
     // Creating or truncating the command file starts a batch, as on the drive.
     if (handle != platform::kNoFile && open_[handle].file == zsim::DeviceFile::Command)
@@ -106,12 +109,14 @@ bool DeviceSystem::writeFile(platform::FileHandle file, const uint8_t* data, uin
 
 bool DeviceSystem::writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
                             uint32_t& written) {
+    std::lock_guard<std::mutex> hold(lock_);
     const bool ok = writeFile(file, data, count, written);
     if (watcher_) watcher_->wrote(data, count, written);
     return ok;
 }
 
 void DeviceSystem::close(platform::FileHandle file) {
+    std::lock_guard<std::mutex> hold(lock_);
     open_.erase(file);
 }
 

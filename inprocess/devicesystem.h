@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace zsim {
 class Board;
@@ -22,7 +23,8 @@ namespace inprocess {
 
 // The device's three files in the one volume "zuvuzu-sim:". A path names a
 // file only as the device link forms it, the root, a slash and the file's
-// name; a device that has vanished opens nothing.
+// name; a device that has vanished opens nothing. Safe to call from several
+// threads.
 class DeviceSystem : public platform::System {
   public:
     // `watcher`, when given, is told every open, read and write.
@@ -56,6 +58,10 @@ class DeviceSystem : public platform::System {
 
     zsim::Device& device_;
     Watcher* watcher_;
+    // The window's thread looks for the device while the worker reads it; the
+    // device, like the drive, answers one request at a time, and the watcher
+    // is told in that order.
+    std::mutex lock_;
     std::map<platform::FileHandle, Open> open_;
     platform::FileHandle next_ = 1;
 };

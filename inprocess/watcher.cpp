@@ -20,14 +20,18 @@ std::string Relay::nameOf(platform::FileHandle file) {
     return it == names_.end() ? std::string() : it->second;
 }
 
-platform::FileHandle Relay::openUnbuffered(const char* path) {
-    const platform::FileHandle file = inner_.openUnbuffered(path);
+platform::FileHandle Relay::opened(platform::FileHandle file, const char* path, bool command) {
+    const std::string name = fileNameOf(path);
     if (file != platform::kNoFile) {
         std::lock_guard<std::mutex> hold(lock_);
-        names_[file] = fileNameOf(path);
+        names_[file] = name;
     }
-    watcher_.opened(fileNameOf(path), false);
+    watcher_.opened(name, command);
     return file;
+}
+
+platform::FileHandle Relay::openUnbuffered(const char* path) {
+    return opened(inner_.openUnbuffered(path), path, false);
 }
 
 bool Relay::readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
@@ -38,13 +42,7 @@ bool Relay::readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer
 }
 
 platform::FileHandle Relay::createForWrite(const char* path) {
-    const platform::FileHandle file = inner_.createForWrite(path);
-    if (file != platform::kNoFile) {
-        std::lock_guard<std::mutex> hold(lock_);
-        names_[file] = fileNameOf(path);
-    }
-    watcher_.opened(fileNameOf(path), true);
-    return file;
+    return opened(inner_.createForWrite(path), path, true);
 }
 
 bool Relay::writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,

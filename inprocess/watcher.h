@@ -69,6 +69,8 @@ class Relay : public platform::System {
     }
 
   private:
+    // Remembers the file's name for its reads and tells the watcher.
+    platform::FileHandle opened(platform::FileHandle file, const char* path, bool command);
     std::string nameOf(platform::FileHandle file);
 
     platform::System& inner_;

@@ -56,7 +56,8 @@ class CompileProbe(unittest.TestCase):
         # One include root per layer: a folder holding a link to the layer's.
         for layer in ("low", "high", "top"):
             os.makedirs(os.path.join(self.root, "roots", layer))
-            os.symlink(os.path.join(self.root, layer), os.path.join(self.root, "roots", layer, layer))
+            os.symlink(os.path.join(self.root, layer),
+                       os.path.join(self.root, "roots", layer, layer))
 
     def test_own_roots_pass_and_headers_of_allowed_headers_are_let_through(self):
         out, code = run_probe(self.root, {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/checkboard.h"
 
-#include "app/cli/simsystem.h"
 #include "device/device.h"
+#include "inprocess/devicesystem.h"
 #include "jobs/famicomthread.h"
 #include "jobs/images.h"
 #include "records/crc32.h"
@@ -45,8 +45,8 @@ struct DumpResult {
 DumpResult dumpThrough(zsim::Device& device, const QString& script, int prgBytes, int chrBytes,
                        int mapper) {
     DumpResult result;
-    SimSystem system(device);
-    InstalledSystem installed(system);
+    inprocess::DeviceSystem system(device);
+    inprocess::Installed installed(system);
     QTemporaryDir scratch;
     if (!findDevice() || openDevice(0) == 0) {
         result.log << text(QT_TRANSLATE_NOOP("CheckScript", "The virtual device did not answer."));

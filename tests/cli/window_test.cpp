@@ -5,10 +5,10 @@
 #include "uitest.h"
 
 #include "app/cli/options.h"
-#include "app/cli/simsystem.h"
 #include "app/startup.h"
 #include "catalogued.h"
 #include "clirun.h"
+#include "inprocess/devicesystem.h"
 #include "jobrunner.h"
 #include "jobs/naming.h"
 #include "sim/cartimage.h"
@@ -108,9 +108,9 @@ QStringList runInWindow(const CliOptions& options) {
 
 // Holds the worker inside a device read, from its read number `holdAfter`
 // on, until let go: a Cancel then lands in the middle of the job.
-class GatedSystem : public SimSystem {
+class GatedSystem : public inprocess::DeviceSystem {
   public:
-    using SimSystem::SimSystem;
+    using DeviceSystem::DeviceSystem;
     bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
                 uint32_t& delivered) override {
         // Only the worker's reads: the window's own would wait for itself.
@@ -122,7 +122,7 @@ class GatedSystem : public SimSystem {
                 QThread::msleep(1);
             waiting = false;
         }
-        return SimSystem::readAt(file, position, buffer, count, delivered);
+        return DeviceSystem::readAt(file, position, buffer, count, delivered);
     }
     std::atomic<int> holdAfter{0};
     std::atomic<int> reads{0};
@@ -140,7 +140,7 @@ struct Slot {
     }
     zsim::Device device;
     GatedSystem system;
-    InstalledSystem installed;
+    inprocess::Installed installed;
 };
 
 void waitForJob(MainTab& tab) {

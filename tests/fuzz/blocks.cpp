@@ -4,7 +4,7 @@
 // some chunks with their blocks given the right mark and check so that the
 // commands behind them run. Every complete block must be either executed or
 // counted as ignored, and the device must keep answering reads.
-#include "fuzzjob.h"
+#include "fuzzcheck.h"
 
 #include "sim/device.h"
 #include "sim/protocol.h"

@@ -4,6 +4,7 @@
 // device, and a check that stops the process on a broken rule.
 #pragma once
 
+#include "fuzzcheck.h"
 #include "jobs/famicomthread.h"
 
 #include <QString>
@@ -47,13 +48,3 @@ class FolderDevice {
 // Writes a whole file; the fuzz targets need no error reporting for it.
 void putFile(const std::string& path, const uint8_t* data, size_t size);
 std::vector<uint8_t> getFile(const std::string& path);
-
-// Ends the process with a message when a rule is broken: libFuzzer keeps the
-// input and the regression run fails.
-#define FUZZ_CHECK(condition, what)                                                                \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "fuzz check failed: %s (%s)\n", what, #condition);                \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board guess for a cartridge in no catalogue: which trial readings fit a
 // PRG and a CHR size, and the guess the search makes on the virtual device.
-#include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
+#include "inprocess/devicesystem.h"
 #include "jobs/boardguess.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/search.h"
@@ -97,8 +97,8 @@ class BoardGuessTest : public QObject {
         image.prg = randomBytes(prg * KiB, random);
         image.chr = randomBytes(chr * KiB, random);
         zsim::Device device(zsim::createBoard(*zsim::boardForMapper(mapper), image).board);
-        SimSystem system(device);
-        InstalledSystem installed(system);
+        inprocess::DeviceSystem system(device);
+        inprocess::Installed installed(system);
         QVERIFY(openDeviceFailure(false).isEmpty());
         JobRecord job;
         const QString scripts = QCoreApplication::applicationDirPath() + "/mapper";

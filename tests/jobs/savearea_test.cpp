@@ -3,10 +3,10 @@
 // save guarded: on every battery board the virtual device models, with a
 // random save, the cartridge catalogued or not and the search stopped at
 // every trial, the save reads back byte for byte afterwards.
-#include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
 #include "cartdb/mapperindex.h"
 #include "forcecrc.h"
+#include "inprocess/devicesystem.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/savearea.h"
 #include "jobs/search.h"
@@ -35,8 +35,8 @@ struct Cart {
     Cart(const zsim::BoardInfo& info, const zsim::CartImage& image)
         : device(zsim::createBoard(info, image).board), system(device), installed(system) {}
     zsim::Device device;
-    SimSystem system;
-    InstalledSystem installed;
+    inprocess::DeviceSystem system;
+    inprocess::Installed installed;
 };
 
 std::vector<uint8_t> randomBytes(uint32_t size, std::mt19937& random) {

@@ -2,10 +2,10 @@
 // The search by reading and the remembered keys, against the virtual device
 // in this process: forged catalogue rows found, save RAM kept through every
 // trial script, the natives' trial refusals, the key file.
-#include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
 #include "cartdb/mapperindex.h"
 #include "forcecrc.h"
+#include "inprocess/devicesystem.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/identify.h"
 #include "jobs/keystore.h"
@@ -33,20 +33,20 @@ constexpr uint32_t kLastBank = 8 * KiB;
 constexpr uint32_t kLastBankAddress = 0xE000;
 
 // Counts the transactions that cross the cable.
-class CountingSystem : public SimSystem {
+class CountingSystem : public inprocess::DeviceSystem {
   public:
-    using SimSystem::SimSystem;
+    using DeviceSystem::DeviceSystem;
     bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
                 uint32_t& delivered) override {
         ++reads;
-        const bool ok = SimSystem::readAt(file, position, buffer, count, delivered);
+        const bool ok = DeviceSystem::readAt(file, position, buffer, count, delivered);
         stopNow();
         return ok;
     }
     bool writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
                   uint32_t& written) override {
         ++writes;
-        return SimSystem::writeAll(file, data, count, written);
+        return DeviceSystem::writeAll(file, data, count, written);
     }
     int reads = 0;
     int writes = 0;
@@ -68,7 +68,7 @@ struct Cart {
           system(device), installed(system) {}
     zsim::Device device;
     CountingSystem system;
-    InstalledSystem installed;
+    inprocess::Installed installed;
 };
 
 std::vector<uint8_t> randomBytes(uint32_t size, std::mt19937& random) {
@@ -309,8 +309,8 @@ class SearchTest : public QObject {
             zsim::BoardResult made = zsim::createBoard(info, image);
             if (!made.board) continue;
             zsim::Device device(std::move(made.board));
-            SimSystem system(device);
-            InstalledSystem installed(system);
+            inprocess::DeviceSystem system(device);
+            inprocess::Installed installed(system);
             if (!openDeviceFailure(false).isEmpty()) {
                 failures << QString("%1: the device did not open").arg(info.name);
                 continue;

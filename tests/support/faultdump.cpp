@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faultdump.h"
 
-#include "app/cli/simsystem.h"
 #include "countingsystem.h"
 #include "device/device.h"
+#include "inprocess/devicesystem.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/famicomthread.h"
 #include "jobs/prepare.h"
@@ -41,7 +41,7 @@ FaultDump runFaultDump(const zsim::CartImage& image, const std::vector<zsim::Fau
     zsim::Device device(zsim::createBoard(*zsim::boardForMapper(image.mapper), image).board,
                         options);
     CountingSystem system(device);
-    InstalledSystem installed(system);
+    inprocess::Installed installed(system);
     QFile::remove(QString::fromStdString(out));
 
     FaultDump result;

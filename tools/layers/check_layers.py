@@ -173,7 +173,7 @@ def main():
     parser.add_argument("--table", default=os.path.join(here, "layers.txt"))
     parser.add_argument("folders", nargs="*",
                         default=["app", "ui", "jobs", "script", "cartdb", "device", "platform",
-                                 "records", "sim", "tests", "tools"])
+                                 "records", "sim", "inprocess", "tests", "tools"])
     args = parser.parse_args()
     problems = check(args.root, args.table, args.folders)
     for problem in problems:

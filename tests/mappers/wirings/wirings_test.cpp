@@ -4,10 +4,11 @@
 // number included: dumps must come back bit-exact, save RAM must round-trip
 // and be locked again afterwards, and boards whose saves the reader cannot
 // reach must fail the job instead of writing a file.
-#include "inprocess.h"
+#include "inprocess/devicesystem.h"
 #include "jobrunner.h"
 #include "jobs/famicomthread.h"
 #include "jobs/prepare.h"
+#include "sim/board.h"
 #include "sim/chips/bandaifcg.h"
 #include "sim/chips/vrc24.h"
 #include "sim/chips/vrc6.h"
@@ -195,7 +196,7 @@ class G2ScriptsTest : public QObject {
         QFETCH(int, chrKiB);
         const Variant& v = dumpCases()[size_t(caseIndex)].variant;
         const CartImage cart = makeCart(v, {prgKiB, chrKiB});
-        InProcessDevice device(makeBoard(v, cart));
+        inprocess::InstalledDevice device(makeBoard(v, cart));
         QTemporaryDir dir;
         const QString out = dir.filePath("dump.nes");
 
@@ -226,7 +227,7 @@ class G2ScriptsTest : public QObject {
         QFETCH(int, caseIndex);
         const SaveCase& c = saveCases()[size_t(caseIndex)];
         const CartImage cart = makeCart(c.variant, c.sizes);
-        InProcessDevice device(makeBoard(c.variant, cart));
+        inprocess::InstalledDevice device(makeBoard(c.variant, cart));
         Board& board = device.board();
         QCOMPARE(board.saveRam().size(), size_t(kWram));
         const std::vector<uint8_t> first = randomBytes(kWram, 7), second = randomBytes(kWram, 99);
@@ -268,7 +269,8 @@ class G2ScriptsTest : public QObject {
         QFETCH(int, mapper);
         QFETCH(int, operate);
         const Variant v{"EEPROM board", mapper, nullptr};
-        InProcessDevice device(makeBoard(v, makeCart(v, {256, mapper == 157 ? 0 : 128})));
+        inprocess::InstalledDevice device(
+            makeBoard(v, makeCart(v, {256, mapper == 157 ? 0 : 128})));
         QTemporaryDir dir;
         const QString file = dir.filePath("save.sav");
         if (operate == kJobWriteRam) writeAll(file, randomBytes(kWram, 3));
@@ -287,7 +289,7 @@ class G2ScriptsTest : public QObject {
     void oversizedSavesAreRefused() {
         const Variant v{"Namco 163", 19, nullptr, true};
         const CartImage cart = makeCart(v, {128, 128});
-        InProcessDevice device(makeBoard(v, cart));
+        inprocess::InstalledDevice device(makeBoard(v, cart));
         const std::vector<uint8_t> before = device.board().saveRam();
         QTemporaryDir dir;
         writeAll(dir.filePath("big.sav"), randomBytes(2 * kWram, 5));

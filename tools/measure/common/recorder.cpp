@@ -8,65 +8,30 @@
 
 namespace measure {
 
-namespace {
-std::string baseName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-} // namespace
-
-std::vector<platform::Volume> RecordingSystem::volumes() {
-    return inner.volumes();
+void RecordingWatcher::opened(const std::string&, bool command) {
+    if (!command) return;
+    std::lock_guard<std::mutex> hold(lock);
+    DeviceOp op;
+    op.at = now();
+    op.isBatch = true;
+    ops.push_back(std::move(op));
 }
 
-std::string RecordingSystem::filePath(const std::string& root, const char* name) {
-    return inner.filePath(root, name);
+void RecordingWatcher::read(const std::string& name, uint32_t position, uint32_t count, uint32_t) {
+    std::lock_guard<std::mutex> hold(lock);
+    DeviceOp op;
+    op.at = now();
+    op.file = name;
+    op.position = position;
+    op.size = count;
+    ops.push_back(std::move(op));
 }
 
-platform::FileHandle RecordingSystem::openUnbuffered(const char* path) {
-    {
-        std::lock_guard<std::mutex> hold(lock);
-        lastOpened = baseName(path);
-    }
-    return inner.openUnbuffered(path);
-}
-
-bool RecordingSystem::readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer,
-                             uint32_t count, uint32_t& delivered) {
-    {
-        std::lock_guard<std::mutex> hold(lock);
-        DeviceOp op;
-        op.at = now();
-        op.file = lastOpened;
-        op.position = position;
-        op.size = count;
-        ops.push_back(std::move(op));
-    }
-    return inner.readAt(file, position, buffer, count, delivered);
-}
-
-platform::FileHandle RecordingSystem::createForWrite(const char* path) {
-    {
-        std::lock_guard<std::mutex> hold(lock);
-        DeviceOp op;
-        op.at = now();
-        op.isBatch = true;
-        ops.push_back(std::move(op));
-    }
-    return inner.createForWrite(path);
-}
-
-bool RecordingSystem::writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
-                               uint32_t& written) {
-    {
-        std::lock_guard<std::mutex> hold(lock);
-        ops.back().bytes.insert(ops.back().bytes.end(), data, data + count);
-    }
-    return inner.writeAll(file, data, count, written);
-}
-
-void RecordingSystem::close(platform::FileHandle file) {
-    inner.close(file);
+void RecordingWatcher::wrote(const uint8_t* data, uint32_t count, uint32_t) {
+    std::lock_guard<std::mutex> hold(lock);
+    // Only into the command file, which a batch always opens first.
+    if (ops.empty() || !ops.back().isBatch) return;
+    ops.back().bytes.insert(ops.back().bytes.end(), data, data + count);
 }
 
 bool saveOps(const std::string& path, const std::vector<const DeviceOp*>& ops) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A platform layer that passes every call to the native one and keeps, in
-// order, each device read (file, position, size) and each command batch with
-// its bytes, so that a job's exact traffic can be written again by a plain
-// program.
+// What a job sent through the native platform, in order: each device read
+// (file, position, size) and each command batch with its bytes, so that the
+// job's exact traffic can be written again by a plain program.
 #pragma once
 
+#include "inprocess/watcher.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -23,35 +23,32 @@ struct DeviceOp {
     std::vector<uint8_t> bytes; // of the batch
 };
 
-class RecordingSystem final : public platform::System {
+// Keeps the traffic of the native system, which the relay passes on.
+class RecordingWatcher final : public inprocess::Watcher {
   public:
-    std::vector<platform::Volume> volumes() override;
-    std::string filePath(const std::string& root, const char* name) override;
-    platform::FileHandle openUnbuffered(const char* path) override;
-    bool readAt(platform::FileHandle file, uint32_t position, uint8_t* buffer, uint32_t count,
-                uint32_t& delivered) override;
-    platform::FileHandle createForWrite(const char* path) override;
-    bool writeAll(platform::FileHandle file, const uint8_t* data, uint32_t count,
-                  uint32_t& written) override;
-    void close(platform::FileHandle file) override;
+    void opened(const std::string& name, bool command) override;
+    void read(const std::string& name, uint32_t position, uint32_t count,
+              uint32_t delivered) override;
+    void wrote(const uint8_t* data, uint32_t count, uint32_t written) override;
 
     // Everything recorded; read once the job has ended.
     std::vector<DeviceOp> ops;
 
   private:
-    platform::System& inner = platform::native();
     std::mutex lock;
-    std::string lastOpened;
 };
 
 // Installs the recorder for its lifetime.
 class Recording {
   public:
-    Recording() { platform::replace(&system); }
+    Recording() { platform::replace(&relay); }
     ~Recording() { platform::replace(nullptr); }
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
-    RecordingSystem system;
+    RecordingWatcher traffic;
+
+  private:
+    inprocess::Relay relay{platform::native(), traffic};
 };
 
 // Stores `ops` for measure-replay: per op a tag ('R' read, 'B' batch), then

@@ -11,12 +11,12 @@
 // --sample takes one row per mapper and size (what CI runs). The exit status
 // is 1 when a row is identified as another row, or when a sample row of a
 // searched mapper is missed.
-#include "app/cli/simsystem.h"
 #include "cartdb/lookup.h"
 #include "cartdb/mapperindex.h"
 #include "common/usbmodel.h"
 #include "countingsystem.h"
 #include "forcecrc.h"
+#include "inprocess/devicesystem.h"
 #include "jobs/deviceaccess.h"
 #include "jobs/identify.h"
 #include "jobs/keystore.h"
@@ -119,7 +119,7 @@ Cost measureDump(const zsim::BoardInfo& info, const zsim::CartImage& image, cons
                  const std::string& scripts, std::vector<uint8_t>* dumped = nullptr) {
     zsim::Device device(boardFor(info, image));
     CountingSystem system(device);
-    InstalledSystem installed(system);
+    inprocess::Installed installed(system);
     if (!openDeviceFailure(false).isEmpty()) return {};
     const uint64_t opened = system.requests, openedBytes = system.bytes;
     uint32_t key = 0;
@@ -167,7 +167,7 @@ Result measureRow(unsigned index, const RomRow& row, const zsim::BoardInfo& info
     {
         zsim::Device device(boardFor(info, image));
         CountingSystem system(device);
-        InstalledSystem installed(system);
+        inprocess::Installed installed(system);
         if (!openDeviceFailure(false).isEmpty()) {
             result.why = "the device did not open";
             return result;
@@ -235,7 +235,7 @@ Unknown measureUnknown(int mapper, uint32_t prg, uint32_t chr, const std::string
     image.battery = true;
     zsim::Device device(boardFor(*info, image));
     CountingSystem system(device);
-    InstalledSystem installed(system);
+    inprocess::Installed installed(system);
     if (!openDeviceFailure(false).isEmpty()) return u;
     const uint64_t opened = system.requests, openedBytes = system.bytes;
     JobRecord job;
@@ -268,7 +268,7 @@ GuessCase measureGuess(const zsim::BoardInfo& info, uint32_t mapper, uint32_t pr
     {
         zsim::Device device(boardFor(info, image));
         CountingSystem system(device);
-        InstalledSystem installed(system);
+        inprocess::Installed installed(system);
         if (!openDeviceFailure(false).isEmpty()) return c;
         JobRecord job;
         job.settings.kind = kJobSearch;

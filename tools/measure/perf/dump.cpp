@@ -65,7 +65,7 @@ ReplaySample replayDump(const PerfArgs& args, const std::string& root, const std
         },
         Qt::DirectConnection);
     const int outcome = runJobBlocking(job);
-    const std::vector<DeviceOp> ops = std::move(recording->system.ops);
+    const std::vector<DeviceOp> ops = std::move(recording->traffic.ops);
     recording.reset();
     if (outcome != 1 || start < 0 || finish < start) return s;
     std::vector<const DeviceOp*> stages;

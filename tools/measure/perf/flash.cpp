@@ -64,7 +64,7 @@ FlashRun flashOnce(const PerfArgs& args, const ImageFile& image) {
         },
         Qt::DirectConnection);
     const int outcome = runJobBlocking(job);
-    const std::vector<DeviceOp> ops = std::move(recording->system.ops);
+    const std::vector<DeviceOp> ops = std::move(recording->traffic.ops);
     recording.reset();
     r.ok = outcome == 1 && flashStart > 0 && flashEnd > flashStart;
     if (!r.ok) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/diagnosis.h"
 
+#include "cartdb/lookup.h"
 #include "records/crc32.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ void catalogueFindings(const DiagnosisInput& in, bool prgKnown, bool chrKnown, D
     Finding f;
     f.kind = FindingKind::ChipMatches;
     f.chip = known.chip;
-    f.row = rowWith(in.catalogue, known.chip, crc32(known.data, size_t(known.size)), known.size);
+    f.row = rowWith(*in.catalogue, known.chip, crc32(known.data, size_t(known.size)), known.size);
     d.findings.push_back(f);
 }
 
@@ -238,16 +239,16 @@ bool chipInCatalogue(const CatalogueView& cat, const ChipDump& c) {
 
 Diagnosis diagnoseDump(const DiagnosisInput& in) {
     Diagnosis d;
-    const bool prgKnown = chipInCatalogue(in.catalogue, in.prg);
-    const bool chrKnown = in.chr.size == 0 || chipInCatalogue(in.catalogue, in.chr);
+    const bool prgKnown = chipInCatalogue(*in.catalogue, in.prg);
+    const bool chrKnown = in.chr.size == 0 || chipInCatalogue(*in.catalogue, in.chr);
     const DumpComparison both = compareDump(
-        in.catalogue, crc32(in.prg.data, size_t(in.prg.size)), uint32_t(in.prg.size),
+        *in.catalogue, crc32(in.prg.data, size_t(in.prg.size)), uint32_t(in.prg.size),
         in.chr.size ? crc32(in.chr.data, size_t(in.chr.size)) : 0, uint32_t(in.chr.size));
     unstableLines(in, ChipKind::Prg, d);
     unstableLines(in, ChipKind::Chr, d);
     if (both.match != DumpMatch::Both) {
-        if (!prgKnown) chipFindings(in.prg, in.catalogue, d);
-        if (!chrKnown) chipFindings(in.chr, in.catalogue, d);
+        if (!prgKnown) chipFindings(in.prg, *in.catalogue, d);
+        if (!chrKnown) chipFindings(in.chr, *in.catalogue, d);
         catalogueFindings(in, prgKnown, chrKnown, d);
     }
     d.advice = adviceFor(d);

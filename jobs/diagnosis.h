@@ -6,11 +6,13 @@
 // the texts are in diagnosistext.h.
 #pragma once
 
-#include "cartdb/lookup.h"
 #include "records/readhistory.h"
 
 #include <cstdint>
 #include <vector>
+
+struct CatalogueView;
+struct RomRow;
 
 constexpr int kDiagnosisBank = 8192; // the map and the bank lists count 8 KiB banks
 
@@ -22,9 +24,9 @@ struct ChipDump {
 
 struct DiagnosisInput {
     ChipDump prg;
-    ChipDump chr;                         // size 0: the board has no CHR ROM
-    const ReadHistory* history = nullptr; // the reads of a dump that read twice
-    CatalogueView catalogue{};
+    ChipDump chr;                             // size 0: the board has no CHR ROM
+    const ReadHistory* history = nullptr;     // the reads of a dump that read twice
+    const CatalogueView* catalogue = nullptr; // where the chips are looked up; set for a dump
 };
 
 enum class FindingKind {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/diagnosistext.h"
 
+#include "cartdb/cartdb.h"
+
 #include <QCoreApplication>
 
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/dumpreport.h"
 
+#include "cartdb/lookup.h"
 #include "jobs/diagnosistext.h"
 
 DumpReport makeDumpReport(const JobRecord& job, const uint8_t* rom) {
@@ -11,13 +12,14 @@ DumpReport makeDumpReport(const JobRecord& job, const uint8_t* rom) {
     in.prg = {ChipKind::Prg, rom, job.settings.prgSize};
     in.chr = {ChipKind::Chr, rom + job.settings.prgSize, job.settings.chrSize};
     in.history = job.settings.readTwice ? &job.cursor.readHistory : nullptr;
-    in.catalogue = builtInCatalogue();
+    const CatalogueView catalogue = builtInCatalogue();
+    in.catalogue = &catalogue;
     const Diagnosis diagnosis = diagnoseDump(in);
     report.prg = QByteArray(reinterpret_cast<const char*>(rom), job.settings.prgSize);
     report.chr =
         QByteArray(reinterpret_cast<const char*>(rom + job.settings.prgSize), job.settings.chrSize);
-    report.prgMap = bankMap(in.prg, in.history, chipInCatalogue(in.catalogue, in.prg));
-    report.chrMap = bankMap(in.chr, in.history, chipInCatalogue(in.catalogue, in.chr));
+    report.prgMap = bankMap(in.prg, in.history, chipInCatalogue(catalogue, in.prg));
+    report.chrMap = bankMap(in.chr, in.history, chipInCatalogue(catalogue, in.chr));
     report.diagnosis = diagnosisLines(diagnosis);
     report.lines = report.diagnosis;
     if (diagnosis.unsettled) {

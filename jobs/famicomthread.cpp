@@ -160,7 +160,7 @@ bool FamicomThread::transfer(JobRun& job, ScriptPass which, uint8_t* into) {
     cursor.buffer = into;
     cursor.cpuPos = job.row.hasHeader() ? kInesHeaderSize : 0;
     cursor.ppuPos = cursor.cpuPos + cursor.prgBytes;
-    if (!job.script.runPass(which)) {
+    if (!job.script->runPass(which)) {
         job.cartridgeTouched = outcome.stagesBegan;
         return false;
     }
@@ -246,7 +246,7 @@ bool FamicomThread::fail(const QString& line) {
 void FamicomThread::finish(bool success, JobRun& job) {
     // A pass cut in the middle leaves the board's registers wherever the
     // script last set them; the next Info would not know the cartridge.
-    if (!success && job.cartridgeTouched && !deviceLost() && !job.script.restorePowerOnView())
+    if (!success && job.cartridgeTouched && !deviceLost() && !job.script->restorePowerOnView())
         emit log(tr("The board may not show its power-on banks: re-plug the cartridge "
                     "before the next job."));
     // A reader that vanished or was replaced during the job leaves no
@@ -255,7 +255,7 @@ void FamicomThread::finish(bool success, JobRun& job) {
         emit log(tr("Device lost."));
         success = false;
     }
-    job.script.close();
+    job.script->close();
     unlockReader();
     controls.writing = false;
     emit set_progress(1, 1);

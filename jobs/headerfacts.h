@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cartdb/cartdb.h"
-
 #include <QString>
 
 #include <cstdint>
 
 struct JobRecord;
+struct RomHeaderFacts;
 
 // What the catalogue knows of a dump's NES 2.0 header: the row whose PRG and
 // CHR equal the dump's, when its mapper is the job's.

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cartdb/lookup.h"
 #include "records/joblog.h"
 #include "records/jobrecord.h"
 #include "records/settingsrecord.h"
 
 #include <QString>
 #include <cstdint>
+
+struct CatalogueView;
 
 // The Info operation: two reads of CPU $E000-$FFFF, the stability check, the
 // catalogue lookup, the report and the settings filled through `select`. Runs

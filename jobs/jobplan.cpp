@@ -3,6 +3,7 @@
 
 #include "device/device.h"
 #include "jobs/images.h"
+#include "script/driver.h"
 
 #include <cstring>
 #include <new>
@@ -18,6 +19,11 @@ JobBuffer allocateJobBuffer(int bytes, size_t lead) {
     std::memset(raw + shift, 0, size);
     return JobBuffer(raw + shift, JobBufferRelease{shift});
 }
+
+JobRun::JobRun(const JobKindRow& row, JobRecord* job)
+    : row(row), script(std::make_unique<JobScript>(job)) {}
+
+JobRun::~JobRun() = default;
 
 bool JobRun::allocate(JobBuffer& into, int bytes) {
     into = allocateJobBuffer(bytes, row.hasHeader() ? kInesHeaderSize : 0);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "records/jobkinds.h"
-#include "script/driver.h"
 
 #include <QString>
 
@@ -11,6 +10,7 @@
 #include <memory>
 
 class FamicomThread;
+class JobScript;
 struct JobRecord;
 
 // A job buffer whose data after a lead (the iNES header of an image) starts on
@@ -28,11 +28,12 @@ JobBuffer allocateJobBuffer(int bytes, size_t lead);
 // The buffers and findings of the job being run, from its preparation to its
 // end; they go with it.
 struct JobRun {
-    JobRun(const JobKindRow& row, JobRecord* job) : row(row), script(job) {}
+    JobRun(const JobKindRow& row, JobRecord* job);
+    ~JobRun();
 
     const JobKindRow& row;
     // The job's mapper script, loaded once for all its passes.
-    JobScript script;
+    std::unique_ptr<JobScript> script;
     // What the job's own pass moves: the dump, the image to flash, the save.
     JobBuffer owned;
     // What the backup pass and the read-back read.

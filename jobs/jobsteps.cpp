@@ -68,7 +68,7 @@ bool FamicomThread::prepareSave(JobRun& job) {
     if (readLocalFile(pathText(settings.fileName), job.owned.get(), cursor.length, 0) <
         static_cast<uint32_t>(cursor.length))
         return fail(tr("Load file failed."));
-    const ScriptFacts script = job.script.facts();
+    const ScriptFacts script = job.script->facts();
     if (!script.loaded) return false;
     if (script.saveRamBytes > 0 && script.saveRamBytes < job.kept) job.kept = script.saveRamBytes;
     return true;
@@ -76,7 +76,7 @@ bool FamicomThread::prepareSave(JobRun& job) {
 
 bool FamicomThread::prepareFlash(JobRun& job) {
     uint8_t header[kInesHeaderSize] = {};
-    if (!loadFlashImage(job, header) || !job.script.load()) return false;
+    if (!loadFlashImage(job, header) || !job.script->load()) return false;
     const QString tooLarge = boardTooSmallFailure(job, header);
     if (!tooLarge.isEmpty()) return fail(tooLarge);
     cursor.prgBytes = cursor.imagePrgBytes = header[4] * kPrgUnit;
@@ -117,7 +117,7 @@ bool FamicomThread::loadFlashImage(JobRun& job, uint8_t* header) {
 
 // The image repeated across what the board reaches of its flash chips.
 bool FamicomThread::spreadFlashImage(JobRun& job) {
-    const ScriptFacts script = job.script.facts();
+    const ScriptFacts script = job.script->facts();
     if (!script.loaded) return false;
     job.readsBack = script.readsBack;
     const int prg = cursor.prgBytes;
@@ -146,7 +146,7 @@ bool FamicomThread::spreadFlashImage(JobRun& job) {
 QString FamicomThread::boardTooSmallFailure(JobRun& job, const uint8_t* header) {
     // Before the erase: an image past the chips would be cut off after the
     // cartridge was already wiped.
-    const FlashLimits limits = job.script.flashLimits();
+    const FlashLimits limits = job.script->flashLimits();
     const int64_t prg = int64_t(header[4]) * kPrgUnit;
     const int64_t chr = int64_t(header[5]) * kChrUnit;
     if (!limits.stated)

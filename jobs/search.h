@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cartdb/lookup.h"
 #include "records/jobrecord.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct CatalogueView;
 
 // The search of the catalogue by reading the cartridge, for a cartridge whose
 // last-bank key is not known: first the power-on view, then trial reads with

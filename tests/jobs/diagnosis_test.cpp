@@ -2,6 +2,7 @@
 // The diagnosis of a dump from its bytes and its reads, over a small
 // catalogue: each kind of damage named by chip and line, a clean dump named
 // never, a small chip told apart from a stuck line, and the bank map.
+#include "cartdb/lookup.h"
 #include "jobs/diagnosis.h"
 #include "jobs/diagnosistext.h"
 #include "records/crc32.h"
@@ -48,7 +49,7 @@ Diagnosis diagnose(const Case& c) {
     in.prg = {ChipKind::Prg, c.prg.data(), int(c.prg.size())};
     in.chr = {ChipKind::Chr, c.chr.data(), int(c.chr.size())};
     in.history = c.readTwice ? &c.history : nullptr;
-    in.catalogue = kCatalogue;
+    in.catalogue = &kCatalogue;
     return diagnoseDump(in);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Info operation against a folder that acts as the device, the mounted
 // virtual device, and small catalogues; and the line logged after a dump.
+#include "cartdb/lookup.h"
 #include "device/protocol.h"
 #include "forcecrc.h"
 #include "jobrunner.h"

@@ -130,13 +130,10 @@ class DeviceJobsTest : public QObject {
         SimMount sim({"--cart", dir + "/unknown.nes"});
         REQUIRE_SIM(sim);
         Window w({});
-        QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
-        QVERIFY(w.tab->cancelButton()->isEnabled());
-        QVERIFY(!w.tab->infoButton()->isEnabled());
         // Cancel once the worker reports its first mapper. The device is held
         // still from that report (in the worker's own thread) until Cancel is
         // pressed, so the search cannot end first however the machine
-        // schedules the two threads.
+        // schedules the two threads. Connected before the worker starts.
         const pid_t server = sim.serverPid();
         std::atomic<bool> held{false};
         struct Release {
@@ -149,6 +146,9 @@ class DeviceJobsTest : public QObject {
                 if (total > 1 && !held.exchange(true)) ::kill(server, SIGSTOP);
             },
             Qt::DirectConnection);
+        QTest::mouseClick(w.tab->infoButton(), Qt::LeftButton);
+        QVERIFY(w.tab->cancelButton()->isEnabled());
+        QVERIFY(!w.tab->infoButton()->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(held || !w.tab->jobRunning(), kJobTimeoutMs);
         QVERIFY2(held, "the search ended without reporting its mappers");
         QTest::mouseClick(w.tab->cancelButton(), Qt::LeftButton);

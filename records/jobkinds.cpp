@@ -48,7 +48,7 @@ const JobStage kWriteRamStages[] = {
      QT_TRANSLATE_NOOP("QObject", "SRAM write finish."), false, true, true, W::None},
 };
 
-template <int N> constexpr int countOf(const JobStage (&)[N]) {
+template <typename Row, int N> constexpr int countOf(const Row (&)[N]) {
     return N;
 }
 
@@ -106,6 +106,7 @@ const JobPass kWriteRamPasses[] = {
 };
 
 #undef STAGES
+#define PASSES(list) list, countOf(list)
 
 using M = JobMemory;
 using F = JobFile;
@@ -115,25 +116,27 @@ using S = JobSettingsUsed;
 const JobKindRow kRows[] = {
     {kJobDump, "dump", QT_TRANSLATE_NOOP("MainTab", "Reading data from ROM to file:"), M::Image,
      F::Makes, S::All, false, false, true, true, QT_TRANSLATE_NOOP("MainTab", "Read ROM to..."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Rom (*.nes)"), kDumpPasses, 1},
+     QT_TRANSLATE_NOOP("MainTab", "FC/NES Rom (*.nes)"), PASSES(kDumpPasses)},
     {kJobFlash, "flash", QT_TRANSLATE_NOOP("MainTab", "Writing rom to cartridge from file:"),
      M::Image, F::Reads, S::Image, true, false, true, true,
      QT_TRANSLATE_NOOP("MainTab", "Get ROM File."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES ROM Files (*.nes)"), kFlashPasses, 2},
+     QT_TRANSLATE_NOOP("MainTab", "FC/NES ROM Files (*.nes)"), PASSES(kFlashPasses)},
     {kJobReadRam, "read-ram", QT_TRANSLATE_NOOP("MainTab", "Reading save to file:"), M::SaveRam,
      F::Makes, S::SaveRam, false, true, false, true,
      QT_TRANSLATE_NOOP("MainTab", "Read SRAM to..."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save (*.sav)"), kReadRamPasses, 2},
+     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save (*.sav)"), PASSES(kReadRamPasses)},
     {kJobWriteRam, "write-ram",
      QT_TRANSLATE_NOOP("MainTab", "Writing save to cartridge from file:"), M::SaveRam, F::Reads,
      S::SaveRam, true, true, false, false, QT_TRANSLATE_NOOP("MainTab", "Get Save File."),
-     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save Files (*.sav)"), kWriteRamPasses, 3},
+     QT_TRANSLATE_NOOP("MainTab", "FC/NES Save Files (*.sav)"), PASSES(kWriteRamPasses)},
     // Started by Info when the lookup names no row; it takes no file and runs
     // the catalogue's scripts itself.
     {kJobSearch, "search",
      QT_TRANSLATE_NOOP("MainTab", "Searching the catalogue by reading the cartridge..."), M::None,
      F::None, S::All, false, false, false, false, "", "", nullptr, 0},
 };
+
+#undef PASSES
 
 // What a value outside the kinds reads: a kind that runs nothing.
 const JobKindRow kNoKind = {static_cast<JobKind>(-1),

@@ -559,11 +559,6 @@ bool runMapperScript(JobRecord* job, ScriptPass role) {
     return script.runPass(role);
 }
 
-ScriptFacts scriptFacts(JobRecord* job) {
-    JobScript script(job);
-    return script.facts();
-}
-
 bool restorePowerOnView(JobRecord* job) {
     HSQUIRRELVM vm = createScriptVm(job);
     bool ok = false;

@@ -72,7 +72,6 @@ struct ScriptFacts {
     // the job has CHR.
     bool readsBack = false;
 };
-ScriptFacts scriptFacts(JobRecord* job);
 
 // Calls the script's optional power_on(job), which sets the board's
 // registers as they are after power-on, so that the reader shows the

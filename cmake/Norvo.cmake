@@ -47,6 +47,11 @@ function(norvo_add_test target)
     set(T_TIMEOUT 300)
   endif()
   math(EXPR timeout "${T_TIMEOUT} * ${NORVO_TEST_TIME_SCALE}")
+  # Qt Test guards each test function with a clock of its own (5 minutes);
+  # it is the program's whole guard instead, so a loaded machine that slows
+  # one function past 5 minutes meets the same scaled bound as the program.
+  math(EXPR function_ms "${timeout} * 1000")
+  list(PREPEND T_ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_ms}")
   # Keys a test's dumps and searches remember stay in the build tree.
   set(data ${CMAKE_BINARY_DIR}/test-data/${target})
   norvo_target_defaults(${target})
